@@ -1,0 +1,13 @@
+# Every test goes through fristuhr_add_test: one Qt Test executable, registered with CTest, run headless.
+find_package(Qt6 6.4 REQUIRED COMPONENTS Core Test)
+
+# fristuhr_add_test(NAME SOURCES... [LIBS libs...])
+function(fristuhr_add_test name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
+    add_executable(${name} ${arg_SOURCES} ${arg_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE Fristuhr::options Qt6::Test ${arg_LIBS})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()

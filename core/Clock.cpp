@@ -1,0 +1,33 @@
+// Clock: today's local date from localtime_r, or the day a test fixed.
+#include "Clock.h"
+
+#include "FRU_Date.h"
+
+#include <ctime>
+
+namespace Clock {
+namespace {
+std::optional<DateValue> fixedToday;
+}
+
+DateValue Today() {
+    if (fixedToday)
+        return *fixedToday;
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    using namespace std::chrono;
+    return ToDateValue(year_month_day{year{local.tm_year + 1900},
+                                      month{static_cast<unsigned>(local.tm_mon + 1)},
+                                      day{static_cast<unsigned>(local.tm_mday)}});
+}
+
+int CurrentYear() {
+    return static_cast<int>(std::chrono::year_month_day{ToSysDays(Today())}.year());
+}
+
+void SetFixedToday(std::optional<DateValue> day) {
+    fixedToday = day;
+}
+
+} // namespace Clock

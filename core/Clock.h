@@ -1,0 +1,19 @@
+// Clock: today's local date, with a seam that tests set to a fixed day.
+#pragma once
+
+#include "FRU_Decl.h"
+
+#include <optional>
+
+namespace Clock {
+
+// Today as a whole day: the fixed day when one is set, else the local calendar date.
+DateValue Today();
+
+// The year of Today().
+int CurrentYear();
+
+// Fixes Today() to day; std::nullopt returns to the local clock.
+void SetFixedToday(std::optional<DateValue> day);
+
+} // namespace Clock

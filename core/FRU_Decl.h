@@ -1,0 +1,38 @@
+// FRU_Decl: the program-wide countdown state, the date type and the holiday table with its lookup.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+// Days since 30.12.1899 (day 0, a Saturday); the fraction is the time of day; 0 means "no date".
+using DateValue = double;
+
+inline constexpr int MaxFeiertage = 30;
+inline constexpr std::size_t MaxFeiertagNameLength = 25; // characters, not bytes
+
+struct FeiertagEntry {
+    std::string Name;    // UTF-8, at most MaxFeiertagNameLength characters
+    DateValue Datum = 0; // whole day; 0 when the stored text was no date
+};
+
+struct CountdownStateRecord {
+    std::uint8_t AnzahlUrlaubstage = 0;
+    std::uint8_t AnzahlFeiertage = 0;                    // entries 1..AnzahlFeiertage of Feiertage are valid
+    std::int32_t RestTage = 0;                           // result of the last count, never negative
+    std::array<FeiertagEntry, MaxFeiertage> Feiertage{}; // entry i lives at index i - 1
+    DateValue ZielDatum = 0;
+    bool NurWerktage = false;
+    std::string ZielTagBeschr;
+};
+
+// The one state record of the process; every part of the program reads and writes it directly.
+extern CountdownStateRecord CountdownState;
+
+// True when the Datum of one of the valid holiday entries equals day exactly.
+bool IsFeiertag(DateValue day);
+bool IsFeiertag(const CountdownStateRecord& state, DateValue day);
+
+// The first MaxFeiertagNameLength characters of a UTF-8 name, never cut inside a character.
+std::string CutFeiertagName(std::string_view name);

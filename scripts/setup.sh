@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian packages from packages.txt that are missing, then configures and builds one preset.
+# Usage: scripts/setup.sh [PRESET]   (default, asan or release; default: default)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset=${1:-default}
+
+missing=()
+while read -r line; do
+    pkg=${line%%#*}
+    pkg=${pkg//[[:space:]]/}
+    [ -n "$pkg" ] || continue
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed' || missing+=("$pkg")
+done < packages.txt
+
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "setup: installing ${missing[*]}"
+    sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    # A package the local lists do not know needs fresh lists first.
+    for pkg in "${missing[@]}"; do
+        if ! apt-cache show "$pkg" >/dev/null 2>&1; then
+            "${sudo[@]}" apt-get update
+            break
+        fi
+    done
+    "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
+fi
+
+cmake --preset "$preset"
+cmake --build --preset "$preset"

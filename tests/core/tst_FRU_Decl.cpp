@@ -1,0 +1,102 @@
+// Tests of the state record, the holiday lookup and the name limit.
+#include "FRU_Date.h"
+#include "FRU_Decl.h"
+
+#include <QTest>
+
+using namespace std::chrono;
+
+class TestFRU_Decl : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { CountdownState = {}; }
+
+    void freshRecordHasTheInitialValues() {
+        const CountdownStateRecord fresh;
+        QCOMPARE(fresh.ZielDatum, 0.0);
+        QCOMPARE(fresh.AnzahlFeiertage, 0);
+        QCOMPARE(fresh.AnzahlUrlaubstage, 0);
+        QCOMPARE(fresh.RestTage, 0);
+        QVERIFY(!fresh.NurWerktage);
+        QVERIFY(fresh.ZielTagBeschr.empty());
+        for (const FeiertagEntry& entry : fresh.Feiertage) {
+            QVERIFY(entry.Name.empty());
+            QCOMPARE(entry.Datum, 0.0);
+        }
+        QCOMPARE(fresh.Feiertage.size(), std::size_t(MaxFeiertage));
+    }
+
+    void isFeiertag_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QList<double>>("slots"); // slot 1 first
+        QTest::addColumn<double>("day");
+        QTest::addColumn<bool>("expected");
+
+        const double christmas = ToDateValue(2024y / December / 25);
+        QList<double> thirty;
+        for (int i = 1; i <= MaxFeiertage; ++i)
+            thirty.append(christmas + i);
+
+        QTest::newRow("no entries") << 0 << QList<double>{} << christmas << false;
+        QTest::newRow("slot above the count is ignored")
+            << 0 << QList<double>{christmas} << christmas << false;
+        QTest::newRow("second slot above a count of 1")
+            << 1 << QList<double>{1.0, christmas} << christmas << false;
+        QTest::newRow("first slot") << 1 << QList<double>{christmas} << christmas << true;
+        QTest::newRow("slot 30 takes part") << 30 << thirty << christmas + 30 << true;
+        QTest::newRow("not in a full table") << 30 << thirty << christmas << false;
+        QTest::newRow("two entries, same day")
+            << 2 << QList<double>{christmas, christmas} << christmas << true;
+        QTest::newRow("date 0 matches no later day") << 1 << QList<double>{0.0} << 1.0 << false;
+        QTest::newRow("next day") << 1 << QList<double>{christmas} << christmas + 1 << false;
+    }
+
+    void isFeiertag() {
+        QFETCH(int, count);
+        QFETCH(QList<double>, slots);
+        QFETCH(double, day);
+        QFETCH(bool, expected);
+        for (int i = 0; i < slots.size(); ++i)
+            CountdownState.Feiertage[static_cast<std::size_t>(i)].Datum = slots[i];
+        CountdownState.AnzahlFeiertage = static_cast<std::uint8_t>(count);
+        QCOMPARE(IsFeiertag(day), expected);
+        QCOMPARE(IsFeiertag(CountdownState, day), expected);
+    }
+
+    void holidayWithTimeOfDayStoredAsItsDayMatches() {
+        const double day = ToDateValue(2025y / May / 1);
+        CountdownState.Feiertage[0].Datum = WholeDay(day + 0.75);
+        CountdownState.AnzahlFeiertage = 1;
+        QVERIFY(IsFeiertag(day));
+    }
+
+    void cutFeiertagName_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("expected");
+
+        QTest::newRow("empty") << QByteArray() << QByteArray();
+        QTest::newRow("25 characters stay whole") << QByteArray(25, 'x') << QByteArray(25, 'x');
+        QTest::newRow("26 characters") << QByteArray(26, 'x') << QByteArray(25, 'x');
+        QTest::newRow("30 characters")
+            << QByteArray("Tag der Deutschen Einheit 2025") << QByteArray("Tag der Deutschen Einheit");
+        // 26 characters in 28 bytes: a byte cut would keep "ü" in part or take two characters too few.
+        QTest::newRow("umlauts counted as characters")
+            << QByteArray("Mariä Himmelfahrt in Bad ü") << QByteArray("Mariä Himmelfahrt in Bad ");
+        QTest::newRow("25 characters with umlauts stay whole")
+            << QByteArray("Buß- und Bettag (Sachsen)") << QByteArray("Buß- und Bettag (Sachsen)");
+        QTest::newRow("never cut inside a character")
+            << QByteArray(24, 'a') + "\xE2\x82\xAC\xF0\x9F\x8C\xB4" << QByteArray(24, 'a') + "\xE2\x82\xAC";
+        QTest::newRow("four-byte character at the end")
+            << QByteArray(24, 'a') + "\xF0\x9F\x8C\xB4" << QByteArray(24, 'a') + "\xF0\x9F\x8C\xB4";
+    }
+
+    void cutFeiertagName() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, expected);
+        QCOMPARE(QByteArray::fromStdString(CutFeiertagName(name.toStdString())), expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestFRU_Decl)
+#include "tst_FRU_Decl.moc"
