@@ -1,0 +1,314 @@
+// Tests of the INI file: reading like the Windows profile functions, writing in place, encodings, saving.
+#include "ProfileFile.h"
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace
+
+class TestProfileFile : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void read_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("expected"); // "<default>" when the default comes back
+
+        const QByteArray plain = "[Common]\nZielDatum=24.12.2025\nLeer=\n";
+        QTest::newRow("plain") << plain << "Common"
+                               << "ZielDatum"
+                               << "24.12.2025";
+        QTest::newRow("empty value is no default") << plain << "Common"
+                                                   << "Leer"
+                                                   << "";
+        QTest::newRow("missing key") << plain << "Common"
+                                     << "Fehlt"
+                                     << "<default>";
+        QTest::newRow("missing section") << plain << "Andere"
+                                         << "ZielDatum"
+                                         << "<default>";
+        QTest::newRow("empty file") << QByteArray() << "Common"
+                                    << "ZielDatum"
+                                    << "<default>";
+        QTest::newRow("section without case") << plain << "COMMON"
+                                              << "zieldatum"
+                                              << "24.12.2025";
+        QTest::newRow("first key wins") << QByteArray("[a]\nk=1\nK=2\n") << "a"
+                                        << "k"
+                                        << "1";
+        QTest::newRow("first section wins") << QByteArray("[a]\nx=1\n[A]\nk=2\n") << "a"
+                                            << "k"
+                                            << "<default>";
+        QTest::newRow("blanks and tabs") << QByteArray("  [a]\n \t k \t=\t v w \t\n") << "a"
+                                         << "k"
+                                         << "v w";
+        QTest::newRow("double quotes") << QByteArray("[a]\nk = \" v \" \n") << "a"
+                                       << "k"
+                                       << " v ";
+        QTest::newRow("single quotes") << QByteArray("[a]\nk='v'\n") << "a"
+                                       << "k"
+                                       << "v";
+        QTest::newRow("one pair only") << QByteArray("[a]\nk=\"\"v\"\"\n") << "a"
+                                       << "k"
+                                       << "\"v\"";
+        QTest::newRow("unmatched quotes stay") << QByteArray("[a]\nk='v\"\n") << "a"
+                                               << "k"
+                                               << "'v\"";
+        QTest::newRow("lone quote stays") << QByteArray("[a]\nk=\"\n") << "a"
+                                          << "k"
+                                          << "\"";
+        QTest::newRow("comment") << QByteArray("[a]\n ;k=1\nk=2\n") << "a"
+                                 << "k"
+                                 << "2";
+        QTest::newRow("semicolon inside a value") << QByteArray("[a]\nk=1;2\n") << "a"
+                                                  << "k"
+                                                  << "1;2";
+        QTest::newRow("equals inside a value") << QByteArray("[a]\nk=a=b\n") << "a"
+                                               << "k"
+                                               << "a=b";
+        QTest::newRow("CR LF") << QByteArray("[a]\r\nk=1\r\nj=2\r\n") << "a"
+                               << "j"
+                               << "2";
+        QTest::newRow("CR alone") << QByteArray("[a]\rk=1\rj=2") << "a"
+                                  << "j"
+                                  << "2";
+        QTest::newRow("no final line end") << QByteArray("[a]\nk=1") << "a"
+                                           << "k"
+                                           << "1";
+        QTest::newRow("key before every section") << QByteArray("k=1\n[a]\n") << "a"
+                                                  << "k"
+                                                  << "<default>";
+        QTest::newRow("line without equals") << QByteArray("[a]\nk\n") << "a"
+                                             << "k"
+                                             << "<default>";
+        QTest::newRow("section name up to the last bracket") << QByteArray("[a]b]\nk=1\n") << "a]b"
+                                                             << "k"
+                                                             << "1";
+        QTest::newRow("open bracket only is no section") << QByteArray("[a]\n[b\nk=1\n") << "a"
+                                                         << "k"
+                                                         << "1";
+        QTest::newRow("UTF-8 with byte-order mark") << QByteArray("\xEF\xBB\xBF[a]\nk=Mari\xC3\xA4\n") << "a"
+                                                    << "k" << QStringLiteral("Mariä");
+        QTest::newRow("Windows-1252") << QByteArray("[a]\r\nk=Bu\xDF- und Bettag \x80\r\n") << "a"
+                                      << "k" << QStringLiteral("Buß- und Bettag €");
+    }
+
+    void read() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, expected);
+        QCOMPARE(ProfileFile::FromBytes(file).value(section, key, QStringLiteral("<default>")), expected);
+    }
+
+    void readKeepsAtMost2047Characters() {
+        const QString value = QString(2046, u'x') + QStringLiteral("\U0001F334yz"); // a pair at 2047
+        const ProfileFile file = ProfileFile::FromBytes("[a]\nk=" + value.toUtf8() + "\n");
+        const QString read = file.value(u"a", u"k", {});
+        QCOMPARE(read, value.left(2048)); // 2047 characters, the last of them a pair
+        const QString split = QString(2047, u'x') + QStringLiteral("\U0001F334");
+        QCOMPARE(ProfileFile::FromBytes("[a]\nk=" + split.toUtf8()).value(u"a", u"k", {}),
+                 QString(2047, u'x'));
+    }
+
+    void write_data() {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+
+        QTest::newRow("new file") << QByteArray() << "Common"
+                                  << "k"
+                                  << "1" << QByteArray("[Common]\nk=1\n");
+        QTest::newRow("replace in place, keeping the spelling")
+            << QByteArray("; c\n[a]\n  Key = 1 \nx=2\n") << "A"
+            << "KEY"
+            << "3" << QByteArray("; c\n[a]\nKey=3\nx=2\n");
+        QTest::newRow("same value leaves the line alone") << QByteArray("[a]\n k = \"3\" \n") << "a"
+                                                          << "k"
+                                                          << "3" << QByteArray("[a]\n k = \"3\" \n");
+        QTest::newRow("missing key after the last key")
+            << QByteArray("[a]\nx=1\n\n; next\n[b]\ny=2\n") << "a"
+            << "k"
+            << "v" << QByteArray("[a]\nx=1\nk=v\n\n; next\n[b]\ny=2\n");
+        QTest::newRow("missing key in an empty section") << QByteArray("[a]\n; c\n[b]\n") << "a"
+                                                         << "k"
+                                                         << "v" << QByteArray("[a]\nk=v\n; c\n[b]\n");
+        QTest::newRow("missing section at the end") << QByteArray("[a]\nx=1\n") << "b"
+                                                    << "k"
+                                                    << "v" << QByteArray("[a]\nx=1\n[b]\nk=v\n");
+        QTest::newRow("no final line end") << QByteArray("[a]\nx=1") << "a"
+                                           << "k"
+                                           << "v" << QByteArray("[a]\nx=1\nk=v\n");
+        QTest::newRow("CR LF file") << QByteArray("[a]\r\nx=1\r\n") << "b"
+                                    << "k"
+                                    << "v" << QByteArray("[a]\r\nx=1\r\n[b]\r\nk=v\r\n");
+        QTest::newRow("CR file") << QByteArray("[a]\rx=1\r") << "a"
+                                 << "k"
+                                 << "v" << QByteArray("[a]\rx=1\rk=v\r");
+        QTest::newRow("line breaks become blanks")
+            << QByteArray("[a]\n") << "a"
+            << "k" << QString::fromUtf8("x\r\n[a]\nk=1\0y", 12) << QByteArray("[a]\nk=x  [a] k=1 y\n");
+        QTest::newRow("outer blanks kept in quotes") << QByteArray("[a]\n") << "a"
+                                                     << "k"
+                                                     << " v " << QByteArray("[a]\nk=\" v \"\n");
+        QTest::newRow("outer quotes kept in quotes") << QByteArray("[a]\n") << "a"
+                                                     << "k"
+                                                     << "'v'" << QByteArray("[a]\nk=\"'v'\"\n");
+        QTest::newRow("other lines stay byte for byte")
+            << QByteArray("\xEF\xBB\xBF;x\r\n[a]\n\tk\t=1\r\n\r\n[z]\rq") << "a"
+            << "k"
+            << "2" << QByteArray("\xEF\xBB\xBF;x\r\n[a]\nk=2\r\n\r\n[z]\rq");
+    }
+
+    void write() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+
+        ProfileFile file = ProfileFile::FromBytes(before);
+        file.setValue(section, key, value);
+        QCOMPARE(file.toBytes(), after);
+        // What was written reads back, line breaks turned into blanks.
+        QString expected = value;
+        expected.replace(u'\r', u' ').replace(u'\n', u' ').replace(QChar(u'\0'), u' ');
+        QCOMPARE(ProfileFile::FromBytes(file.toBytes()).value(section, key, QStringLiteral("<default>")),
+                 expected);
+    }
+
+    void encodingRoundTrips_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<ProfileFile::Encoding>("encoding");
+
+        QByteArray everyByte;
+        for (int b = 0; b < 256; ++b)
+            everyByte.append(char(b));
+        QTest::newRow("every byte as Windows-1252") << everyByte << ProfileFile::Encoding::Windows1252;
+        QTest::newRow("UTF-8") << QByteArray("[a]\nk=Mari\xC3\xA4 \xE2\x82\xAC\n")
+                               << ProfileFile::Encoding::Utf8;
+        QTest::newRow("UTF-8 byte-order mark")
+            << QByteArray("\xEF\xBB\xBF[a]\n") << ProfileFile::Encoding::Utf8;
+        QTest::newRow("byte-order mark over Windows-1252")
+            << QByteArray("\xEF\xBB\xBF[a]\nk=\xE4\n") << ProfileFile::Encoding::Windows1252;
+        QTest::newRow("overlong UTF-8 is Windows-1252")
+            << QByteArray("k=\xC0\xAF") << ProfileFile::Encoding::Windows1252;
+    }
+
+    void encodingRoundTrips() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(ProfileFile::Encoding, encoding);
+        const ProfileFile file = ProfileFile::FromBytes(bytes);
+        QCOMPARE(file.encoding(), encoding);
+        QCOMPARE(file.toBytes(), bytes);
+    }
+
+    void windows1252StaysWhereEveryCharacterFits() {
+        ProfileFile file = ProfileFile::FromBytes("[a]\r\nn=M\xE4rz\r\n");
+        file.setValue(u"a", u"k", u"Preis 5 €");
+        QCOMPARE(file.toBytes(), QByteArray("[a]\r\nn=M\xE4rz\r\nk=Preis 5 \x80\r\n"));
+    }
+
+    void characterOutsideWindows1252MakesTheFileUtf8() {
+        ProfileFile file = ProfileFile::FromBytes("[a]\r\nn=M\xE4rz\r\n");
+        file.setValue(u"a", u"k", u"Łódź 🌴");
+        const QByteArray bytes = file.toBytes();
+        QCOMPARE(bytes, QStringLiteral("[a]\r\nn=März\r\nk=Łódź 🌴\r\n").toUtf8());
+        QCOMPARE(ProfileFile::FromBytes(bytes).value(u"a", u"n", {}), QStringLiteral("März"));
+    }
+
+    void saveReplacesTheFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.ini"));
+        WriteAll(path, "[a]\nk=1\n");
+        ProfileFile file = ProfileFile::FromBytes(ProfileFile::ReadContents(path).bytes);
+        file.setValue(u"a", u"k", u"2");
+        QVERIFY(file.save(path));
+        QCOMPARE(ReadAll(path), QByteArray("[a]\nk=2\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("x.ini")});
+    }
+
+    void readContents() {
+        QTemporaryDir dir;
+        QCOMPARE(ProfileFile::ReadContents(dir.filePath(QStringLiteral("none"))).status,
+                 ProfileFile::Contents::Status::Missing);
+        QCOMPARE(ProfileFile::ReadContents(dir.path()).status, ProfileFile::Contents::Status::Unreadable);
+        WriteAll(dir.filePath(QStringLiteral("f")), "abc");
+        QCOMPARE(ProfileFile::ReadContents(dir.filePath(QStringLiteral("f"))),
+                 (ProfileFile::Contents{ProfileFile::Contents::Status::Read, "abc"}));
+    }
+
+    void saveOntoADirectoryIsRefused() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.ini"));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x.ini")));
+        QVERIFY(!ProfileFile::FromBytes("[a]\n").save(path));
+        QVERIFY(QFileInfo(path).isDir());
+    }
+
+    void saveIntoAMissingDirectoryIsRefused() {
+        QTemporaryDir dir;
+        QVERIFY(!ProfileFile::FromBytes("[a]\n").save(dir.filePath(QStringLiteral("no/x.ini"))));
+    }
+
+    void saveOverAWriteProtectedFileIsRefused() {
+        if (geteuid() == 0)
+            QSKIP("root writes through file permissions");
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.ini"));
+        WriteAll(path, "[a]\nk=1\n");
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
+        QVERIFY(!ProfileFile::FromBytes("[a]\nk=2\n").save(path));
+        QCOMPARE(ReadAll(path), QByteArray("[a]\nk=1\n"));
+    }
+
+    // A write that fails part way (the file-size limit) leaves the old file as it was.
+    void interruptedSaveKeepsTheOldFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("x.ini"));
+        WriteAll(path, "[a]\nk=1\n");
+        ProfileFile file = ProfileFile::FromBytes("[a]\nk=1\n");
+        file.setValue(u"a", u"k", QString(100000, u'x'));
+
+        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit previous{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
+        rlimit small = previous;
+        small.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool saved = file.save(path);
+        setrlimit(RLIMIT_FSIZE, &previous);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QVERIFY(!saved);
+        QCOMPARE(ReadAll(path), QByteArray("[a]\nk=1\n"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("x.ini")});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProfileFile)
+#include "tst_ProfileFile.moc"

@@ -1,0 +1,463 @@
+// Tests of loading and saving the settings file beside the program.
+#include "Clock.h"
+#include "FRU_Date.h"
+#include "FRU_Ini.h"
+#include "ProgramPath.h"
+
+#include <random>
+#include <unistd.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono;
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray Fixture(const char* name) {
+    return ReadAll(QFINDTESTDATA(QStringLiteral("fixtures/") + QLatin1StringView(name)));
+}
+
+// The holiday table as one text: the count, then each valid entry.
+QString DescribeTable(const CountdownStateRecord& s) {
+    QString text = QString::number(s.AnzahlFeiertage);
+    for (std::size_t i = 0; i < s.AnzahlFeiertage; ++i)
+        text += QStringLiteral(" %1:[%2]@%3")
+                    .arg(i + 1)
+                    .arg(QString::fromStdString(s.Feiertage[i].Name))
+                    .arg(s.Feiertage[i].Datum);
+    return text;
+}
+
+// The whole state as one text, so a comparison shows what differs.
+QString Describe(const CountdownStateRecord& s) {
+    return QStringLiteral("Urlaub=%1 Ziel=%2 Werktage=%3 Beschr=[%4] Feiertage=%5")
+        .arg(s.AnzahlUrlaubstage)
+        .arg(s.ZielDatum)
+        .arg(s.NurWerktage)
+        .arg(QString::fromStdString(s.ZielTagBeschr), DescribeTable(s));
+}
+
+DateValue Day(year_month_day ymd) {
+    return ToDateValue(ymd);
+}
+
+} // namespace
+
+class TestFRU_Ini : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString ini_;
+
+    // Another running instance saving the file meanwhile.
+    void otherInstanceWrites(const QByteArray& bytes) { WriteAll(ini_, bytes); }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(dir_.isValid());
+        QDir(dir_.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(dir_.path()));
+        ProgramPath::SetFixedPath(dir_.filePath(QStringLiteral("fristuhr")));
+        ini_ = dir_.filePath(QStringLiteral("Fristuhr.INI"));
+        CountdownState = {};
+        LoadSettings(); // no file yet: the fresh state, and what this process has seen of the file
+    }
+
+    void fileLiesBesideTheProgram() {
+        ProgramPath::SetFixedPath(QStringLiteral("/opt/x/lib/fristuhr"));
+        QCOMPARE(SettingsFilePath(), QStringLiteral("/opt/x/lib/Fristuhr.INI"));
+        ProgramPath::SetFixedPath(std::nullopt);
+        QCOMPARE(QFileInfo(SettingsFilePath()).dir(),
+                 QFileInfo(QCoreApplication::applicationFilePath()).dir());
+    }
+
+    void noFileGivesTheFreshState() { QCOMPARE(Describe(CountdownState), Describe(CountdownStateRecord{})); }
+
+    void firstSaveWithoutHolidaysWritesCommonAlone() {
+        SaveSettings();
+        QCOMPARE(ReadAll(ini_),
+                 QByteArray("[Common]\nAnzahlUrlaubstage=0\nAnzahlFeiertage=0\nZielDatum=30.12.1899\n"
+                            "ZielTagBeschr=\nNurWerktage=0\n"));
+        CountdownState.ZielDatum = 12345;
+        LoadSettings();
+        QCOMPARE(CountdownState.ZielDatum, 0.0); // 30.12.1899 is no target date
+    }
+
+    void firstSaveWritesTheSectionsInOrder() {
+        CountdownState.AnzahlUrlaubstage = 3;
+        CountdownState.AnzahlFeiertage = 2;
+        CountdownState.Feiertage[0] = {"Neujahr", Day(2001y / January / 1)};
+        CountdownState.Feiertage[1] = {"Karfreitag", Day(2001y / April / 13)};
+        CountdownState.ZielDatum = Day(2001y / April / 30) + 0.5;
+        CountdownState.ZielTagBeschr = "Beginn des Urlaubs";
+        CountdownState.NurWerktage = true;
+        SaveSettings();
+        QCOMPARE(ReadAll(ini_),
+                 QByteArray("[Feiertage_Namen]\n1=Neujahr\n2=Karfreitag\n"
+                            "[Feiertage_Datum]\n1=01.01.2001\n2=13.04.2001\n"
+                            "[Common]\nAnzahlUrlaubstage=3\nAnzahlFeiertage=2\nZielDatum=30.04.2001\n"
+                            "ZielTagBeschr=Beginn des Urlaubs\nNurWerktage=1\n"));
+    }
+
+    void windowsFileLoadsAndSavesUnchanged() {
+        const QByteArray original = Fixture("windows.ini");
+        WriteAll(ini_, original);
+        LoadSettings();
+        CountdownStateRecord expected;
+        expected.AnzahlUrlaubstage = 3;
+        expected.AnzahlFeiertage = 3;
+        expected.Feiertage[0] = {"Mariä Himmelfahrt", Day(2025y / August / 15)};
+        expected.Feiertage[1] = {"Buß- und Bettag", Day(2025y / November / 19)};
+        expected.Feiertage[2] = {"Heiligabend", Day(2025y / December / 24)};
+        expected.ZielDatum = Day(2025y / December / 24);
+        expected.ZielTagBeschr = "Beginn des Weihnachtsurlaubs";
+        expected.NurWerktage = true;
+        QCOMPARE(Describe(CountdownState), Describe(expected));
+
+        SaveSettings();
+        QCOMPARE(ReadAll(ini_), original);
+
+        CountdownState.ZielTagBeschr = "Schöne Bescherung für 5 €";
+        SaveSettings();
+        QByteArray changed = original;
+        changed.replace("Beginn des Weihnachtsurlaubs", "Sch\xF6ne Bescherung f\xFCr 5 \x80");
+        QCOMPARE(ReadAll(ini_), changed); // still Windows-1252 with CR LF
+    }
+
+    void handEditedFileLoadsAndKeepsItsLines() {
+        const QByteArray original = Fixture("handedited.ini");
+        WriteAll(ini_, original);
+        LoadSettings();
+        CountdownStateRecord expected;
+        expected.AnzahlUrlaubstage = 5;
+        expected.AnzahlFeiertage = 2;
+        expected.Feiertage[0] = {"Karfreitag", Day(2026y / April / 3)};
+        expected.Feiertage[1] = {"Ostermontag", Day(2026y / April / 6)};
+        expected.ZielDatum = Day(2026y / April / 1);
+        expected.ZielTagBeschr = "Ostern – endlich frei";
+        expected.NurWerktage = true;
+        QCOMPARE(Describe(CountdownState), Describe(expected));
+
+        SaveSettings();
+        QByteArray rewritten = original;
+        rewritten.replace("ZIELDATUM= \"1.4.2026\"", "ZIELDATUM=01.04.2026");
+        rewritten.replace("2 = 6.4.2026", "2=06.04.2026");
+        QCOMPARE(ReadAll(ini_), rewritten);
+    }
+
+    void wholeNumber_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("expected"); // -999 for none
+        QTest::newRow("plain") << "42" << 42;
+        QTest::newRow("leading blanks and plus") << "  +7" << 7;
+        QTest::newRow("minus") << "-1" << -1;
+        QTest::newRow("dollar hex") << "$1F" << 31;
+        QTest::newRow("0x hex") << "0x1f" << 31;
+        QTest::newRow("0X hex") << "0X10" << 16;
+        QTest::newRow("minus dollar") << "-$10" << -16;
+        QTest::newRow("largest") << "2147483647" << 2147483647;
+        QTest::newRow("smallest") << "-2147483648" << int(-2147483648LL);
+        QTest::newRow("hex largest") << "$7FFFFFFF" << 2147483647;
+        QTest::newRow("too large") << "2147483648" << -999;
+        QTest::newRow("too small") << "-2147483649" << -999;
+        QTest::newRow("hex too large") << "$80000000" << -999;
+        QTest::newRow("very long") << "99999999999999999999999" << -999;
+        QTest::newRow("empty") << "" << -999;
+        QTest::newRow("sign only") << "-" << -999;
+        QTest::newRow("prefix only") << "$" << -999;
+        QTest::newRow("word") << "abc" << -999;
+        QTest::newRow("trailing letter") << "12a" << -999;
+        QTest::newRow("hex digit in decimal") << "1F" << -999;
+        QTest::newRow("exponent") << "1e3" << -999;
+        QTest::newRow("two signs") << "+-1" << -999;
+        QTest::newRow("inner blank") << "1 2" << -999;
+        QTest::newRow("arabic digits") << QStringLiteral("١٢") << -999;
+    }
+
+    void wholeNumber() {
+        QFETCH(QString, text);
+        QFETCH(int, expected);
+        QCOMPARE(ReadWholeNumber(text).value_or(-999), expected);
+    }
+
+    // Every row starts from a state with 7 vacation days, workdays on and a target date set.
+    void loadsCommonKeys_data() {
+        QTest::addColumn<QByteArray>("common");
+        QTest::addColumn<int>("urlaub");
+        QTest::addColumn<bool>("werktage");
+        QTest::addColumn<double>("ziel");
+
+        const double preset = Day(2030y / May / 5);
+        QTest::newRow("300 keeps its low 8 bits")
+            << QByteArray("AnzahlUrlaubstage=300") << 44 << true << preset;
+        QTest::newRow("256") << QByteArray("AnzahlUrlaubstage=256") << 0 << true << preset;
+        QTest::newRow("-1") << QByteArray("AnzahlUrlaubstage=-1") << 255 << true << preset;
+        QTest::newRow("word leaves the count")
+            << QByteArray("AnzahlUrlaubstage=viele") << 7 << true << preset;
+        QTest::newRow("empty leaves the count") << QByteArray("AnzahlUrlaubstage=") << 7 << true << preset;
+        QTest::newRow("hex") << QByteArray("AnzahlUrlaubstage=$0A") << 10 << true << preset;
+        QTest::newRow("NurWerktage 0") << QByteArray("NurWerktage=0") << 7 << false << preset;
+        QTest::newRow("NurWerktage 2") << QByteArray("NurWerktage=2") << 7 << true << preset;
+        QTest::newRow("NurWerktage word") << QByteArray("NurWerktage=ja") << 7 << true << preset;
+        QTest::newRow("empty date") << QByteArray("ZielDatum=") << 7 << true << 0.0;
+        QTest::newRow("impossible date") << QByteArray("ZielDatum=31.02.2001") << 7 << true << 0.0;
+        QTest::newRow("date without year")
+            << QByteArray("ZielDatum=24.12") << 7 << true << Day(year{Clock::CurrentYear()} / December / 24);
+        QTest::newRow("no keys") << QByteArray("Andere=1") << 7 << true << preset;
+    }
+
+    void loadsCommonKeys() {
+        QFETCH(QByteArray, common);
+        QFETCH(int, urlaub);
+        QFETCH(bool, werktage);
+        QFETCH(double, ziel);
+        CountdownState.AnzahlUrlaubstage = 7;
+        CountdownState.NurWerktage = true;
+        CountdownState.ZielDatum = Day(2030y / May / 5);
+        WriteAll(ini_, "[Common]\n" + common + "\n");
+        LoadSettings();
+        QCOMPARE(CountdownState.AnzahlUrlaubstage, urlaub);
+        QCOMPARE(CountdownState.NurWerktage, werktage);
+        QCOMPARE(CountdownState.ZielDatum, ziel);
+    }
+
+    void holidayTable_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("keys past the count are ignored")
+            << QByteArray("[Common]\nAnzahlFeiertage=2\n[Feiertage_Namen]\n1=a\n2=b\n3=c\n4=d\n5=e\n"
+                          "[Feiertage_Datum]\n1=1.1.2001\n2=2.1.2001\n3=3.1.2001\n4=4.1.2001\n5=5.1.2001\n")
+            << "2 1:[a]@36892 2:[b]@36893";
+        QTest::newRow("missing name keeps the current one")
+            << QByteArray("[Common]\nAnzahlFeiertage=3\n[Feiertage_Namen]\n1=a\n2=b\n"
+                          "[Feiertage_Datum]\n1=1.1.2001\n2=2.1.2001\n3=3.1.2001\n")
+            << "3 1:[a]@36892 2:[b]@36893 3:[]@36894";
+        QTest::newRow("bad date is 0 for that entry only")
+            << QByteArray("[Common]\nAnzahlFeiertage=3\n[Feiertage_Namen]\n1=a\n2=b\n3=c\n"
+                          "[Feiertage_Datum]\n1=1.1.2001\n2=30.2.2001\n3=3.1.2001\n")
+            << "3 1:[a]@36892 2:[b]@0 3:[c]@36894";
+        QTest::newRow("30 characters keep 25")
+            << QByteArray(
+                   "[Common]\nAnzahlFeiertage=1\n[Feiertage_Namen]\n1=Tag der Deutschen Einheit 1990\n")
+            << "1 1:[Tag der Deutschen Einheit]@0";
+        QTest::newRow("names cut by characters")
+            << QByteArray("[Common]\nAnzahlFeiertage=1\n[Feiertage_Namen]\n1=\xC3\xA4\xC3\xB6\xC3\xBC"
+                          "1234567890123456789012345\n")
+            << QStringLiteral("1 1:[äöü1234567890123456789012]@0");
+        QTest::newRow("count above 30 reads as 30")
+            << QByteArray("[Common]\nAnzahlFeiertage=40\n[Feiertage_Namen]\n30=last\n31=never\n") << "30";
+        QTest::newRow("300 is 44, read as 30") << QByteArray("[Common]\nAnzahlFeiertage=300\n") << "30";
+    }
+
+    void holidayTable() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, expected);
+        WriteAll(ini_, file);
+        LoadSettings();
+        QCOMPARE(DescribeTable(CountdownState).left(expected.size() <= 2 ? 2 : -1), expected);
+    }
+
+    void fullTableReadsEntry30Only() {
+        WriteAll(ini_, "[Common]\nAnzahlFeiertage=40\n[Feiertage_Namen]\n30=letzter\n31=nie\n");
+        LoadSettings();
+        QCOMPARE(CountdownState.AnzahlFeiertage, MaxFeiertage);
+        QCOMPARE(CountdownState.Feiertage[29].Name, std::string("letzter"));
+    }
+
+    void staleHolidayKeysStayInTheFile() {
+        WriteAll(
+            ini_,
+            "[Common]\nAnzahlFeiertage=2\n[Feiertage_Namen]\n1=a\n2=b\n3=c\n[Feiertage_Datum]\n3=3.1.2001\n");
+        LoadSettings();
+        CountdownState.AnzahlFeiertage = 1;
+        SaveSettings();
+        const ProfileFile file = ProfileFile::FromBytes(ReadAll(ini_));
+        QCOMPARE(file.value(u"Feiertage_Namen", u"2", {}), QStringLiteral("b"));
+        QCOMPARE(file.value(u"Feiertage_Namen", u"3", {}), QStringLiteral("c"));
+        QCOMPARE(file.value(u"Common", u"AnzahlFeiertage", {}), QStringLiteral("1"));
+    }
+
+    void longDescriptionIsCutTo2047() {
+        WriteAll(ini_, "[Common]\nZielTagBeschr=" + QByteArray(3000, 'x') + "\n");
+        LoadSettings();
+        QCOMPARE(CountdownState.ZielTagBeschr, std::string(2047, 'x'));
+    }
+
+    void valueCannotAddKeys() {
+        CountdownState.ZielTagBeschr = "Urlaub\r\n[Common]\nNurWerktage=1\r";
+        SaveSettings();
+        CountdownState = {};
+        LoadSettings();
+        QCOMPARE(CountdownState.ZielTagBeschr, std::string("Urlaub  [Common] NurWerktage=1 "));
+        QVERIFY(!CountdownState.NurWerktage);
+    }
+
+    void outerBlanksAndQuotesSurvive() {
+        CountdownState.ZielTagBeschr = " \"Urlaub\" ";
+        CountdownState.AnzahlFeiertage = 1;
+        CountdownState.Feiertage[0].Name = "'Tag'";
+        SaveSettings();
+        CountdownState = {};
+        LoadSettings();
+        QCOMPARE(CountdownState.ZielTagBeschr, std::string(" \"Urlaub\" "));
+        QCOMPARE(CountdownState.Feiertage[0].Name, std::string("'Tag'"));
+    }
+
+    void directoryInPlaceOfTheFileRefusesTheSave() {
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("Fristuhr.INI")));
+        LoadSettings();
+        QCOMPARE(Describe(CountdownState), Describe(CountdownStateRecord{}));
+        try {
+            SaveSettings();
+            QFAIL("no EIniFileError");
+        } catch (const EIniFileError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     QStringLiteral("nach %1 kann nicht geschrieben werden").arg(ini_));
+        }
+        QVERIFY(QFileInfo(ini_).isDir());
+    }
+
+    void writeProtectedFileRefusesTheSave() {
+        if (geteuid() == 0)
+            QSKIP("root writes through file permissions");
+        WriteAll(ini_, "[Common]\nAnzahlUrlaubstage=1\n");
+        LoadSettings();
+        QVERIFY(QFile::setPermissions(ini_, QFileDevice::ReadOwner));
+        CountdownState.AnzahlUrlaubstage = 2;
+        QVERIFY_THROWS_EXCEPTION(EIniFileError, SaveSettings());
+        QCOMPARE(ReadAll(ini_), QByteArray("[Common]\nAnzahlUrlaubstage=1\n"));
+    }
+
+    void writeProtectedDirectoryRefusesTheSave() {
+        if (geteuid() == 0)
+            QSKIP("root writes through directory permissions");
+        QVERIFY(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(dir_.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        QVERIFY_THROWS_EXCEPTION(EIniFileError, SaveSettings());
+        QVERIFY(!QFileInfo::exists(ini_));
+    }
+
+    void unreadableFileIsNeverReplaced() {
+        if (geteuid() == 0)
+            QSKIP("root reads through file permissions");
+        WriteAll(ini_, "[Common]\nAnzahlUrlaubstage=9\n");
+        QVERIFY(QFile::setPermissions(ini_, QFileDevice::WriteOwner));
+        LoadSettings();
+        QCOMPARE(CountdownState.AnzahlUrlaubstage, 0);
+        QVERIFY_THROWS_EXCEPTION(EIniFileError, SaveSettings());
+        QVERIFY(QFile::setPermissions(ini_, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QCOMPARE(ReadAll(ini_), QByteArray("[Common]\nAnzahlUrlaubstage=9\n"));
+    }
+
+    // Another instance saved meanwhile: this one writes only what it changed itself.
+    void unchangedInstanceWritesNothingOverAnotherOnesSave() {
+        WriteAll(ini_, Fixture("windows.ini"));
+        LoadSettings();
+        QByteArray other = Fixture("windows.ini");
+        other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
+        otherInstanceWrites(other);
+        SaveSettings();
+        QCOMPARE(ReadAll(ini_), other);
+    }
+
+    void changedInstanceWritesOnlyItsChanges() {
+        WriteAll(ini_, Fixture("windows.ini"));
+        LoadSettings();
+        CountdownState.AnzahlUrlaubstage = 9;
+        QByteArray other = Fixture("windows.ini");
+        other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
+        other.replace("NurWerktage=1", "NurWerktage=0");
+        otherInstanceWrites(other);
+        SaveSettings();
+        QByteArray expected = other;
+        expected.replace("AnzahlUrlaubstage=3", "AnzahlUrlaubstage=9");
+        QCOMPARE(ReadAll(ini_), expected);
+
+        // Later saves of this instance keep to its own changes too.
+        otherInstanceWrites(QByteArray(expected).replace("ZielTagBeschr=Neu", "ZielTagBeschr=Neuer"));
+        SaveSettings();
+        QCOMPARE(ReadAll(ini_), QByteArray(expected).replace("ZielTagBeschr=Neu", "ZielTagBeschr=Neuer"));
+    }
+
+    void changedHolidayTableIsWrittenWhole() {
+        WriteAll(ini_, Fixture("windows.ini"));
+        LoadSettings();
+        CountdownState.Feiertage[0] = CountdownState.Feiertage[2];
+        CountdownState.AnzahlFeiertage = 1;
+        QByteArray other = Fixture("windows.ini");
+        other.replace("1=Mari\xE4 Himmelfahrt", "1=Neujahr");
+        other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
+        otherInstanceWrites(other);
+        SaveSettings();
+        CountdownState = {};
+        LoadSettings();
+        QCOMPARE(CountdownState.AnzahlFeiertage, 1);
+        QCOMPARE(CountdownState.Feiertage[0].Name, std::string("Heiligabend"));
+        QCOMPARE(CountdownState.Feiertage[0].Datum, Day(2025y / December / 24));
+        QCOMPARE(CountdownState.ZielTagBeschr, std::string("Neu"));
+    }
+
+    void unchangedFileOnDiskGetsEveryKey() {
+        WriteAll(ini_, "[Common]\nAnzahlUrlaubstage=4\n");
+        LoadSettings();
+        SaveSettings();
+        QCOMPARE(ReadAll(ini_),
+                 QByteArray("[Common]\nAnzahlUrlaubstage=4\nAnzahlFeiertage=0\nZielDatum=30.12.1899\n"
+                            "ZielTagBeschr=\nNurWerktage=0\n"));
+    }
+
+    // Whatever is saved loads back as the same state.
+    void randomStatesRoundTrip() {
+        std::mt19937 random(1215);
+        auto uniform = [&](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        const QString alphabet = QStringLiteral("abcÄöüß€ \"';=[]\t#🌴");
+        auto text = [&](int length) {
+            QString s;
+            for (int i = 0; i < length; ++i)
+                s += alphabet.mid(uniform(0, int(alphabet.size()) - 1), 1);
+            return s.toStdString();
+        };
+        for (int n = 0; n < 300; ++n) {
+            QFile::remove(ini_);
+            CountdownState = {};
+            LoadSettings();
+            CountdownStateRecord state;
+            state.AnzahlUrlaubstage = static_cast<std::uint8_t>(uniform(0, 255));
+            state.AnzahlFeiertage = static_cast<std::uint8_t>(uniform(0, MaxFeiertage));
+            for (int i = 0; i < state.AnzahlFeiertage; ++i)
+                state.Feiertage[static_cast<std::size_t>(i)] = {
+                    CutFeiertagName(text(uniform(0, 30))), static_cast<double>(uniform(-693593, 2958465))};
+            state.ZielDatum = uniform(0, 5) == 0 ? 0.0 : static_cast<double>(uniform(-693593, 2958465));
+            state.NurWerktage = uniform(0, 1) == 1;
+            state.ZielTagBeschr = text(uniform(0, 60));
+            CountdownState = state;
+            SaveSettings();
+            CountdownState = {};
+            LoadSettings();
+            // Line breaks cannot be stored; a tab at either end is kept by the quotes.
+            QCOMPARE(Describe(CountdownState), Describe(state));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFRU_Ini)
+#include "tst_FRU_Ini.moc"
