@@ -1,7 +1,9 @@
 # The two commands every user starts with: `make run` and `make test`.
 SETUP := scripts/setup.sh
 
-.PHONY: run test asan bench format clean
+.PHONY: run test asan bench fuzz format clean
+
+FUZZ_SECONDS ?= 60
 
 run:
 	@$(SETUP) default
@@ -18,6 +20,9 @@ asan:
 bench:
 	@$(SETUP) release
 	@scripts/bench.sh
+
+fuzz:
+	@scripts/fuzz.sh $(FUZZ_SECONDS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -8,8 +8,14 @@ target_compile_definitions(fristuhr_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_NO_KEYWORDS QT_NO_FOREACH)
 
+if(FRISTUHR_FUZZ)
+    # Every library is instrumented for coverage; only the fuzz targets link libFuzzer's main.
+    list(APPEND FRISTUHR_SANITIZER_FLAGS -fsanitize=fuzzer-no-link)
+    set(FRISTUHR_SANITIZE ON)
+endif()
+
 if(FRISTUHR_SANITIZE)
-    set(FRISTUHR_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    list(APPEND FRISTUHR_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_compile_options(fristuhr_options INTERFACE ${FRISTUHR_SANITIZER_FLAGS} -O1)
     target_link_options(fristuhr_options INTERFACE ${FRISTUHR_SANITIZER_FLAGS})
 endif()

@@ -11,6 +11,16 @@ namespace {
 constexpr char Windows1252[] = "windows-1252";
 constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
 
+// The text of valid UTF-8, or std::nullopt; a byte-order mark inside is kept as a character.
+std::optional<QString> DecodeUtf8(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (utf8.hasError())
+        return std::nullopt;
+    return text;
+}
+
 bool IsBlank(QChar c) {
     return c == u' ' || c == u'\t';
 }
@@ -188,10 +198,12 @@ QByteArray ProfileFile::toBytes() const {
         text += line.text + QLatin1StringView(line.ending);
 
     if (encoding_ == Encoding::Windows1252) {
+        // Kept only where every character fits and the bytes cannot be taken for UTF-8 when read again.
         QStringEncoder windows1252(Windows1252);
         if (windows1252.isValid()) {
             QByteArray bytes = windows1252.encode(text);
-            if (!windows1252.hasError())
+            const std::optional<QString> misread = DecodeUtf8(bytes);
+            if (!windows1252.hasError() && (!misread || *misread == text))
                 return bytes;
         }
         return text.toUtf8();

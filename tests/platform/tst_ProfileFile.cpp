@@ -239,6 +239,14 @@ private Q_SLOTS:
         QCOMPARE(ProfileFile::FromBytes(bytes).value(u"a", u"n", {}), QStringLiteral("März"));
     }
 
+    // "Ã¤" in Windows-1252 is C3 A4, which would read back as UTF-8 "ä".
+    void windows1252ThatWouldReadAsUtf8IsWrittenAsUtf8() {
+        ProfileFile file = ProfileFile::FromBytes("[a]\r\nk=\xE4\r\n");
+        file.setValue(u"a", u"k", u"Ã¤");
+        QCOMPARE(file.toBytes(), QStringLiteral("[a]\r\nk=Ã¤\r\n").toUtf8());
+        QCOMPARE(ProfileFile::FromBytes(file.toBytes()).value(u"a", u"k", {}), QStringLiteral("Ã¤"));
+    }
+
     void saveReplacesTheFile() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("x.ini"));
