@@ -1,5 +1,5 @@
 # Every test goes through fristuhr_add_test: one Qt Test executable, registered with CTest, run headless.
-find_package(Qt6 6.4 REQUIRED COMPONENTS Core Test)
+find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
 
 # fristuhr_add_test(NAME SOURCES... [LIBS libs...])
 function(fristuhr_add_test name)

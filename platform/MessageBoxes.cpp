@@ -1,0 +1,57 @@
+// MessageBoxes: QMessageBox with German buttons and the program's titles.
+#include "MessageBoxes.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString ErrorTitle() {
+    return QStringLiteral("Fehler");
+}
+
+void ShowBox(QWidget* parent, const QString& title, const QString& message) {
+    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::NoButton, parent);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}
+
+class RealMessageBoxes final : public MessageBoxes {
+public:
+    void ShowError(QWidget* parent, const QString& message) override {
+        ShowBox(parent, ErrorTitle(), message);
+    }
+
+    void ShowGeneralError(QWidget* parent, const QString& message) override {
+        ShowBox(parent, ApplicationTitle(), message);
+    }
+
+    bool AskCloseWithoutSaving(QWidget* parent, const QString& message) override {
+        QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
+                        message + QStringLiteral("\n\nOhne Speichern der Einstellungen beenden?"),
+                        QMessageBox::NoButton, parent);
+        QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
+        QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
+        box.setDefaultButton(no);
+        box.setEscapeButton(no);
+        box.exec();
+        return box.clickedButton() == yes;
+    }
+};
+
+MessageBoxes* installed = nullptr;
+
+} // namespace
+
+MessageBoxes& CurrentMessageBoxes() {
+    static RealMessageBoxes real;
+    return installed ? *installed : real;
+}
+
+void SetMessageBoxes(MessageBoxes* boxes) {
+    installed = boxes;
+}
+
+QString ApplicationTitle() {
+    return QStringLiteral("Quindal's Fristuhr");
+}

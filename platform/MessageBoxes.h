@@ -1,0 +1,26 @@
+// MessageBoxes: the program's modal message boxes, behind an interface that tests replace with a recorder.
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Error icon, title "Fehler", the message, one button "OK".
+    virtual void ShowError(QWidget* parent, const QString& message) = 0;
+    // Error icon, the application title "Quindal's Fristuhr", the message, one button "OK".
+    virtual void ShowGeneralError(QWidget* parent, const QString& message) = 0;
+    // The settings could not be saved: true when the user chooses to close all the same. The default is no.
+    virtual bool AskCloseWithoutSaving(QWidget* parent, const QString& message) = 0;
+};
+
+// The boxes in use: real modal boxes unless a test installed others.
+MessageBoxes& CurrentMessageBoxes();
+
+// Installs boxes (not owned) in place of the real ones; nullptr returns to them.
+void SetMessageBoxes(MessageBoxes* boxes);
+
+// The application title, which also heads the general error box.
+QString ApplicationTitle();

@@ -1,0 +1,224 @@
+// FRU_Main: the main window's controls, its handlers and the countdown line.
+#include "FRU_Main.h"
+
+#include "ClickableImage.h"
+#include "Clock.h"
+#include "FRU_Date.h"
+#include "FRU_Ini.h"
+#include "FormStyle.h"
+#include "HandlerGuard.h"
+#include "Labels.h"
+#include "MaskedEdit.h"
+#include "MessageBoxes.h"
+#include "RestTageCount.h"
+#include "Sounds.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// "Noch" and ten blanks: the room in which the number stands.
+const QString Noch = QStringLiteral("Noch          ");
+
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QLatin1StringView(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+} // namespace
+
+bool IsCheckArgument(const QStringList& argumentsAfterProgram) {
+    if (argumentsAfterProgram.size() != 1)
+        return false;
+    QString argument = argumentsAfterProgram.front();
+    for (QChar& c : argument) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    }
+    return argument == u"CHECK";
+}
+
+TFristuhrMainForm::TFristuhrMainForm(bool checkArgument, QWidget* parent)
+    : QDialog(parent), checkArgument_(checkArgument) {
+    setObjectName(QStringLiteral("FristuhrMainForm"));
+    SetUpForm(this, QStringLiteral("Quindal's Fristuhr"), {233, 107});
+    CreateControls();
+    RunGuarded(this, [this] { FormCreate(); });
+}
+
+void TFristuhrMainForm::CreateControls() {
+    StaticTageLabel = Place(new QLabel(this), "StaticTageLabel", 24, 34, 119, 13);
+    SetAutoSizedText(StaticTageLabel, Noch + QStringLiteral("Tage bis zum"));
+
+    OkBitBtn = Place(new QPushButton(Glyph(QStringLiteral("ok")), QStringLiteral("&OK"), this), "OkBitBtn",
+                     27, 77, 75, 25);
+    OkBitBtn->setDefault(true);
+    connect(OkBitBtn, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OkBitBtnClick(); }); });
+
+    AnpassenBitBtn = Place(new QPushButton(Glyph(QStringLiteral("retry")), QStringLiteral("&Anpassen"), this),
+                           "AnpassenBitBtn", 119, 77, 86, 25);
+
+    ZielTagMaskEdit =
+        Place(new MaskedEdit(QStringLiteral("09.09.9999"), this), "ZielTagMaskEdit", 146, 30, 64, 21);
+    ZielTagMaskEdit->setReadOnly(true);
+
+    TageLabel = Place(new QLabel(this), "TageLabel", 73, 34, 3, 13);
+    TageLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    QPalette red = TageLabel->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    TageLabel->setPalette(red);
+
+    Image2 = Place(new ClickableImage(this), "Image2", 5, 1, 46, 35);
+    Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Image2->setPixmap(ProgramIcon().pixmap(32, 32));
+
+    Label1 = Place(new QLabel(this), "Label1", 43, 8, 164, 13);
+    Label1->setFont(FormFont(8));
+    QPalette windowBackground = Label1->palette();
+    windowBackground.setColor(QPalette::WindowText, windowBackground.color(QPalette::Base));
+    Label1->setPalette(windowBackground);
+    SetAutoSizedText(Label1, QStringLiteral("<- Info und ein paar Erklärungen...."));
+
+    Label2 = Place(new QLabel(this), "Label2", 217, 34, 3, 13);
+    SetAutoSizedText(Label2, QStringLiteral(","));
+
+    ZielTagBeschrLabel = Place(new QLabel(this), "ZielTagBeschrLabel", 49, 55, 3, 13);
+    SetAutoSizedText(ZielTagBeschrLabel, {});
+
+    for (QLabel* label : {StaticTageLabel, TageLabel, Label1, Label2, ZielTagBeschrLabel})
+        label->setTextFormat(Qt::PlainText);
+
+    setTabOrder(OkBitBtn, AnpassenBitBtn);
+    setTabOrder(AnpassenBitBtn, ZielTagMaskEdit);
+    OkBitBtn->setFocus();
+}
+
+void TFristuhrMainForm::FormCreate() {
+    WorkdayShift = false;
+    // Every date the program writes is "dd.mm.yyyy" (DateToText), whatever the regional settings.
+    if (checkArgument_) {
+        AnpassenBitBtn->hide();
+        AnpassenBitBtn->setEnabled(false);
+        OkBitBtn->move(width() / 2 - OkBitBtn->width() / 2, OkBitBtn->y());
+    }
+    LoadSettings();
+    SetAutoSizedText(ZielTagBeschrLabel, QString::fromStdString(CountdownState.ZielTagBeschr));
+    if (CountdownState.ZielDatum == 0)
+        return;
+    ShowZielDatum();
+    UpdateCountdownDisplay();
+    CheckMode = checkArgument_;
+    if (CheckMode && CountdownState.RestTage > 0)
+        CurrentSounds().WarningSound();
+}
+
+void TFristuhrMainForm::ShowZielDatum() {
+    bool shown = false;
+    try {
+        shown = ZielTagMaskEdit->setMaskedText(QString::fromStdString(DateToText(CountdownState.ZielDatum)));
+    } catch (const EConvertError&) {
+    }
+    if (!shown) {
+        ZielTagMaskEdit->clear();
+        CurrentMessageBoxes().ShowError(this,
+                                        QStringLiteral("Ungültiges Ziel-Datum in der INI-Datei abgelegt!"));
+        CountdownState.ZielDatum = 0;
+    }
+}
+
+bool TFristuhrMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate)
+        RunGuarded(this, [this] { FormActivate(); });
+    return QDialog::event(event);
+}
+
+// A window manager may keep a window from being activated; showing it counts as its first activation then.
+void TFristuhrMainForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    QTimer::singleShot(0, this, [this] { RunGuarded(this, [this] { FormActivate(); }); });
+}
+
+void TFristuhrMainForm::FormActivate() {
+    if (selfCloseTried_)
+        return;
+    selfCloseTried_ = true;
+    if (CheckMode && CountdownState.RestTage <= 0)
+        QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void TFristuhrMainForm::closeEvent(QCloseEvent* event) {
+    FormClose(event);
+}
+
+// Always saves; a refused save asks whether to close without saving, and the window stays open on "no".
+void TFristuhrMainForm::FormClose(QCloseEvent* event) {
+    try {
+        SaveSettings();
+        event->accept();
+    } catch (const std::exception& error) {
+        if (CurrentMessageBoxes().AskCloseWithoutSaving(this, QString::fromUtf8(error.what())))
+            event->accept();
+        else
+            event->ignore();
+    }
+}
+
+void TFristuhrMainForm::reject() {}
+
+void TFristuhrMainForm::OkBitBtnClick() {
+    close();
+}
+
+void TFristuhrMainForm::ComputeRestTage() {
+    if (StripBlanks(ZielTagMaskEdit->maskedText().toStdString(), 'A') == "..") {
+        CurrentSounds().PlainBeep();
+        return;
+    }
+    const RestTageResult result = CountRestTage(CountdownState, Clock::Today());
+    switch (result.outcome) {
+    case RestTageOutcome::NoTargetDate:
+        CurrentSounds().PlainBeep();
+        break;
+    case RestTageOutcome::Counted:
+        CountdownState.RestTage = result.restTage;
+        break;
+    case RestTageOutcome::VacationUsesUpWorkdays:
+        CountdownState.RestTage = result.restTage;
+        CurrentMessageBoxes().ShowError(
+            this, QStringLiteral("Falls Ihr Urlaub schon vorbei ist, sollten Sie die Angabe dafür löschen!"));
+        break;
+    }
+}
+
+void TFristuhrMainForm::UpdateCountdownDisplay() {
+    ComputeRestTage();
+    SetRightAlignedText(TageLabel, QString::number(CountdownState.RestTage));
+
+    QString unit;
+    if (CountdownState.NurWerktage) {
+        unit = QStringLiteral("Arbeitstag");
+        if (!WorkdayShift) {
+            ZielTagMaskEdit->move(ZielTagMaskEdit->x() + 10, ZielTagMaskEdit->y());
+            WorkdayShift = true;
+        }
+    } else {
+        unit = QStringLiteral("Tag");
+        if (WorkdayShift) {
+            ZielTagMaskEdit->move(ZielTagMaskEdit->x() - 10, ZielTagMaskEdit->y());
+            WorkdayShift = false;
+        }
+    }
+    const QString caption = Noch + unit + (CountdownState.RestTage == 1 ? u" bis zum"_qs : u"e bis zum"_qs);
+    SetAutoSizedText(StaticTageLabel, caption);
+
+    const int oldLeft = StaticTageLabel->x();
+    const int width = TextWidth(StaticTageLabel, caption);
+    StaticTageLabel->move(ZielTagMaskEdit->x() - width - 3, StaticTageLabel->y());
+    TageLabel->move(TageLabel->x() + (StaticTageLabel->x() - oldLeft), TageLabel->y());
+    ZielTagBeschrLabel->move(StaticTageLabel->x(), ZielTagBeschrLabel->y());
+}

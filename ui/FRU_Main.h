@@ -1,0 +1,56 @@
+// FRU_Main: the main window with the countdown line, the command line's check argument and start-up.
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class ClickableImage;
+class MaskedEdit;
+class QLabel;
+class QPushButton;
+
+// True when the arguments after the program name are exactly one, equal to "CHECK" once a-z are capitals.
+bool IsCheckArgument(const QStringList& argumentsAfterProgram);
+
+class TFristuhrMainForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TFristuhrMainForm(bool checkArgument, QWidget* parent = nullptr);
+
+    // Step of creation that shows the stored target date; on its own for the case no stored file can give.
+    void ShowZielDatum();
+    // Recomputes RestTage and rebuilds and lays out the countdown line.
+    void UpdateCountdownDisplay();
+
+    bool checkMode() const { return CheckMode; }
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override; // Escape closes nothing
+
+private:
+    void CreateControls();
+    void FormCreate();
+    void FormActivate();
+    void FormClose(QCloseEvent* event);
+    void OkBitBtnClick();
+    void ComputeRestTage();
+
+    QLabel* StaticTageLabel;
+    QPushButton* OkBitBtn;
+    QPushButton* AnpassenBitBtn;
+    MaskedEdit* ZielTagMaskEdit;
+    QLabel* TageLabel;
+    ClickableImage* Image2;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* ZielTagBeschrLabel;
+
+    bool WorkdayShift = false;
+    bool CheckMode = false;
+    const bool checkArgument_;
+    bool selfCloseTried_ = false; // the check-mode self-close is tried at the first activation only
+};

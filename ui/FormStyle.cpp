@@ -1,0 +1,39 @@
+// FormStyle: window flags, size and font shared by the program's forms.
+#include "FormStyle.h"
+
+#include <QDialog>
+
+namespace {
+const QString DesignFamily = QStringLiteral("MS Sans Serif");
+}
+
+QFont FormFont(int pixelHeight) {
+    static const bool substituted = [] {
+        QFont::insertSubstitution(DesignFamily, QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    (void)substituted;
+    QFont font(DesignFamily);
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+QFont FormFont() {
+    return FormFont(11);
+}
+
+void SetUpForm(QDialog* form, const QString& caption, QSize clientSize) {
+    form->setWindowTitle(caption);
+    form->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    form->setFixedSize(clientSize);
+    form->setFont(FormFont());
+    form->setWindowIcon(ProgramIcon());
+}
+
+QIcon Glyph(const QString& name) {
+    return QIcon(QStringLiteral(":/glyph-%1.png").arg(name));
+}
+
+QIcon ProgramIcon() {
+    return QIcon(QStringLiteral(":/fristuhr.png"));
+}

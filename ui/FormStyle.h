@@ -1,0 +1,24 @@
+// FormStyle: what every window of the program shares: the font, the fixed client area, the title bar
+// without buttons, the button glyphs.
+#pragma once
+
+#include <QFont>
+#include <QIcon>
+#include <QSize>
+
+class QDialog;
+
+// "MS Sans Serif" with a character height of 11 pixels; Liberation Sans stands in for it.
+QFont FormFont();
+
+// The same family at another pixel height.
+QFont FormFont(int pixelHeight);
+
+// A fixed client area, a title bar without system menu and buttons, the form font.
+void SetUpForm(QDialog* form, const QString& caption, QSize clientSize);
+
+// The project's own button glyphs: "ok", "retry", "abort".
+QIcon Glyph(const QString& name);
+
+// The program's icon, 32 x 32 in 16 colours.
+QIcon ProgramIcon();

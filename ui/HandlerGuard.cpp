@@ -1,0 +1,16 @@
+// HandlerGuard: the general error box for failures no handler caught.
+#include "HandlerGuard.h"
+
+#include "MessageBoxes.h"
+
+#include <exception>
+
+void RunGuarded(QWidget* parent, const std::function<void()>& handler) {
+    try {
+        handler();
+    } catch (const std::exception& error) {
+        CurrentMessageBoxes().ShowGeneralError(parent, QString::fromUtf8(error.what()));
+    } catch (...) {
+        CurrentMessageBoxes().ShowGeneralError(parent, QStringLiteral("Unbekannter Fehler"));
+    }
+}

@@ -1,0 +1,21 @@
+// Labels: sizing labels to their text.
+#include "Labels.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+int TextWidth(const QLabel* label, const QString& text) {
+    return QFontMetrics(label->font()).horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text);
+}
+
+void SetAutoSizedText(QLabel* label, const QString& text) {
+    label->setText(text);
+    label->resize(TextWidth(label, text), label->height());
+}
+
+void SetRightAlignedText(QLabel* label, const QString& text) {
+    const int right = label->x() + label->width();
+    label->setText(text);
+    const int width = TextWidth(label, text);
+    label->setGeometry(right - width, label->y(), width, label->height());
+}

@@ -1,0 +1,21 @@
+// MaskedEdit: the masked text read from what the field displays.
+#include "MaskedEdit.h"
+
+namespace {
+constexpr QChar BlankCharacter = u'_';
+}
+
+MaskedEdit::MaskedEdit(const QString& mask, QWidget* parent) : QLineEdit(parent) {
+    setInputMask(mask + u';' + BlankCharacter);
+}
+
+QString MaskedEdit::maskedText() const {
+    QString text = displayText();
+    text.replace(BlankCharacter, u' ');
+    return text;
+}
+
+bool MaskedEdit::setMaskedText(const QString& text) {
+    setText(text);
+    return maskedText() == text;
+}

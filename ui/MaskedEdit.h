@@ -1,0 +1,16 @@
+// MaskedEdit: a line edit with an input mask whose text keeps one blank in every empty position.
+#pragma once
+
+#include <QLineEdit>
+
+class MaskedEdit : public QLineEdit {
+public:
+    // mask is a QLineEdit input mask without its blank character; "_" marks the empty positions.
+    MaskedEdit(const QString& mask, QWidget* parent);
+
+    // The text with the separators and one blank for each empty position ("  .  .    ", "   ").
+    QString maskedText() const;
+
+    // Puts text into the field; false when the mask does not take it whole.
+    bool setMaskedText(const QString& text);
+};
