@@ -1,5 +1,10 @@
 #!/usr/bin/env bash
-# Starts the built program.
+# Starts the built program, passing on any arguments (for example CHECK).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-echo "Fristuhr has no window yet: this build holds the countdown core and its tests only (make test)."
+program=build/default/app/fristuhr
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    echo "Fristuhr needs a desktop, and there is no display here (neither DISPLAY nor WAYLAND_DISPLAY); run it under Xvfb with: xvfb-run -a $program"
+    exit 0
+fi
+exec "$program" "$@"

@@ -213,7 +213,7 @@ void TFristuhrMainForm::UpdateCountdownDisplay() {
             WorkdayShift = false;
         }
     }
-    const QString caption = Noch + unit + (CountdownState.RestTage == 1 ? u" bis zum"_qs : u"e bis zum"_qs);
+    const QString caption = Noch + unit + (CountdownState.RestTage == 1 ? QStringLiteral(" bis zum") : QStringLiteral("e bis zum"));
     SetAutoSizedText(StaticTageLabel, caption);
 
     const int oldLeft = StaticTageLabel->x();

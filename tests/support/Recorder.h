@@ -1,0 +1,35 @@
+// Recorder: sounds and message boxes that write down what the program asked of them.
+#pragma once
+
+#include "MessageBoxes.h"
+#include "Sounds.h"
+
+#include <QStringList>
+
+class Recorder final : public Sounds, public MessageBoxes {
+public:
+    Recorder() {
+        SetSounds(this);
+        SetMessageBoxes(this);
+    }
+    ~Recorder() override {
+        SetSounds(nullptr);
+        SetMessageBoxes(nullptr);
+    }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    void PlainBeep() override { events << QStringLiteral("beep"); }
+    void WarningSound() override { events << QStringLiteral("warning"); }
+    void ShowError(QWidget*, const QString& message) override { events << QStringLiteral("Fehler: ") + message; }
+    void ShowGeneralError(QWidget*, const QString& message) override {
+        events << QStringLiteral("Quindal's Fristuhr: ") + message;
+    }
+    bool AskCloseWithoutSaving(QWidget*, const QString& message) override {
+        events << QStringLiteral("close without saving? ") + message;
+        return closeWithoutSaving;
+    }
+
+    QStringList events;
+    bool closeWithoutSaving = false; // the answer to the question
+};

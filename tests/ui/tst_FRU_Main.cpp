@@ -1,0 +1,347 @@
+// Tests of the main window on the offscreen platform: start-up modes, the countdown line, closing.
+#include "Clock.h"
+#include "FRU_Date.h"
+#include "FRU_Main.h"
+#include "Labels.h"
+#include "MaskedEdit.h"
+#include "ProgramPath.h"
+#include "Recorder.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Tuesday, 15.12.2026.
+const DateValue Today = ToDateValue(2026y / December / 15);
+
+QByteArray DateText(DateValue day) { return QByteArray::fromStdString(DateToText(day)); }
+
+QByteArray Settings(DateValue ziel, bool werktage, int urlaub = 0) {
+    return "[Common]\nAnzahlUrlaubstage=" + QByteArray::number(urlaub) + "\nZielDatum=" + DateText(ziel) +
+           "\nZielTagBeschr=Weihnachten\nNurWerktage=" + (werktage ? "1" : "0") + "\n";
+}
+
+} // namespace
+
+class TestFRU_Main : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString ini_;
+    std::unique_ptr<Recorder> recorder_;
+
+    void writeSettings(const QByteArray& bytes) {
+        QFile file(ini_);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    template <typename T>
+    static T* child(QWidget* form, const char* name) {
+        T* widget = form->findChild<T*>(QLatin1StringView(name));
+        if (!widget)
+            qFatal("no control %s", name);
+        return widget;
+    }
+
+    // The line's four moving controls, left edges and the number's right edge.
+    static QList<int> positions(QWidget* form) {
+        return {child<QLabel>(form, "StaticTageLabel")->x(), child<QLabel>(form, "TageLabel")->geometry().right(),
+                child<QWidget>(form, "ZielTagMaskEdit")->x(), child<QLabel>(form, "ZielTagBeschrLabel")->x(),
+                child<QLabel>(form, "Label2")->x()};
+    }
+
+    static void verifyLayout(QWidget* form, bool werktage) {
+        auto* caption = child<QLabel>(form, "StaticTageLabel");
+        auto* number = child<QLabel>(form, "TageLabel");
+        auto* date = child<QWidget>(form, "ZielTagMaskEdit");
+        QCOMPARE(date->x(), werktage ? 156 : 146);
+        QCOMPARE(caption->x(), date->x() - TextWidth(caption, caption->text()) - 3);
+        QCOMPARE(number->x() + number->width(), caption->x() + 52);
+        QCOMPARE(child<QLabel>(form, "ZielTagBeschrLabel")->x(), caption->x());
+        QCOMPARE(child<QLabel>(form, "Label2")->x(), 217);
+        for (QWidget* control : {static_cast<QWidget*>(caption), static_cast<QWidget*>(number), date})
+            QCOMPARE(control->y(), control == date ? 30 : 34);
+    }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(dir_.isValid());
+        QFile::remove(dir_.filePath(QStringLiteral("Fristuhr.INI")));
+        QDir(dir_.path()).rmdir(QStringLiteral("Fristuhr.INI"));
+        ProgramPath::SetFixedPath(dir_.filePath(QStringLiteral("fristuhr")));
+        ini_ = dir_.filePath(QStringLiteral("Fristuhr.INI"));
+        Clock::SetFixedToday(Today);
+        CountdownState = {};
+        recorder_ = std::make_unique<Recorder>();
+    }
+
+    void cleanup() {
+        recorder_.reset();
+        Clock::SetFixedToday(std::nullopt);
+    }
+
+    void checkArgument_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("check");
+        QTest::newRow("CHECK") << QStringList{u"CHECK"_s} << true;
+        QTest::newRow("check") << QStringList{u"check"_s} << true;
+        QTest::newRow("Check") << QStringList{u"Check"_s} << true;
+        QTest::newRow("none") << QStringList{} << false;
+        QTest::newRow("second argument") << QStringList{u"CHECK"_s, u"x"_s} << false;
+        QTest::newRow("leading slash") << QStringList{u"/CHECK"_s} << false;
+        QTest::newRow("trailing blank") << QStringList{u"CHECK "_s} << false;
+        QTest::newRow("mixed case") << QStringList{u"cHeCk"_s} << true;
+        QTest::newRow("only a-z change") << QStringList{u"chéck"_s} << false;
+        QTest::newRow("full-width letters") << QStringList{u"ＣＨＥＣＫ"_s} << false;
+    }
+
+    void checkArgument() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, check);
+        QCOMPARE(IsCheckArgument(arguments), check);
+    }
+
+    void startUpModes_data() {
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<double>("ziel"); // 0: no settings file
+        QTest::addColumn<bool>("anpassen");
+        QTest::addColumn<int>("okLeft");
+        QTest::addColumn<bool>("checkMode");
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<bool>("closes");
+
+        QTest::newRow("normal, no target") << false << 0.0 << true << 27 << false << QStringList{} << false;
+        QTest::newRow("normal, target") << false << Today + 5 << true << 27 << false << QStringList{} << false;
+        QTest::newRow("normal, target past") << false << Today - 5 << true << 27 << false << QStringList{} << false;
+        QTest::newRow("check, no target") << true << 0.0 << false << 79 << false << QStringList{} << false;
+        QTest::newRow("check, days remain") << true << Today + 5 << false << 79 << true << QStringList{u"warning"_s}
+                                            << false;
+        QTest::newRow("check, target today") << true << Today << false << 79 << true << QStringList{} << true;
+        QTest::newRow("check, target past") << true << Today - 5 << false << 79 << true << QStringList{} << true;
+    }
+
+    void startUpModes() {
+        QFETCH(bool, check);
+        QFETCH(double, ziel);
+        QFETCH(bool, anpassen);
+        QFETCH(int, okLeft);
+        QFETCH(bool, checkMode);
+        QFETCH(QStringList, events);
+        QFETCH(bool, closes);
+        if (ziel != 0)
+            writeSettings(Settings(ziel, false));
+
+        TFristuhrMainForm form(check);
+        auto* anpassenButton = child<QPushButton>(&form, "AnpassenBitBtn");
+        QCOMPARE(anpassenButton->isVisibleTo(&form), anpassen);
+        QCOMPARE(anpassenButton->isEnabled(), anpassen);
+        QCOMPARE(child<QPushButton>(&form, "OkBitBtn")->geometry(), QRect(okLeft, 77, 75, 25));
+        QCOMPARE(form.checkMode(), checkMode);
+        QCOMPARE(recorder_->events, events);
+
+        form.show();
+        if (closes) {
+            QTRY_VERIFY(!form.isVisible());
+            QVERIFY(QFile::exists(ini_));
+        } else {
+            QTest::qWait(50);
+            QVERIFY(form.isVisible());
+        }
+        QCOMPARE(recorder_->events, events);
+    }
+
+    void checkWithFiveDaysLeft() {
+        writeSettings(Settings(Today + 5, false));
+        TFristuhrMainForm form(true);
+        QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), QStringLiteral("5"));
+        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(), QStringLiteral("Noch          Tage bis zum"));
+        QCOMPARE(child<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("20.12.2026"));
+        QCOMPARE(child<QLabel>(&form, "ZielTagBeschrLabel")->text(), QStringLiteral("Weihnachten"));
+    }
+
+    void windowAsDesigned() {
+        TFristuhrMainForm form(false);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Quindal's Fristuhr"));
+        QCOMPARE(form.size(), QSize(233, 107));
+        QVERIFY(!(form.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                        Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
+        QCOMPARE(form.font().pixelSize(), 11);
+        QCOMPARE(child<QLabel>(&form, "Label1")->font().pixelSize(), 8);
+        QCOMPARE(child<QLabel>(&form, "Label1")->text(), QStringLiteral("<- Info und ein paar Erklärungen...."));
+        QCOMPARE(child<QLabel>(&form, "TageLabel")->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(child<QLabel>(&form, "Image2")->geometry(), QRect(5, 1, 46, 35));
+        QVERIFY(child<QPushButton>(&form, "OkBitBtn")->isDefault());
+        QCOMPARE(child<QPushButton>(&form, "AnpassenBitBtn")->text(), QStringLiteral("&Anpassen"));
+        QVERIFY(child<QLineEdit>(&form, "ZielTagMaskEdit")->isReadOnly());
+        QCOMPARE(child<QLineEdit>(&form, "ZielTagMaskEdit")->geometry(), QRect(146, 30, 64, 21));
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), child<QWidget>(&form, "OkBitBtn"));
+    }
+
+    // No target date: the designed texts stay where they were designed, and nothing is computed.
+    void noTargetShowsTheDesignedLine() {
+        TFristuhrMainForm form(false);
+        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->pos(), QPoint(24, 34));
+        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(), QStringLiteral("Noch          Tage bis zum"));
+        QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), QString());
+        QCOMPARE(child<QLabel>(&form, "TageLabel")->geometry().right() + 1, 76);
+        QCOMPARE(child<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("  .  .    "));
+        QCOMPARE(child<QLabel>(&form, "ZielTagBeschrLabel")->x(), 49);
+        QCOMPARE(recorder_->events, QStringList{});
+        QCOMPARE(CountdownState.RestTage, 0);
+    }
+
+    void countdownLine_data() {
+        QTest::addColumn<double>("ziel");
+        QTest::addColumn<bool>("werktage");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("caption");
+
+        QTest::newRow("1 day") << Today + 1 << false << "1" << "Noch          Tag bis zum";
+        QTest::newRow("2 days") << Today + 2 << false << "2" << "Noch          Tage bis zum";
+        QTest::newRow("0 days") << Today << false << "0" << "Noch          Tage bis zum";
+        QTest::newRow("1 workday") << Today + 1 << true << "1" << "Noch          Arbeitstag bis zum";
+        QTest::newRow("17 workdays") << ToDateValue(2027y / January / 7) << true << "17"
+                                     << "Noch          Arbeitstage bis zum";
+        QTest::newRow("377 days") << ToDateValue(2027y / December / 27) << false << "377"
+                                  << "Noch          Tage bis zum";
+    }
+
+    void countdownLine() {
+        QFETCH(double, ziel);
+        QFETCH(bool, werktage);
+        QFETCH(QString, number);
+        QFETCH(QString, caption);
+        writeSettings(Settings(ziel, werktage));
+        TFristuhrMainForm form(false);
+        QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), number);
+        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(), caption);
+        verifyLayout(&form, werktage);
+        QCOMPARE(recorder_->events, QStringList{});
+
+        const QList<int> before = positions(&form);
+        form.UpdateCountdownDisplay();
+        QCOMPARE(positions(&form), before);
+    }
+
+    void calendarPluralKeepsTheDesignedPlaces() {
+        writeSettings(Settings(Today + 5, false));
+        TFristuhrMainForm form(false);
+        auto* caption = child<QLabel>(&form, "StaticTageLabel");
+        const int designedWidth = TextWidth(caption, caption->text());
+        QCOMPARE(caption->x(), 146 - designedWidth - 3);
+        QCOMPARE(child<QLabel>(&form, "TageLabel")->geometry().right() + 1, caption->x() + 52);
+        QCOMPARE(child<QLabel>(&form, "ZielTagBeschrLabel")->x(), caption->x());
+    }
+
+    void switchingToWorkdaysAndBack() {
+        writeSettings(Settings(Today + 10, false));
+        TFristuhrMainForm form(false);
+        const QList<int> calendar = positions(&form);
+        auto* caption = child<QLabel>(&form, "StaticTageLabel");
+        const int shortWidth = TextWidth(caption, caption->text());
+
+        CountdownState.NurWerktage = true;
+        form.UpdateCountdownDisplay();
+        verifyLayout(&form, true);
+        const int growth = TextWidth(caption, caption->text()) - shortWidth;
+        QCOMPARE(caption->x(), calendar[0] - (growth - 10));
+        const QList<int> workdays = positions(&form);
+        form.UpdateCountdownDisplay();
+        QCOMPARE(positions(&form), workdays);
+
+        CountdownState.NurWerktage = false;
+        form.UpdateCountdownDisplay();
+        QCOMPARE(positions(&form), calendar);
+    }
+
+    void vacationUsingUpTheWorkdays_data() {
+        QTest::addColumn<int>("urlaub");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QStringList>("events");
+        const QString box =
+            QStringLiteral("Fehler: Falls Ihr Urlaub schon vorbei ist, sollten Sie die Angabe dafür löschen!");
+        // 16.12. to 29.12.2026: 10 workdays.
+        QTest::newRow("3 of 10") << 3 << "7" << QStringList{};
+        QTest::newRow("10 of 10") << 10 << "10" << QStringList{box};
+        QTest::newRow("12 of 10") << 12 << "10" << QStringList{box};
+    }
+
+    void vacationUsingUpTheWorkdays() {
+        QFETCH(int, urlaub);
+        QFETCH(QString, number);
+        QFETCH(QStringList, events);
+        writeSettings(Settings(Today + 14, true, urlaub));
+        TFristuhrMainForm form(false);
+        QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), number);
+        QCOMPARE(recorder_->events, events);
+    }
+
+    void cancelledEditorWithoutTargetShowsZero() {
+        TFristuhrMainForm form(false);
+        form.UpdateCountdownDisplay();
+        QCOMPARE(recorder_->events, QStringList{u"beep"_s});
+        QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), QStringLiteral("0"));
+        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(), QStringLiteral("Noch          Tage bis zum"));
+        verifyLayout(&form, false);
+    }
+
+    void unshowableTargetDate() {
+        TFristuhrMainForm form(false);
+        CountdownState.ZielDatum = MaxDateValue + 1;
+        form.ShowZielDatum();
+        QCOMPARE(recorder_->events, QStringList{u"Fehler: Ungültiges Ziel-Datum in der INI-Datei abgelegt!"_s});
+        QCOMPARE(CountdownState.ZielDatum, 0.0);
+        QCOMPARE(child<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("  .  .    "));
+        form.UpdateCountdownDisplay();
+        QCOMPARE(recorder_->events.last(), QStringLiteral("beep"));
+        QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), QStringLiteral("0"));
+    }
+
+    void enterClosesAndSaves() {
+        writeSettings("[Common]\nZielDatum=" + DateText(Today + 3) + "\n");
+        TFristuhrMainForm form(false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_Escape);
+        QVERIFY(form.isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!form.isVisible());
+        QFile file(ini_);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("NurWerktage=0"));
+    }
+
+    void refusedSaveAsksBeforeClosing() {
+        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("Fristuhr.INI")));
+        TFristuhrMainForm form(false);
+        form.show();
+        const QString question =
+            QStringLiteral("close without saving? nach %1 kann nicht geschrieben werden").arg(ini_);
+
+        recorder_->closeWithoutSaving = false;
+        form.close();
+        QVERIFY(form.isVisible());
+        QCOMPARE(recorder_->events, QStringList{question});
+
+        recorder_->closeWithoutSaving = true;
+        child<QPushButton>(&form, "OkBitBtn")->click();
+        QVERIFY(!form.isVisible());
+        QCOMPARE(recorder_->events, (QStringList{question, question}));
+    }
+};
+
+QTEST_MAIN(TestFRU_Main)
+#include "tst_FRU_Main.moc"
