@@ -2,30 +2,58 @@
 #include "Sounds.h"
 
 #include <canberra.h>
+#include <dlfcn.h>
 
 #include <QApplication>
 
 namespace {
 
+// libcanberra is loaded at the first sound: most runs play none, and loading it at start costs time.
+class Canberra {
+public:
+    Canberra() {
+        library_ = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
+        if (!library_)
+            return;
+        create_ = reinterpret_cast<decltype(&ca_context_create)>(dlsym(library_, "ca_context_create"));
+        play_ = reinterpret_cast<decltype(&ca_context_play)>(dlsym(library_, "ca_context_play"));
+        destroy_ = reinterpret_cast<decltype(&ca_context_destroy)>(dlsym(library_, "ca_context_destroy"));
+        if (!create_ || !play_ || !destroy_ || create_(&context_) != CA_SUCCESS)
+            context_ = nullptr;
+    }
+    ~Canberra() {
+        if (context_)
+            destroy_(context_);
+        if (library_)
+            dlclose(library_);
+    }
+    Canberra(const Canberra&) = delete;
+    Canberra& operator=(const Canberra&) = delete;
+
+    // False when no sound could be started: no library, server, device or theme.
+    bool Play(const char* eventId) {
+        return context_ && play_(context_, 0, CA_PROP_EVENT_ID, eventId, nullptr) == CA_SUCCESS;
+    }
+
+private:
+    void* library_ = nullptr;
+    ca_context* context_ = nullptr;
+    decltype(&ca_context_create) create_ = nullptr;
+    decltype(&ca_context_play) play_ = nullptr;
+    decltype(&ca_context_destroy) destroy_ = nullptr;
+};
+
 class DesktopSounds final : public Sounds {
 public:
-    ~DesktopSounds() override {
-        if (context_)
-            ca_context_destroy(context_);
-    }
     void PlainBeep() override { Play("bell"); }
     void WarningSound() override { Play("dialog-warning"); }
 
 private:
-    // A missing sound server, device or theme is no error: the beep stands in.
-    void Play(const char* eventId) {
-        if (!context_ && ca_context_create(&context_) != CA_SUCCESS)
-            context_ = nullptr;
-        if (!context_ || ca_context_play(context_, 0, CA_PROP_EVENT_ID, eventId, nullptr) != CA_SUCCESS)
+    static void Play(const char* eventId) {
+        static Canberra canberra;
+        if (!canberra.Play(eventId))
             QApplication::beep();
     }
-
-    ca_context* context_ = nullptr;
 };
 
 Sounds* installed = nullptr;

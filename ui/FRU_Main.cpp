@@ -75,7 +75,7 @@ void TFristuhrMainForm::CreateControls() {
 
     Image2 = Place(new ClickableImage(this), "Image2", 5, 1, 46, 35);
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image2->setPixmap(ProgramIcon().pixmap(32, 32));
+    Image2->setPixmap(ProgramPicture());
 
     Label1 = Place(new QLabel(this), "Label1", 43, 8, 164, 13);
     Label1->setFont(FormFont(8));
@@ -213,7 +213,9 @@ void TFristuhrMainForm::UpdateCountdownDisplay() {
             WorkdayShift = false;
         }
     }
-    const QString caption = Noch + unit + (CountdownState.RestTage == 1 ? QStringLiteral(" bis zum") : QStringLiteral("e bis zum"));
+    const QString caption =
+        Noch + unit +
+        (CountdownState.RestTage == 1 ? QStringLiteral(" bis zum") : QStringLiteral("e bis zum"));
     SetAutoSizedText(StaticTageLabel, caption);
 
     const int oldLeft = StaticTageLabel->x();

@@ -2,6 +2,7 @@
 #include "FormStyle.h"
 
 #include <QDialog>
+#include <QPixmap>
 
 namespace {
 const QString DesignFamily = QStringLiteral("MS Sans Serif");
@@ -30,10 +31,15 @@ void SetUpForm(QDialog* form, const QString& caption, QSize clientSize) {
     form->setWindowIcon(ProgramIcon());
 }
 
+// Icons made from pixmaps: no icon-theme lookup at start-up.
 QIcon Glyph(const QString& name) {
-    return QIcon(QStringLiteral(":/glyph-%1.png").arg(name));
+    return QIcon(QPixmap(QStringLiteral(":/glyph-%1.png").arg(name)));
+}
+
+QPixmap ProgramPicture() {
+    return QPixmap(QStringLiteral(":/fristuhr.png"));
 }
 
 QIcon ProgramIcon() {
-    return QIcon(QStringLiteral(":/fristuhr.png"));
+    return QIcon(ProgramPicture());
 }

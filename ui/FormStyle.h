@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QPixmap>
 #include <QSize>
 
 class QDialog;
@@ -20,5 +21,6 @@ void SetUpForm(QDialog* form, const QString& caption, QSize clientSize);
 // The project's own button glyphs: "ok", "retry", "abort".
 QIcon Glyph(const QString& name);
 
-// The program's icon, 32 x 32 in 16 colours.
+// The program's icon, 32 x 32 in 16 colours, as a picture and as a window icon.
+QPixmap ProgramPicture();
 QIcon ProgramIcon();

@@ -69,8 +69,9 @@ private Q_SLOTS:
             QVERIFY(process.waitForFinished(ExitBoundMs));
             QCOMPARE(process.exitStatus(), QProcess::NormalExit);
             QCOMPARE(process.exitCode(), 0);
-            QCOMPARE(ReadAll(ini_), QByteArray("; kept by hand\n[Common]\nZielDatum=01.01.2001\nAnzahlUrlaubstage=0\n"
-                                               "AnzahlFeiertage=0\nZielTagBeschr=\nNurWerktage=0\n"));
+            QCOMPARE(ReadAll(ini_),
+                     QByteArray("; kept by hand\n[Common]\nZielDatum=01.01.2001\nAnzahlUrlaubstage=0\n"
+                                "AnzahlFeiertage=0\nZielTagBeschr=\nNurWerktage=0\n"));
         } else {
             QVERIFY(!process.waitForFinished(StaysOpenMs));
             QCOMPARE(process.state(), QProcess::Running);

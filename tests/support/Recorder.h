@@ -21,7 +21,9 @@ public:
 
     void PlainBeep() override { events << QStringLiteral("beep"); }
     void WarningSound() override { events << QStringLiteral("warning"); }
-    void ShowError(QWidget*, const QString& message) override { events << QStringLiteral("Fehler: ") + message; }
+    void ShowError(QWidget*, const QString& message) override {
+        events << QStringLiteral("Fehler: ") + message;
+    }
     void ShowGeneralError(QWidget*, const QString& message) override {
         events << QStringLiteral("Quindal's Fristuhr: ") + message;
     }

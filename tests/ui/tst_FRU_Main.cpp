@@ -7,13 +7,13 @@
 #include "ProgramPath.h"
 #include "Recorder.h"
 
+#include <memory>
+
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <memory>
 
 using namespace std::chrono;
 using namespace Qt::StringLiterals;
@@ -23,7 +23,9 @@ namespace {
 // Tuesday, 15.12.2026.
 const DateValue Today = ToDateValue(2026y / December / 15);
 
-QByteArray DateText(DateValue day) { return QByteArray::fromStdString(DateToText(day)); }
+QByteArray DateText(DateValue day) {
+    return QByteArray::fromStdString(DateToText(day));
+}
 
 QByteArray Settings(DateValue ziel, bool werktage, int urlaub = 0) {
     return "[Common]\nAnzahlUrlaubstage=" + QByteArray::number(urlaub) + "\nZielDatum=" + DateText(ziel) +
@@ -45,8 +47,7 @@ class TestFRU_Main : public QObject {
         file.write(bytes);
     }
 
-    template <typename T>
-    static T* child(QWidget* form, const char* name) {
+    template <typename T> static T* child(QWidget* form, const char* name) {
         T* widget = form->findChild<T*>(QLatin1StringView(name));
         if (!widget)
             qFatal("no control %s", name);
@@ -55,7 +56,8 @@ class TestFRU_Main : public QObject {
 
     // The line's four moving controls, left edges and the number's right edge.
     static QList<int> positions(QWidget* form) {
-        return {child<QLabel>(form, "StaticTageLabel")->x(), child<QLabel>(form, "TageLabel")->geometry().right(),
+        return {child<QLabel>(form, "StaticTageLabel")->x(),
+                child<QLabel>(form, "TageLabel")->geometry().right(),
                 child<QWidget>(form, "ZielTagMaskEdit")->x(), child<QLabel>(form, "ZielTagBeschrLabel")->x(),
                 child<QLabel>(form, "Label2")->x()};
     }
@@ -121,13 +123,16 @@ private Q_SLOTS:
         QTest::addColumn<bool>("closes");
 
         QTest::newRow("normal, no target") << false << 0.0 << true << 27 << false << QStringList{} << false;
-        QTest::newRow("normal, target") << false << Today + 5 << true << 27 << false << QStringList{} << false;
-        QTest::newRow("normal, target past") << false << Today - 5 << true << 27 << false << QStringList{} << false;
+        QTest::newRow("normal, target")
+            << false << Today + 5 << true << 27 << false << QStringList{} << false;
+        QTest::newRow("normal, target past")
+            << false << Today - 5 << true << 27 << false << QStringList{} << false;
         QTest::newRow("check, no target") << true << 0.0 << false << 79 << false << QStringList{} << false;
-        QTest::newRow("check, days remain") << true << Today + 5 << false << 79 << true << QStringList{u"warning"_s}
-                                            << false;
+        QTest::newRow("check, days remain")
+            << true << Today + 5 << false << 79 << true << QStringList{u"warning"_s} << false;
         QTest::newRow("check, target today") << true << Today << false << 79 << true << QStringList{} << true;
-        QTest::newRow("check, target past") << true << Today - 5 << false << 79 << true << QStringList{} << true;
+        QTest::newRow("check, target past")
+            << true << Today - 5 << false << 79 << true << QStringList{} << true;
     }
 
     void startUpModes() {
@@ -164,7 +169,8 @@ private Q_SLOTS:
         writeSettings(Settings(Today + 5, false));
         TFristuhrMainForm form(true);
         QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), QStringLiteral("5"));
-        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(), QStringLiteral("Noch          Tage bis zum"));
+        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(),
+                 QStringLiteral("Noch          Tage bis zum"));
         QCOMPARE(child<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("20.12.2026"));
         QCOMPARE(child<QLabel>(&form, "ZielTagBeschrLabel")->text(), QStringLiteral("Weihnachten"));
     }
@@ -178,7 +184,8 @@ private Q_SLOTS:
         QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(form.font().pixelSize(), 11);
         QCOMPARE(child<QLabel>(&form, "Label1")->font().pixelSize(), 8);
-        QCOMPARE(child<QLabel>(&form, "Label1")->text(), QStringLiteral("<- Info und ein paar Erklärungen...."));
+        QCOMPARE(child<QLabel>(&form, "Label1")->text(),
+                 QStringLiteral("<- Info und ein paar Erklärungen...."));
         QCOMPARE(child<QLabel>(&form, "TageLabel")->palette().color(QPalette::WindowText), QColor(Qt::red));
         QCOMPARE(child<QLabel>(&form, "Image2")->geometry(), QRect(5, 1, 46, 35));
         QVERIFY(child<QPushButton>(&form, "OkBitBtn")->isDefault());
@@ -194,7 +201,8 @@ private Q_SLOTS:
     void noTargetShowsTheDesignedLine() {
         TFristuhrMainForm form(false);
         QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->pos(), QPoint(24, 34));
-        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(), QStringLiteral("Noch          Tage bis zum"));
+        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(),
+                 QStringLiteral("Noch          Tage bis zum"));
         QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), QString());
         QCOMPARE(child<QLabel>(&form, "TageLabel")->geometry().right() + 1, 76);
         QCOMPARE(child<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("  .  .    "));
@@ -209,10 +217,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("caption");
 
-        QTest::newRow("1 day") << Today + 1 << false << "1" << "Noch          Tag bis zum";
-        QTest::newRow("2 days") << Today + 2 << false << "2" << "Noch          Tage bis zum";
-        QTest::newRow("0 days") << Today << false << "0" << "Noch          Tage bis zum";
-        QTest::newRow("1 workday") << Today + 1 << true << "1" << "Noch          Arbeitstag bis zum";
+        QTest::newRow("1 day") << Today + 1 << false << "1"
+                               << "Noch          Tag bis zum";
+        QTest::newRow("2 days") << Today + 2 << false << "2"
+                                << "Noch          Tage bis zum";
+        QTest::newRow("0 days") << Today << false << "0"
+                                << "Noch          Tage bis zum";
+        QTest::newRow("1 workday") << Today + 1 << true << "1"
+                                   << "Noch          Arbeitstag bis zum";
         QTest::newRow("17 workdays") << ToDateValue(2027y / January / 7) << true << "17"
                                      << "Noch          Arbeitstage bis zum";
         QTest::newRow("377 days") << ToDateValue(2027y / December / 27) << false << "377"
@@ -271,8 +283,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("urlaub");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QStringList>("events");
-        const QString box =
-            QStringLiteral("Fehler: Falls Ihr Urlaub schon vorbei ist, sollten Sie die Angabe dafür löschen!");
+        const QString box = QStringLiteral(
+            "Fehler: Falls Ihr Urlaub schon vorbei ist, sollten Sie die Angabe dafür löschen!");
         // 16.12. to 29.12.2026: 10 workdays.
         QTest::newRow("3 of 10") << 3 << "7" << QStringList{};
         QTest::newRow("10 of 10") << 10 << "10" << QStringList{box};
@@ -294,7 +306,8 @@ private Q_SLOTS:
         form.UpdateCountdownDisplay();
         QCOMPARE(recorder_->events, QStringList{u"beep"_s});
         QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), QStringLiteral("0"));
-        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(), QStringLiteral("Noch          Tage bis zum"));
+        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(),
+                 QStringLiteral("Noch          Tage bis zum"));
         verifyLayout(&form, false);
     }
 
@@ -302,7 +315,8 @@ private Q_SLOTS:
         TFristuhrMainForm form(false);
         CountdownState.ZielDatum = MaxDateValue + 1;
         form.ShowZielDatum();
-        QCOMPARE(recorder_->events, QStringList{u"Fehler: Ungültiges Ziel-Datum in der INI-Datei abgelegt!"_s});
+        QCOMPARE(recorder_->events,
+                 QStringList{u"Fehler: Ungültiges Ziel-Datum in der INI-Datei abgelegt!"_s});
         QCOMPARE(CountdownState.ZielDatum, 0.0);
         QCOMPARE(child<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("  .  .    "));
         form.UpdateCountdownDisplay();
