@@ -36,3 +36,10 @@ bool IsFeiertag(const CountdownStateRecord& state, DateValue day);
 
 // The first MaxFeiertagNameLength characters of a UTF-8 name, never cut inside a character.
 std::string CutFeiertagName(std::string_view name);
+
+// Appends an entry after the last valid one, its name cut to MaxFeiertagNameLength characters and its day
+// to the whole day. False, changing nothing, when the table is full.
+bool AppendFeiertag(CountdownStateRecord& state, std::string_view name, DateValue day);
+
+// Removes valid entry index (counted from 0); the entries after it move up one place each.
+void RemoveFeiertag(CountdownStateRecord& state, std::size_t index);

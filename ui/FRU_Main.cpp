@@ -12,6 +12,7 @@
 #include "MessageBoxes.h"
 #include "RestTageCount.h"
 #include "Sounds.h"
+#include "fru_entr.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -22,13 +23,6 @@ namespace {
 
 // "Noch" and ten blanks: the room in which the number stands.
 const QString Noch = QStringLiteral("Noch          ");
-
-template <typename Widget>
-Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
-    widget->setObjectName(QLatin1StringView(name));
-    widget->setGeometry(left, top, width, height);
-    return widget;
-}
 
 } // namespace
 
@@ -62,6 +56,8 @@ void TFristuhrMainForm::CreateControls() {
 
     AnpassenBitBtn = Place(new QPushButton(Glyph(QStringLiteral("retry")), QStringLiteral("&Anpassen"), this),
                            "AnpassenBitBtn", 119, 77, 86, 25);
+    connect(AnpassenBitBtn, &QPushButton::clicked, this,
+            [this] { RunGuarded(this, [this] { AnpassenBitBtnClick(); }); });
 
     ZielTagMaskEdit =
         Place(new MaskedEdit(QStringLiteral("09.09.9999"), this), "ZielTagMaskEdit", 146, 30, 64, 21);
@@ -172,6 +168,29 @@ void TFristuhrMainForm::reject() {}
 
 void TFristuhrMainForm::OkBitBtnClick() {
     close();
+}
+
+// Opens the settings editor on the current state; only "&OK" applies its values, and the line is rebuilt
+// after either button (holidays added or deleted in the editor are in the table already).
+void TFristuhrMainForm::AnpassenBitBtnClick() {
+    {
+        TTageEingabeForm editor(this);
+        if (CountdownState.ZielDatum != 0)
+            editor.setZielDatum(CountdownState.ZielDatum);
+        editor.setUrlaubstage(CountdownState.AnzahlUrlaubstage);
+        editor.setNurWerktage(CountdownState.NurWerktage);
+        editor.setBeschreibung(QString::fromStdString(CountdownState.ZielTagBeschr));
+        editor.fillFeiertage(CountdownState);
+        if (editor.exec() == QDialog::Accepted) {
+            CountdownState.ZielDatum = editor.zielDatum();
+            ZielTagMaskEdit->setMaskedText(QString::fromStdString(DateToText(CountdownState.ZielDatum)));
+            CountdownState.AnzahlUrlaubstage = static_cast<std::uint8_t>(editor.urlaubstage().value_or(0));
+            CountdownState.NurWerktage = editor.nurWerktage();
+            CountdownState.ZielTagBeschr = editor.beschreibung().toStdString();
+            SetAutoSizedText(ZielTagBeschrLabel, editor.beschreibung());
+        }
+    }
+    UpdateCountdownDisplay();
 }
 
 void TFristuhrMainForm::ComputeRestTage() {

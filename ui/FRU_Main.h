@@ -37,6 +37,7 @@ private:
     void FormActivate();
     void FormClose(QCloseEvent* event);
     void OkBitBtnClick();
+    void AnpassenBitBtnClick();
     void ComputeRestTage();
 
     QLabel* StaticTageLabel;

@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QPixmap>
+#include <QPushButton>
 
 namespace {
 const QString DesignFamily = QStringLiteral("MS Sans Serif");
@@ -42,4 +43,10 @@ QPixmap ProgramPicture() {
 
 QIcon ProgramIcon() {
     return QIcon(ProgramPicture());
+}
+
+QPushButton* AddGlyphButton(QWidget* parent, const char* name, const QString& glyph, const QString& caption,
+                            QRect geometry) {
+    auto* button = new QPushButton(Glyph(glyph), caption, parent);
+    return Place(button, name, geometry.x(), geometry.y(), geometry.width(), geometry.height());
 }

@@ -8,6 +8,22 @@
 #include <QSize>
 
 class QDialog;
+class QPushButton;
+
+// The result of a dialog closed with its "&Abbrechen" button.
+inline constexpr int AbortResult = 3;
+
+// Names a control and puts it at its designed place (left, top, width, height).
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QLatin1StringView(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// A push button with one of the glyphs below, named and placed.
+QPushButton* AddGlyphButton(QWidget* parent, const char* name, const QString& glyph, const QString& caption,
+                            QRect geometry);
 
 // "MS Sans Serif" with a character height of 11 pixels; Liberation Sans stands in for it.
 QFont FormFont();

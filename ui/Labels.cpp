@@ -19,3 +19,12 @@ void SetRightAlignedText(QLabel* label, const QString& text) {
     const int width = TextWidth(label, text);
     label->setGeometry(right - width, label->y(), width, label->height());
 }
+
+QLabel* AddAutoSizedLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1StringView(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setGeometry(left, top, 3, 13);
+    SetAutoSizedText(label, text);
+    return label;
+}

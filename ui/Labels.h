@@ -4,6 +4,7 @@
 #include <QString>
 
 class QLabel;
+class QWidget;
 
 // Sets the text and sizes the label to it, keeping its left edge; an empty text is measured as one blank.
 void SetAutoSizedText(QLabel* label, const QString& text);
@@ -13,3 +14,6 @@ void SetRightAlignedText(QLabel* label, const QString& text);
 
 // The width of text in the label's font, an empty text measured as one blank.
 int TextWidth(const QLabel* label, const QString& text);
+
+// A plain-text label at left, top, 13 pixels high, sized to its text.
+QLabel* AddAutoSizedLabel(QWidget* parent, const char* name, int left, int top, const QString& text);

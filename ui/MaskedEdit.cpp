@@ -16,6 +16,8 @@ QString MaskedEdit::maskedText() const {
 }
 
 bool MaskedEdit::setMaskedText(const QString& text) {
-    setText(text);
+    QString withBlanks = text;
+    withBlanks.replace(u' ', BlankCharacter); // a blank character keeps its position empty
+    setText(withBlanks);
     return maskedText() == text;
 }

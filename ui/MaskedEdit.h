@@ -11,6 +11,7 @@ public:
     // The text with the separators and one blank for each empty position ("  .  .    ", "   ").
     QString maskedText() const;
 
-    // Puts text into the field; false when the mask does not take it whole.
+    // Puts text into the field, a blank leaving its position empty; false when the mask does not take it
+    // whole.
     bool setMaskedText(const QString& text);
 };

@@ -1,0 +1,43 @@
+// FRU_FTEd: the new-holiday dialog; it only asks, the settings editor stores what it yields.
+#include "FRU_FTEd.h"
+
+#include "DatePicker.h"
+#include "FormStyle.h"
+#include "Labels.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+TNeuerFeiertagForm::TNeuerFeiertagForm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("NeuerFeiertagForm"));
+    SetUpForm(this, QStringLiteral("Fristuhr: Feiertag neu eingeben ..."), {272, 138});
+
+    auto* panel = Place(new QWidget(this), "Panel1", 0, 0, 272, 90);
+    AddAutoSizedLabel(panel, "Label2", 9, 20, QStringLiteral("Name des Feiertages:"));
+    FeiertagsNameEdit = Place(new QLineEdit(panel), "FeiertagsNameEdit", 124, 18, 134, 21);
+    AddAutoSizedLabel(panel, "Label1", 9, 53, QStringLiteral("Datum des neuen Feiertages: "));
+    Feiertags_DateTimePicker = Place(new DatePicker(panel), "Feiertags_DateTimePicker", 160, 49, 98, 21);
+
+    OkBitBtn =
+        AddGlyphButton(this, "OkBitBtn", QStringLiteral("ok"), QStringLiteral("&OK"), {30, 100, 80, 25});
+    OkBitBtn->setDefault(true);
+    connect(OkBitBtn, &QPushButton::clicked, this, &QDialog::accept);
+    abbruchBitBtn = AddGlyphButton(this, "abbruchBitBtn", QStringLiteral("abort"),
+                                   QStringLiteral("&Abbrechen"), {138, 100, 80, 25});
+    connect(abbruchBitBtn, &QPushButton::clicked, this, [this] { done(AbortResult); });
+
+    setTabOrder(FeiertagsNameEdit, Feiertags_DateTimePicker);
+    setTabOrder(Feiertags_DateTimePicker, OkBitBtn);
+    setTabOrder(OkBitBtn, abbruchBitBtn);
+    FeiertagsNameEdit->setFocus();
+}
+
+QString TNeuerFeiertagForm::name() const {
+    return FeiertagsNameEdit->text();
+}
+
+DateValue TNeuerFeiertagForm::day() const {
+    return Feiertags_DateTimePicker->day();
+}
+
+void TNeuerFeiertagForm::reject() {}

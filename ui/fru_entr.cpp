@@ -1,0 +1,192 @@
+// fru_entr: the settings editor's controls, the enabling rule and the holiday list's add and delete.
+#include "fru_entr.h"
+
+#include "DatePicker.h"
+#include "FRU_Date.h"
+#include "FRU_FTEd.h"
+#include "FormStyle.h"
+#include "HandlerGuard.h"
+#include "Labels.h"
+#include "MaskedEdit.h"
+#include "MessageBoxes.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+QString FeiertagZeile(const FeiertagEntry& entry) {
+    QString date;
+    try {
+        date = QString::fromStdString(DateToText(entry.Datum));
+    } catch (const EConvertError&) {
+    }
+    return date + QStringLiteral(" (") + QString::fromStdString(entry.Name) + u')';
+}
+
+TTageEingabeForm::TTageEingabeForm(QWidget* owner) : QDialog(owner) {
+    setObjectName(QStringLiteral("TageEingabeForm"));
+    SetUpForm(this, QStringLiteral("Fristuhr: Tage-Eingabe-Editor"), {345, 255});
+    setWindowFlag(Qt::WindowContextHelpButtonHint);
+
+    BitBtn1 = AddGlyphButton(this, "BitBtn1", QStringLiteral("ok"), QStringLiteral("&OK"), {76, 205, 85, 25});
+    BitBtn1->setDefault(true);
+    auto* panel = Place(new QWidget(this), "Panel1", 0, 0, 345, 195);
+    AbbruchBitBtn = AddGlyphButton(this, "AbbruchBitBtn", QStringLiteral("abort"),
+                                   QStringLiteral("&Abbrechen"), {183, 205, 85, 25});
+
+    AddAutoSizedLabel(panel, "Label1", 8, 14, QStringLiteral("gewünschtes Ziel-Datum: "));
+    ZielDatum_DateTimePicker = Place(new DatePicker(panel), "ZielDatum_DateTimePicker", 161, 10, 174, 21);
+    ZielDatum_DateTimePicker->setToolTip(QStringLiteral("Datum, an dem \"Schluss\" ist ...."));
+    AddAutoSizedLabel(panel, "Label4", 10, 40, QStringLiteral("Ziel-Tag-Beschreibung:"));
+    ZielTagBeschreibungsEdit = Place(new QLineEdit(panel), "ZielTagBeschreibungsEdit", 161, 37, 174, 21);
+    ZielTagBeschreibungsEdit->setToolTip(QStringLiteral("was ist an diesem Tag (besonderes)?"));
+    WorkdaysOnlyCheckBox = Place(new QCheckBox(QStringLiteral("&nur Werktage berücksichtigen"), panel),
+                                 "WorkdaysOnlyCheckBox", 8, 62, 166, 17);
+    WorkdaysOnlyCheckBox->setLayoutDirection(Qt::RightToLeft); // the caption to the left of the box
+    WorkdaysOnlyCheckBox->setToolTip(QStringLiteral(
+        "ist die Option nicht aktiv, werden auch Feiertage, Wochenenden und Urlaubstage mitgezählt"));
+    AddAutoSizedLabel(panel, "Label2", 8, 90, QStringLiteral("Anz. Werktage Urlaub o.ä.:"));
+    UrlaubMaskEdit = Place(new MaskedEdit(QStringLiteral("000"), panel), "UrlaubMaskEdit", 161, 86, 65, 21);
+    UrlaubMaskEdit->setToolTip(QStringLiteral(
+        "freie und Urlaubstage; bitte nach Verstreichen selbst korrigieren, sonst gibt's Fehlberechnungen!"));
+    AddAutoSizedLabel(panel, "Label3", 8, 115, QStringLiteral("Feiertage bis zum Zieldatum: "));
+    FeiertageComboBox = Place(new QComboBox(panel), "FeiertageComboBox", 161, 111, 177, 21);
+    FeiertageComboBox->setToolTip(QStringLiteral("listet die Feiertage bis zum Zieldatum auf, die für Sie "
+                                                 "relevant sind; bitte selbst nach Bedarf ergänzen"));
+    FeiertagHinzufuegenButton = Place(new QPushButton(QStringLiteral("&Feiertag hinzufügen"), panel),
+                                      "FeiertagHinzufuegenButton", 55, 149, 116, 22);
+    FeiertagLoeschenButton = Place(new QPushButton(QStringLiteral("Feiertag &löschen"), panel),
+                                   "FeiertagLoeschenButton", 191, 149, 98, 22);
+    for (QPushButton* button : {FeiertagHinzufuegenButton, FeiertagLoeschenButton})
+        button->setAutoDefault(false);
+
+    setTabOrder(BitBtn1, WorkdaysOnlyCheckBox);
+    setTabOrder(WorkdaysOnlyCheckBox, UrlaubMaskEdit);
+    setTabOrder(UrlaubMaskEdit, FeiertagHinzufuegenButton);
+    setTabOrder(FeiertagHinzufuegenButton, FeiertagLoeschenButton);
+    setTabOrder(FeiertagLoeschenButton, FeiertageComboBox);
+    setTabOrder(FeiertageComboBox, ZielDatum_DateTimePicker);
+    setTabOrder(ZielDatum_DateTimePicker, ZielTagBeschreibungsEdit);
+    setTabOrder(ZielTagBeschreibungsEdit, AbbruchBitBtn);
+    BitBtn1->setFocus();
+
+    connect(WorkdaysOnlyCheckBox, &QCheckBox::toggled, this,
+            [this] { RunGuarded(this, [this] { WorkdaysOnlyCheckBoxClick(); }); });
+    connect(FeiertagHinzufuegenButton, &QPushButton::clicked, this,
+            [this] { RunGuarded(this, [this] { FeiertagHinzufuegenButtonClick(); }); });
+    connect(FeiertagLoeschenButton, &QPushButton::clicked, this,
+            [this] { RunGuarded(this, [this] { FeiertagLoeschenButtonClick(); }); });
+    connect(BitBtn1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { BitBtn1Click(); }); });
+    connect(AbbruchBitBtn, &QPushButton::clicked, this, [this] { done(AbortResult); });
+
+    RunGuarded(this, [this] { FormCreate(); });
+}
+
+void TTageEingabeForm::FormCreate() {
+    WorkdaysOnlyCheckBoxClick();
+}
+
+// The holiday controls work only for workdays; the add button also needs a free slot.
+void TTageEingabeForm::WorkdaysOnlyCheckBoxClick() {
+    const bool on = WorkdaysOnlyCheckBox->isChecked();
+    FeiertageComboBox->setEnabled(on);
+    UrlaubMaskEdit->setEnabled(on);
+    FeiertagLoeschenButton->setEnabled(on);
+    FeiertagHinzufuegenButton->setEnabled(on && CountdownState.AnzahlFeiertage < MaxFeiertage);
+}
+
+void TTageEingabeForm::setZielDatum(DateValue day) {
+    ZielDatum_DateTimePicker->setDay(day);
+}
+
+void TTageEingabeForm::setUrlaubstage(int count) {
+    UrlaubMaskEdit->setMaskedText(QString::number(count).rightJustified(3, u' '));
+}
+
+void TTageEingabeForm::setNurWerktage(bool on) {
+    WorkdaysOnlyCheckBox->setChecked(on);
+}
+
+void TTageEingabeForm::setBeschreibung(const QString& text) {
+    ZielTagBeschreibungsEdit->setText(text);
+}
+
+void TTageEingabeForm::fillFeiertage(const CountdownStateRecord& state) {
+    for (std::size_t i = 0; i < state.AnzahlFeiertage; ++i)
+        addLine(FeiertagZeile(state.Feiertage[i]));
+    FeiertageComboBox->setCurrentIndex(state.AnzahlFeiertage != 0 ? 0 : -1);
+}
+
+// Each line goes to its place in ascending order of the text, so by day of the month first.
+void TTageEingabeForm::addLine(const QString& line) {
+    int at = 0;
+    while (at < FeiertageComboBox->count() &&
+           QString::compare(FeiertageComboBox->itemText(at), line, Qt::CaseInsensitive) <= 0)
+        ++at;
+    FeiertageComboBox->insertItem(at, line);
+}
+
+DateValue TTageEingabeForm::zielDatum() const {
+    return ZielDatum_DateTimePicker->day();
+}
+
+std::optional<int> TTageEingabeForm::urlaubstage() const {
+    const std::string digits = StripBlanks(UrlaubMaskEdit->maskedText().toStdString(), 'A');
+    bool ok = false;
+    const int count = QString::fromStdString(digits).toInt(&ok);
+    if (!ok)
+        return 0;
+    if (count > 255)
+        return std::nullopt;
+    return count;
+}
+
+bool TTageEingabeForm::nurWerktage() const {
+    return WorkdaysOnlyCheckBox->isChecked();
+}
+
+QString TTageEingabeForm::beschreibung() const {
+    return ZielTagBeschreibungsEdit->text();
+}
+
+void TTageEingabeForm::FeiertagHinzufuegenButtonClick() {
+    TNeuerFeiertagForm dialog(this);
+    if (dialog.exec() == QDialog::Accepted &&
+        AppendFeiertag(CountdownState, dialog.name().toStdString(), dialog.day())) {
+        addLine(FeiertagZeile(CountdownState.Feiertage[CountdownState.AnzahlFeiertage - 1u]));
+        FeiertageComboBox->setCurrentIndex(0);
+    }
+    FeiertagHinzufuegenButton->setEnabled(CountdownState.AnzahlFeiertage < MaxFeiertage);
+}
+
+void TTageEingabeForm::FeiertagLoeschenButtonClick() {
+    const int selected = FeiertageComboBox->currentIndex();
+    if (FeiertageComboBox->count() == 0 || selected < 0)
+        return;
+    const QString line = FeiertageComboBox->itemText(selected);
+    FeiertageComboBox->removeItem(selected);
+    for (std::size_t i = 0; i < CountdownState.AnzahlFeiertage; ++i) {
+        if (FeiertagZeile(CountdownState.Feiertage[i]) == line) {
+            RemoveFeiertag(CountdownState, i);
+            break;
+        }
+    }
+    FeiertageComboBox->setCurrentIndex(-1);
+    FeiertagHinzufuegenButton->setEnabled(true);
+}
+
+// A vacation count above 255 cannot be kept: the editor says so and stays open.
+void TTageEingabeForm::BitBtn1Click() {
+    if (!urlaubstage()) {
+        CurrentMessageBoxes().ShowError(
+            this,
+            QStringLiteral(
+                "Bitte höchstens 255 Urlaubstage angeben: größere Zahlen kann Fristuhr nicht speichern."));
+        UrlaubMaskEdit->setFocus();
+        return;
+    }
+    accept();
+}
+
+void TTageEingabeForm::reject() {}

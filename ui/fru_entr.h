@@ -1,0 +1,59 @@
+// fru_entr: the settings editor with the holiday list.
+#pragma once
+
+#include "FRU_Decl.h"
+
+#include <optional>
+
+#include <QDialog>
+
+class DatePicker;
+class MaskedEdit;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+// One line of the holiday list: "dd.mm.yyyy (Name)", the date part empty where it cannot be written.
+QString FeiertagZeile(const FeiertagEntry& entry);
+
+class TTageEingabeForm : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TTageEingabeForm(QWidget* owner);
+
+    // Filling, in the order the opening follows.
+    void setZielDatum(DateValue day);
+    void setUrlaubstage(int count);
+    void setNurWerktage(bool on);
+    void setBeschreibung(const QString& text);
+    void fillFeiertage(const CountdownStateRecord& state);
+
+    // What the controls hold, read when the editor was left with "&OK".
+    DateValue zielDatum() const;
+    std::optional<int> urlaubstage() const; // 0 for no digit; std::nullopt above 255
+    bool nurWerktage() const;
+    QString beschreibung() const;
+
+protected:
+    void reject() override; // Escape closes nothing
+
+private:
+    void FormCreate();
+    void WorkdaysOnlyCheckBoxClick();
+    void FeiertagHinzufuegenButtonClick();
+    void FeiertagLoeschenButtonClick();
+    void BitBtn1Click();
+    void addLine(const QString& line);
+
+    DatePicker* ZielDatum_DateTimePicker;
+    QLineEdit* ZielTagBeschreibungsEdit;
+    QCheckBox* WorkdaysOnlyCheckBox;
+    MaskedEdit* UrlaubMaskEdit;
+    QComboBox* FeiertageComboBox;
+    QPushButton* FeiertagHinzufuegenButton;
+    QPushButton* FeiertagLoeschenButton;
+    QPushButton* BitBtn1;
+    QPushButton* AbbruchBitBtn;
+};
