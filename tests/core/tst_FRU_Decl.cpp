@@ -71,6 +71,24 @@ private Q_SLOTS:
         QVERIFY(IsFeiertag(day));
     }
 
+    void appendAndRemoveKeepTheTable() {
+        for (int i = 1; i <= MaxFeiertage; ++i)
+            QVERIFY(AppendFeiertag(CountdownState, std::to_string(i), i + 0.75));
+        QVERIFY(!AppendFeiertag(CountdownState, "31", 31));
+        QCOMPARE(CountdownState.AnzahlFeiertage, MaxFeiertage);
+        QCOMPARE(CountdownState.Feiertage[29].Datum, 30.0); // the whole day
+
+        RemoveFeiertag(CountdownState, 1); // entry 2
+        QCOMPARE(CountdownState.AnzahlFeiertage, MaxFeiertage - 1);
+        QCOMPARE(CountdownState.Feiertage[0].Name, std::string("1"));
+        QCOMPARE(CountdownState.Feiertage[1].Name, std::string("3"));
+        QCOMPARE(CountdownState.Feiertage[28].Name, std::string("30"));
+        RemoveFeiertag(CountdownState, MaxFeiertage - 1); // past the valid entries: nothing
+        QCOMPARE(CountdownState.AnzahlFeiertage, MaxFeiertage - 1);
+        QVERIFY(AppendFeiertag(CountdownState, std::string(30, 'n'), 99));
+        QCOMPARE(CountdownState.Feiertage[29].Name, std::string(25, 'n'));
+    }
+
     void cutFeiertagName_data() {
         QTest::addColumn<QByteArray>("name");
         QTest::addColumn<QByteArray>("expected");

@@ -1,0 +1,31 @@
+// ModalDriver: answers a modal dialog that the code under test is about to open.
+#pragma once
+
+#include <functional>
+
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+
+// Runs answer on the next modal window, other than the one open now, once it is shown; answer must close it.
+inline void WhenModalOpens(std::function<void(QWidget*)> answer) {
+    auto* poll = new QTimer;
+    poll->setInterval(5);
+    QWidget* const openNow = QApplication::activeModalWidget();
+    QObject::connect(poll, &QTimer::timeout, [poll, openNow, answer = std::move(answer)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == openNow || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        answer(modal);
+    });
+    poll->start();
+}
+
+template <typename T> T* Child(QWidget* parent, const char* name) {
+    T* widget = parent->findChild<T*>(QLatin1StringView(name));
+    if (!widget)
+        qFatal("no control %s", name);
+    return widget;
+}

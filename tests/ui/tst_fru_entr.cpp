@@ -1,0 +1,400 @@
+// Tests of the settings editor and the new-holiday dialog, driven from the main window's Anpassen button.
+#include "Clock.h"
+#include "DatePicker.h"
+#include "FRU_Date.h"
+#include "FRU_FTEd.h"
+#include "FRU_Main.h"
+#include "MaskedEdit.h"
+#include "ModalDriver.h"
+#include "ProgramPath.h"
+#include "QtDates.h"
+#include "Recorder.h"
+#include "fru_entr.h"
+
+#include <memory>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Tuesday, 15.12.2026.
+const DateValue Today = ToDateValue(2026y / December / 15);
+
+QString State() {
+    const CountdownStateRecord& s = CountdownState;
+    QString text = u"Ziel=%1 Urlaub=%2 Werktage=%3 Beschr=[%4] Feiertage="_s.arg(s.ZielDatum)
+                       .arg(s.AnzahlUrlaubstage)
+                       .arg(s.NurWerktage)
+                       .arg(QString::fromStdString(s.ZielTagBeschr));
+    for (std::size_t i = 0; i < s.AnzahlFeiertage; ++i)
+        text += FeiertagZeile(s.Feiertage[i]) + u';';
+    return text;
+}
+
+QStringList Lines(QComboBox* list) {
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->itemText(i);
+    return lines;
+}
+
+// Adds a holiday through the new-holiday dialog; the editor must be open.
+void AddHoliday(QWidget* editor, const QString& name, QDate day) {
+    WhenModalOpens([=](QWidget* dialog) {
+        QTest::keyClicks(Child<QLineEdit>(dialog, "FeiertagsNameEdit"), name);
+        Child<DatePicker>(dialog, "Feiertags_DateTimePicker")->setDate(day);
+        Child<QPushButton>(dialog, "OkBitBtn")->click();
+    });
+    Child<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
+}
+
+} // namespace
+
+class TestFru_entr : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    QString ini_;
+    std::unique_ptr<Recorder> recorder_;
+    std::unique_ptr<TFristuhrMainForm> form_;
+
+    void start(const QByteArray& settings) {
+        QFile file(ini_);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(settings);
+        file.close();
+        form_ = std::make_unique<TFristuhrMainForm>(false);
+        form_->show();
+    }
+
+    // Opens the editor, lets inside work on it, and leaves it with the button named leaveWith.
+    void edit(const std::function<void(QWidget*)>& inside, const char* leaveWith = "BitBtn1") {
+        WhenModalOpens([=](QWidget* editor) {
+            inside(editor);
+            Child<QPushButton>(editor, leaveWith)->click();
+        });
+        Child<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
+    }
+
+    static QByteArray ThreeHolidays() {
+        return "[Feiertage_Namen]\n1=A\n2=B\n3=C\n[Feiertage_Datum]\n1=24.12.2026\n2=01.12.2026\n3=05.01."
+               "2027\n"
+               "[Common]\nAnzahlFeiertage=3\nNurWerktage=1\nZielDatum=29.12.2026\nZielTagBeschr=Ziel\n"
+               "AnzahlUrlaubstage=2\n";
+    }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(dir_.isValid());
+        QFile::remove(dir_.filePath(u"Fristuhr.INI"_s));
+        ProgramPath::SetFixedPath(dir_.filePath(u"fristuhr"_s));
+        ini_ = dir_.filePath(u"Fristuhr.INI"_s);
+        Clock::SetFixedToday(Today);
+        CountdownState = {};
+        recorder_ = std::make_unique<Recorder>();
+    }
+
+    void cleanup() {
+        form_.reset();
+        recorder_.reset();
+        Clock::SetFixedToday(std::nullopt);
+    }
+
+    void editorAsDesigned() {
+        start({});
+        edit([](QWidget* editor) {
+            QCOMPARE(editor->windowTitle(), u"Fristuhr: Tage-Eingabe-Editor"_s);
+            QCOMPARE(editor->size(), QSize(345, 255));
+            QCOMPARE(QApplication::focusWidget(), Child<QWidget>(editor, "BitBtn1"));
+            QVERIFY(Child<QPushButton>(editor, "BitBtn1")->isDefault());
+            QCOMPARE(Child<QWidget>(editor, "UrlaubMaskEdit")->geometry(), QRect(161, 86, 65, 21));
+            QCOMPARE(Child<QWidget>(editor, "FeiertageComboBox")->geometry(), QRect(161, 111, 177, 21));
+            QCOMPARE(Child<QWidget>(editor, "ZielDatum_DateTimePicker")->toolTip(),
+                     u"Datum, an dem \"Schluss\" ist ...."_s);
+            // Tab order: OK, the panel's controls, Abbrechen.
+            QStringList order;
+            QWidget* w = Child<QWidget>(editor, "BitBtn1");
+            for (int i = 0; i < 9; ++i, w = w->nextInFocusChain()) {
+                while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty() ||
+                       w->objectName().startsWith(u"qt_"_s))
+                    w = w->nextInFocusChain();
+                order << w->objectName();
+            }
+            QCOMPARE(order, (QStringList{u"BitBtn1"_s, u"WorkdaysOnlyCheckBox"_s, u"UrlaubMaskEdit"_s,
+                                         u"FeiertagHinzufuegenButton"_s, u"FeiertagLoeschenButton"_s,
+                                         u"FeiertageComboBox"_s, u"ZielDatum_DateTimePicker"_s,
+                                         u"ZielTagBeschreibungsEdit"_s, u"AbbruchBitBtn"_s}));
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QVERIFY(editor->isVisible());
+        });
+    }
+
+    void noTargetOpensAt12June2000AndOkMakesItTheTarget() {
+        start({});
+        edit([](QWidget* editor) {
+            QCOMPARE(Child<DatePicker>(editor, "ZielDatum_DateTimePicker")->date(), QDate(2000, 6, 12));
+        });
+        QCOMPARE(CountdownState.ZielDatum, ToDateValue(2000y / June / 12));
+        QCOMPARE(Child<MaskedEdit>(form_.get(), "ZielTagMaskEdit")->maskedText(), u"12.06.2000"_s);
+        QCOMPARE(Child<QLabel>(form_.get(), "TageLabel")->text(), u"0"_s);
+    }
+
+    void okWithoutChangesChangesNothing() {
+        start(ThreeHolidays());
+        const QString before = State();
+        edit([](QWidget* editor) {
+            QCOMPARE(Child<DatePicker>(editor, "ZielDatum_DateTimePicker")->date(), QDate(2026, 12, 29));
+            QCOMPARE(Child<MaskedEdit>(editor, "UrlaubMaskEdit")->maskedText(), u"  2"_s);
+            QVERIFY(Child<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->isChecked());
+            QCOMPARE(Child<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->text(), u"Ziel"_s);
+            QCOMPARE(Child<QComboBox>(editor, "FeiertageComboBox")->currentIndex(), 0);
+        });
+        QCOMPARE(State(), before);
+    }
+
+    void abbrechenKeepsHolidayChangesAndNothingElse() {
+        start(ThreeHolidays());
+        const QString before = State();
+        edit(
+            [](QWidget* editor) {
+                Child<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"anders"_s);
+                Child<MaskedEdit>(editor, "UrlaubMaskEdit")->setMaskedText(u"  9"_s);
+                Child<DatePicker>(editor, "ZielDatum_DateTimePicker")->setDate(QDate(2030, 1, 1));
+                AddHoliday(editor, u"D"_s, QDate(2026, 12, 17));
+                Child<QComboBox>(editor, "FeiertageComboBox")->setCurrentIndex(0); // "01.12.2026 (B)"
+                Child<QPushButton>(editor, "FeiertagLoeschenButton")->click();
+                Child<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->setChecked(false);
+            },
+            "AbbruchBitBtn");
+        QCOMPARE(State(), QString(before).replace(u"24.12.2026 (A);01.12.2026 (B);05.01.2027 (C);"_s,
+                                                  u"24.12.2026 (A);05.01.2027 (C);17.12.2026 (D);"_s));
+        // 16.-29.12.2026: 10 workdays, less 24.12. and 17.12., less 2 vacation days.
+        QCOMPARE(Child<QLabel>(form_.get(), "TageLabel")->text(), u"6"_s);
+    }
+
+    void vacationField_data() {
+        QTest::addColumn<QString>("field"); // what the field shows, a blank for an empty position
+        QTest::addColumn<int>("urlaub");    // -1: refused
+        QTest::newRow("5, blank, 3") << u"5 3"_s << 53;
+        QTest::newRow("blank, 1, 2") << u" 12"_s << 12;
+        QTest::newRow("three blanks") << u"   "_s << 0;
+        QTest::newRow("leading zeros") << u"007"_s << 7;
+        QTest::newRow("255") << u"255"_s << 255;
+        QTest::newRow("256") << u"256"_s << -1;
+        QTest::newRow("999") << u"999"_s << -1;
+    }
+
+    void vacationField() {
+        QFETCH(QString, field);
+        QFETCH(int, urlaub);
+        start("[Common]\nZielDatum=29.12.2026\nNurWerktage=1\nAnzahlUrlaubstage=4\n");
+        edit([&](QWidget* editor) {
+            auto* edit = Child<MaskedEdit>(editor, "UrlaubMaskEdit");
+            QVERIFY(edit->setMaskedText(field));
+            if (urlaub < 0) {
+                Child<QPushButton>(editor, "BitBtn1")->click();
+                QVERIFY(editor->isVisible());
+                QCOMPARE(recorder_->events.size(), 1);
+                QVERIFY(recorder_->events.front().startsWith(u"Fehler: Bitte höchstens 255 Urlaubstage"_s));
+                edit->setMaskedText(u"  1"_s);
+            }
+        });
+        QCOMPARE(int(CountdownState.AnzahlUrlaubstage), urlaub < 0 ? 1 : urlaub);
+    }
+
+    void clearedVacationFieldIsZero() {
+        start("[Common]\nZielDatum=29.12.2026\nNurWerktage=1\nAnzahlUrlaubstage=4\n");
+        edit([](QWidget* editor) {
+            auto* edit = Child<MaskedEdit>(editor, "UrlaubMaskEdit");
+            edit->setFocus();
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QCOMPARE(edit->maskedText(), u"   "_s);
+            QTest::keyClicks(edit, u"12"_s);
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        });
+        QCOMPARE(CountdownState.AnzahlUrlaubstage, 0);
+    }
+
+    void enablingRule_data() {
+        QTest::addColumn<int>("holidays");
+        QTest::newRow("none") << 0;
+        QTest::newRow("29") << 29;
+        QTest::newRow("30") << 30;
+    }
+
+    void enablingRule() {
+        QFETCH(int, holidays);
+        QByteArray settings = "[Common]\nNurWerktage=0\nAnzahlFeiertage=" + QByteArray::number(holidays) +
+                              "\n[Feiertage_Datum]\n";
+        for (int i = 1; i <= holidays; ++i)
+            settings += QByteArray::number(i) + "=" + QByteArray::number(i) + ".1.2027\n";
+        start(settings);
+        edit([&](QWidget* editor) {
+            auto* box = Child<QCheckBox>(editor, "WorkdaysOnlyCheckBox");
+            auto* add = Child<QPushButton>(editor, "FeiertagHinzufuegenButton");
+            const QList<QWidget*> others{Child<QWidget>(editor, "FeiertageComboBox"),
+                                         Child<QWidget>(editor, "UrlaubMaskEdit"),
+                                         Child<QWidget>(editor, "FeiertagLoeschenButton")};
+            auto enabled = [&](bool on, bool addOn) {
+                for (QWidget* w : others)
+                    QCOMPARE(w->isEnabled(), on);
+                QCOMPARE(add->isEnabled(), addOn);
+            };
+            enabled(false, false);
+            box->setChecked(true);
+            enabled(true, holidays < 30);
+            box->setChecked(false);
+            enabled(false, false);
+            box->setChecked(true);
+            enabled(true, holidays < 30);
+            if (holidays == 30) {
+                Child<QPushButton>(editor, "FeiertagLoeschenButton")->click();
+                QVERIFY(add->isEnabled());
+            }
+            if (holidays >= 29) {
+                AddHoliday(editor, u"X"_s, QDate(2027, 2, 1));
+                QVERIFY(!add->isEnabled());
+                QCOMPARE(CountdownState.AnzahlFeiertage, 30);
+            }
+        });
+    }
+
+    void deleteWithNothingSelectedChangesNothing() {
+        start(ThreeHolidays());
+        edit([](QWidget* editor) {
+            auto* list = Child<QComboBox>(editor, "FeiertageComboBox");
+            auto* remove = Child<QPushButton>(editor, "FeiertagLoeschenButton");
+            remove->click();
+            QCOMPARE(list->count(), 2);
+            QCOMPARE(list->currentIndex(), -1);
+            QCOMPARE(list->currentText(), QString());
+            const QString after = State();
+            remove->click();
+            QCOMPARE(State(), after);
+            QCOMPARE(list->count(), 2);
+        });
+    }
+
+    void deleteWithAnEmptyListChangesNothing() {
+        start("[Common]\nNurWerktage=1\n");
+        edit([](QWidget* editor) {
+            Child<QPushButton>(editor, "FeiertagLoeschenButton")->click();
+            QCOMPARE(CountdownState.AnzahlFeiertage, 0);
+        });
+    }
+
+    void deleteFromTheMiddleKeepsTheOrderDownToTheFile() {
+        start(ThreeHolidays());
+        edit([](QWidget* editor) {
+            auto* list = Child<QComboBox>(editor, "FeiertageComboBox");
+            list->setCurrentIndex(0); // "01.12.2026 (B)", the table's second entry
+            Child<QPushButton>(editor, "FeiertagLoeschenButton")->click();
+        });
+        edit([](QWidget* editor) {
+            QCOMPARE(Lines(Child<QComboBox>(editor, "FeiertageComboBox")),
+                     (QStringList{u"05.01.2027 (C)"_s, u"24.12.2026 (A)"_s}));
+        });
+        form_->close();
+        QFile file(ini_);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY(saved.contains("[Feiertage_Namen]\n1=A\n2=C\n3=C\n"));
+        QVERIFY(saved.contains("[Feiertage_Datum]\n1=24.12.2026\n2=05.01.2027\n3=05.01.2027\n"));
+        QVERIFY(saved.contains("AnzahlFeiertage=2\n"));
+    }
+
+    void listIsSortedByDayOfTheMonthFirst() {
+        start("[Common]\nNurWerktage=1\n");
+        edit([](QWidget* editor) {
+            AddHoliday(editor, u"Heiligabend"_s, QDate(2001, 12, 24));
+            AddHoliday(editor, u"Neujahr"_s, QDate(2002, 1, 5));
+            AddHoliday(editor, u"Advent"_s, QDate(2001, 12, 1));
+            auto* list = Child<QComboBox>(editor, "FeiertageComboBox");
+            QCOMPARE(Lines(list), (QStringList{u"01.12.2001 (Advent)"_s, u"05.01.2002 (Neujahr)"_s,
+                                               u"24.12.2001 (Heiligabend)"_s}));
+            QCOMPARE(list->currentIndex(), 0);
+        });
+        QCOMPARE(CountdownState.Feiertage[2].Name, std::string("Advent"));
+    }
+
+    void addedHolidayLowersTheCount_data() {
+        QTest::addColumn<QByteArray>("button");
+        QTest::newRow("OK") << QByteArray("BitBtn1");
+        QTest::newRow("Abbrechen") << QByteArray("AbbruchBitBtn");
+    }
+
+    void addedHolidayLowersTheCount() {
+        QFETCH(QByteArray, button);
+        start("[Common]\nZielDatum=29.12.2026\nNurWerktage=1\n");
+        QCOMPARE(Child<QLabel>(form_.get(), "TageLabel")->text(), u"10"_s);
+        edit([](QWidget* editor) { AddHoliday(editor, u"Weihnachten"_s, QDate(2026, 12, 25)); },
+             button.constData());
+        QCOMPARE(Child<QLabel>(form_.get(), "TageLabel")->text(), u"9"_s);
+    }
+
+    void longNameIsCutTo25Characters() {
+        start("[Common]\nNurWerktage=1\n");
+        edit([](QWidget* editor) {
+            AddHoliday(editor, u"Tag der Deutschen Einheit 1990"_s, QDate(1990, 10, 3));
+        });
+        QCOMPARE(CountdownState.Feiertage[0].Name, std::string("Tag der Deutschen Einheit"));
+    }
+
+    void unshowableTargetOpensAtTheNearestDay() {
+        start("[Common]\nZielDatum=1.1.0050\n");
+        edit([&](QWidget* editor) {
+            QCOMPARE(Child<DatePicker>(editor, "ZielDatum_DateTimePicker")->date(), QDate(100, 1, 1));
+            QCOMPARE(recorder_->events, QStringList{});
+        });
+    }
+
+    void newHolidayDialog_data() {
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Enter in the name edit") << true << u"Fronleichnam"_s;
+        QTest::newRow("empty name") << true << QString();
+        QTest::newRow("Abbrechen") << false << u"Fronleichnam"_s;
+    }
+
+    void newHolidayDialog() {
+        QFETCH(bool, ok);
+        QFETCH(QString, name);
+        start("[Common]\nNurWerktage=1\n");
+        edit([&](QWidget* editor) {
+            WhenModalOpens([&](QWidget* dialog) {
+                QCOMPARE(dialog->windowTitle(), u"Fristuhr: Feiertag neu eingeben ..."_s);
+                QCOMPARE(dialog->size(), QSize(272, 138));
+                auto* nameEdit = Child<QLineEdit>(dialog, "FeiertagsNameEdit");
+                QCOMPARE(QApplication::focusWidget(), nameEdit);
+                QCOMPARE(Child<DatePicker>(dialog, "Feiertags_DateTimePicker")->date(), QDate(2000, 6, 12));
+                QTest::keyClick(dialog, Qt::Key_Escape);
+                QVERIFY(dialog->isVisible());
+                QTest::keyClicks(nameEdit, name);
+                if (ok)
+                    QTest::keyClick(nameEdit, Qt::Key_Return);
+                else
+                    Child<QPushButton>(dialog, "abbruchBitBtn")->click();
+            });
+            Child<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
+        });
+        QCOMPARE(CountdownState.AnzahlFeiertage, ok ? 1 : 0);
+        if (ok) {
+            QCOMPARE(QString::fromStdString(CountdownState.Feiertage[0].Name), name);
+            QCOMPARE(CountdownState.Feiertage[0].Datum, ToDateValue(2000y / June / 12));
+        }
+    }
+};
+
+QTEST_MAIN(TestFru_entr)
+#include "tst_fru_entr.moc"
