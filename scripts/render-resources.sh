@@ -15,3 +15,6 @@ rsvg-convert -w 32 -h 32 fristuhr.svg | convert - -alpha off -dither None -remap
 for glyph in ok retry abort; do
     rsvg-convert -w 16 -h 16 "glyph-$glyph.svg" -o "glyph-$glyph.png"
 done
+
+# The About picture: 370 x 297, stored as a JPEG.
+rsvg-convert -w 370 -h 297 about.svg | convert - -background white -alpha remove -quality 88 about.jpg

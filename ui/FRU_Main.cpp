@@ -3,6 +3,7 @@
 
 #include "ClickableImage.h"
 #include "Clock.h"
+#include "FRU_Abt.h"
 #include "FRU_Date.h"
 #include "FRU_Ini.h"
 #include "FormStyle.h"
@@ -72,6 +73,7 @@ void TFristuhrMainForm::CreateControls() {
     Image2 = Place(new ClickableImage(this), "Image2", 5, 1, 46, 35);
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image2->setPixmap(ProgramPicture());
+    connect(Image2, &ClickableImage::clicked, this, [this] { RunGuarded(this, [this] { Image2Click(); }); });
 
     Label1 = Place(new QLabel(this), "Label1", 43, 8, 164, 13);
     Label1->setFont(FormFont(8));
@@ -191,6 +193,11 @@ void TFristuhrMainForm::AnpassenBitBtnClick() {
         }
     }
     UpdateCountdownDisplay();
+}
+
+void TFristuhrMainForm::Image2Click() {
+    TAboutForm about(this);
+    about.exec();
 }
 
 void TFristuhrMainForm::ComputeRestTage() {

@@ -38,6 +38,7 @@ private:
     void FormClose(QCloseEvent* event);
     void OkBitBtnClick();
     void AnpassenBitBtnClick();
+    void Image2Click();
     void ComputeRestTage();
 
     QLabel* StaticTageLabel;

@@ -1,0 +1,4 @@
+// A program that does nothing; the tests build it with and without package notes to read them back.
+int main() {
+    return 0;
+}
