@@ -1,7 +1,10 @@
 # The two commands every user starts with: `make run` and `make test`.
 SETUP := scripts/setup.sh
 
-.PHONY: run test asan bench fuzz format clean
+.PHONY: run test asan bench fuzz install uninstall autostart no-autostart pictures format clean
+
+# make install PREFIX=/some/where installs elsewhere than ~/.local.
+PREFIX ?=
 
 FUZZ_SECONDS ?= 60
 
@@ -23,6 +26,23 @@ bench:
 
 fuzz:
 	@scripts/fuzz.sh $(FUZZ_SECONDS)
+
+install:
+	@$(SETUP) default
+	cmake --install build/default $(if $(PREFIX),--prefix "$(PREFIX)")
+
+uninstall:
+	@scripts/uninstall.sh
+
+autostart:
+	@scripts/autostart.sh add $(PREFIX)
+
+no-autostart:
+	@scripts/autostart.sh remove
+
+pictures:
+	@$(SETUP) default
+	QT_QPA_PLATFORM=offscreen LC_ALL=de_DE.UTF-8 build/default/tools/pictures/fristuhr_pictures docs
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a desktop needs: every file, the validators,
+# the installed program writing its settings beside itself, the autostart entry, and the uninstall.
+# Usage: check_install.sh SOURCE_DIR BUILD_DIR
+set -euo pipefail
+source_dir=$1
+build_dir=$2
+work=$(mktemp -d)
+manifest=$build_dir/install_manifest.txt
+saved_manifest=$work/saved_manifest
+[ -f "$manifest" ] && cp "$manifest" "$saved_manifest"
+cleanup() {
+    if [ -f "$saved_manifest" ]; then cp "$saved_manifest" "$manifest"; else rm -f "$manifest"; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+prefix=$work/prefix
+cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+cp "$manifest" "$work/manifest"
+
+for file in lib/fristuhr/fristuhr share/applications/org.example.Fristuhr.desktop \
+    share/metainfo/org.example.Fristuhr.metainfo.xml share/icons/hicolor/scalable/apps/org.example.Fristuhr.svg \
+    share/icons/hicolor/48x48/apps/org.example.Fristuhr.png share/icons/hicolor/256x256/apps/org.example.Fristuhr.png; do
+    [ -f "$prefix/$file" ] || fail "$file was not installed"
+done
+[ "$(readlink "$prefix/bin/fristuhr")" = ../lib/fristuhr/fristuhr ] || fail "bin/fristuhr is no link to the program"
+grep -qx "Exec=\"$prefix/bin/fristuhr\"" "$prefix/share/applications/org.example.Fristuhr.desktop" ||
+    fail "the desktop entry does not start the installed program"
+desktop-file-validate "$prefix/share/applications/org.example.Fristuhr.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$prefix/share/metainfo/org.example.Fristuhr.metainfo.xml" >/dev/null ||
+    fail "metainfo"
+
+# Started through the link, the program keeps its settings beside the real program file.
+printf '[Common]\nZielDatum=01.01.2001\n' >"$prefix/lib/fristuhr/Fristuhr.INI"
+timeout 60 "$prefix/bin/fristuhr" CHECK || fail "the installed program did not end by itself with exit code 0"
+grep -q '^NurWerktage=0$' "$prefix/lib/fristuhr/Fristuhr.INI" || fail "no settings written beside the program"
+[ ! -e "$prefix/bin/Fristuhr.INI" ] || fail "settings written beside the link"
+
+# The autostart entry starts the installed program with CHECK.
+export XDG_CONFIG_HOME=$work/config
+entry=$XDG_CONFIG_HOME/autostart/org.example.Fristuhr-check.desktop
+"$source_dir/scripts/autostart.sh" add "$prefix" >/dev/null
+grep -qx "Exec=\"$prefix/bin/fristuhr\" CHECK" "$entry" || fail "autostart entry"
+desktop-file-validate "$entry" || fail "autostart entry does not validate"
+"$source_dir/scripts/autostart.sh" remove >/dev/null
+[ ! -e "$entry" ] || fail "autostart entry not removed"
+
+"$source_dir/scripts/uninstall.sh" "$work/manifest" >/dev/null
+remaining=$(cd "$prefix" && find . \( -type f -o -type l \) | sort)
+[ "$remaining" = ./lib/fristuhr/Fristuhr.INI ] || fail "uninstall left: $remaining"

@@ -1,0 +1,83 @@
+// Renders the four windows in a fixed state to PNG files, for the README: the main window, the settings
+// editor, the new-holiday dialog and the About dialog, each opened the way a user opens it.
+// Usage: fristuhr_pictures OUTPUT_DIR   (run on the offscreen platform; the same state gives the same files)
+#include "Clock.h"
+#include "FRU_Date.h"
+#include "FRU_Main.h"
+#include "ModalDriver.h"
+#include "ProgramPath.h"
+
+#include <cstdio>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono;
+
+namespace {
+
+constexpr char Settings[] = "[Feiertage_Namen]\n1=Betriebsausflug\n2=Heiligabend\n3=Neujahr\n"
+                            "[Feiertage_Datum]\n1=18.12.2026\n2=24.12.2026\n3=01.01.2027\n"
+                            "[Common]\nAnzahlUrlaubstage=2\nAnzahlFeiertage=3\nZielDatum=08.01.2027\n"
+                            "ZielTagBeschr=Ende der Winterpause\nNurWerktage=1\n";
+
+bool Save(QWidget* window, const QDir& out, const char* name) {
+    QApplication::processEvents();
+    const QString path = out.filePath(QLatin1StringView(name));
+    if (!window->grab().save(path, "PNG")) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    QApplication::setCursorFlashTime(0); // a steady caret: the same picture every run
+
+    QTemporaryDir home;
+    QFile settings(home.filePath(QStringLiteral("Fristuhr.INI")));
+    if (!home.isValid() || !settings.open(QIODevice::WriteOnly) || settings.write(Settings) < 0)
+        return 1;
+    settings.close();
+    ProgramPath::SetFixedPath(home.filePath(QStringLiteral("fristuhr")));
+    Clock::SetFixedToday(ToDateValue(2026y / December / 15));
+
+    bool ok = true;
+    TFristuhrMainForm main(false);
+    main.show();
+    ok &= Save(&main, out, "main-window.png");
+
+    WhenModalOpens([&](QWidget* editor) {
+        ok &= Save(editor, out, "settings-editor.png");
+        WhenModalOpens([&](QWidget* dialog) {
+            QTest::keyClicks(Child<QLineEdit>(dialog, "FeiertagsNameEdit"), QStringLiteral("Silvester"));
+            ok &= Save(dialog, out, "new-holiday.png");
+            Child<QPushButton>(dialog, "abbruchBitBtn")->click();
+        });
+        Child<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
+        Child<QPushButton>(editor, "AbbruchBitBtn")->click();
+    });
+    Child<QPushButton>(&main, "AnpassenBitBtn")->click();
+
+    ProgramPath::SetFixedPath(QString::fromLocal8Bit(FRISTUHR_PROGRAM)); // the version of the real program
+    WhenModalOpens([&](QWidget* about) {
+        ok &= Save(about, out, "about.png");
+        QTest::mouseClick(Child<QWidget>(about, "Image1"), Qt::LeftButton);
+    });
+    QTest::mouseClick(Child<QWidget>(&main, "Image2"), Qt::LeftButton, {}, {10, 10});
+    return ok ? 0 : 1;
+}
