@@ -1,4 +1,6 @@
 // End-to-end tests: the built program, copied beside a settings file, started as a process.
+#include "TestFiles.h"
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -11,11 +13,6 @@ namespace {
 
 constexpr int ExitBoundMs = 20000; // the self-close comes at once; this only bounds a broken run
 constexpr int StaysOpenMs = 1500;
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // Tests of the INI file: reading like the Windows profile functions, writing in place, encodings, saving.
 #include "ProfileFile.h"
+#include "TestFiles.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -8,21 +9,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-} // namespace
 
 class TestProfileFile : public QObject {
     Q_OBJECT

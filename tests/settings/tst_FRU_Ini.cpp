@@ -3,6 +3,7 @@
 #include "FRU_Date.h"
 #include "FRU_Ini.h"
 #include "ProgramPath.h"
+#include "TestFiles.h"
 
 #include <random>
 #include <unistd.h>
@@ -14,17 +15,6 @@
 using namespace std::chrono;
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QByteArray Fixture(const char* name) {
     return ReadAll(QFINDTESTDATA(QStringLiteral("fixtures/") + QLatin1StringView(name)));

@@ -6,6 +6,7 @@
 #include "MaskedEdit.h"
 #include "ProgramPath.h"
 #include "Recorder.h"
+#include "TestFiles.h"
 
 #include <memory>
 
@@ -41,11 +42,7 @@ class TestFRU_Main : public QObject {
     QString ini_;
     std::unique_ptr<Recorder> recorder_;
 
-    void writeSettings(const QByteArray& bytes) {
-        QFile file(ini_);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(bytes);
-    }
+    void writeSettings(const QByteArray& bytes) { WriteAll(ini_, bytes); }
 
     template <typename T> static T* child(QWidget* form, const char* name) {
         T* widget = form->findChild<T*>(QLatin1StringView(name));

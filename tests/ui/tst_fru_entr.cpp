@@ -9,6 +9,7 @@
 #include "ProgramPath.h"
 #include "QtDates.h"
 #include "Recorder.h"
+#include "TestFiles.h"
 #include "fru_entr.h"
 
 #include <memory>
@@ -68,10 +69,7 @@ class TestFru_entr : public QObject {
     std::unique_ptr<TFristuhrMainForm> form_;
 
     void start(const QByteArray& settings) {
-        QFile file(ini_);
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(settings);
-        file.close();
+        WriteAll(ini_, settings);
         form_ = std::make_unique<TFristuhrMainForm>(false);
         form_->show();
     }
