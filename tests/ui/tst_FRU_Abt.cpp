@@ -61,6 +61,7 @@ private Q_SLOTS:
                 auto* label = Child<QLabel>(about, name);
                 QVERIFY2(label->heightForWidth(label->width()) <= label->height(), name);
             }
+            QVERIFY(QTest::qWaitForWindowActive(about));
             QCOMPARE(QApplication::focusWidget(), nullptr);
         });
     }

@@ -112,6 +112,7 @@ private Q_SLOTS:
         edit([](QWidget* editor) {
             QCOMPARE(editor->windowTitle(), u"Fristuhr: Tage-Eingabe-Editor"_s);
             QCOMPARE(editor->size(), QSize(345, 255));
+            QVERIFY(QTest::qWaitForWindowActive(editor));
             QCOMPARE(QApplication::focusWidget(), Child<QWidget>(editor, "BitBtn1"));
             QVERIFY(Child<QPushButton>(editor, "BitBtn1")->isDefault());
             QCOMPARE(Child<QWidget>(editor, "UrlaubMaskEdit")->geometry(), QRect(161, 86, 65, 21));
@@ -374,6 +375,7 @@ private Q_SLOTS:
                 QCOMPARE(dialog->windowTitle(), u"Fristuhr: Feiertag neu eingeben ..."_s);
                 QCOMPARE(dialog->size(), QSize(272, 138));
                 auto* nameEdit = Child<QLineEdit>(dialog, "FeiertagsNameEdit");
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
                 QCOMPARE(QApplication::focusWidget(), nameEdit);
                 QCOMPARE(Child<DatePicker>(dialog, "Feiertags_DateTimePicker")->date(), QDate(2000, 6, 12));
                 QTest::keyClick(dialog, Qt::Key_Escape);
