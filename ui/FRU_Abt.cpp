@@ -19,12 +19,6 @@ QByteArray AboutPicture() {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-void SetColour(QLabel* label, QPalette::ColorRole role, const QColor& colour) {
-    QPalette palette = label->palette();
-    palette.setColor(role, colour);
-    label->setPalette(palette);
-}
-
 // A word-wrapped label; where the text needs more lines than designed in this font, the font is narrowed
 // a little so that the whole text shows at the designed size.
 QLabel* AddWrappedLabel(QWidget* parent, const char* name, QRect geometry, const QString& text) {
@@ -62,7 +56,7 @@ TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
     italic.setItalic(true);
     credit->setFont(italic);
     SetAutoSizedText(credit, credit->text());
-    SetColour(credit, QPalette::WindowText, Qt::red);
+    SetTextColour(credit, Qt::red);
 
     VersionLabel = AddAutoSizedLabel(this, "VersionLabel", 168, 311, QStringLiteral("Version: "));
 
@@ -71,7 +65,7 @@ TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
         QStringLiteral(
             "Diese Programm ist EMail-Ware, d.h. jeder Anwender ist aufgefordert dem Autor eine EMail mit "
             "Anregungen und Hinweisen, aber auch Kritik zu schicken."));
-    SetColour(emailWare, QPalette::WindowText, QColor(0, 128, 0));
+    SetTextColour(emailWare, QColor(0, 128, 0));
 
     const QString headings = QStringLiteral("Internet:") + QString(54, u' ') + QStringLiteral("EMaill:");
     QLabel* contactHeadings = AddAutoSizedLabel(this, "Label6", 3, 361, headings);
@@ -82,7 +76,7 @@ TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
     boldItalic.setBold(true);
     boldItalic.setItalic(true);
     contact->setFont(boldItalic);
-    SetColour(contact, QPalette::WindowText, Qt::blue);
+    SetTextColour(contact, Qt::blue);
     // Blanks move each part of the contact line past its heading.
     const auto padTo = [&](QString text, int left) {
         while (contact->x() + TextWidth(contact, text) < left)
@@ -103,7 +97,7 @@ TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
     QLabel* hint =
         AddAutoSizedLabel(this, "Label3", 3, 406,
                           QStringLiteral("Klicken Sie mit der Maus in das Bild, um die Info zu beenden."));
-    SetColour(hint, QPalette::WindowText, palette().color(QPalette::Active, QPalette::Highlight));
+    SetTextColour(hint, palette().color(QPalette::Active, QPalette::Highlight)); // the active caption colour
 
     FormCreate();
 }

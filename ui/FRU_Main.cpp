@@ -50,15 +50,14 @@ void TFristuhrMainForm::CreateControls() {
     StaticTageLabel = Place(new QLabel(this), "StaticTageLabel", 24, 34, 119, 13);
     SetAutoSizedText(StaticTageLabel, Noch + QStringLiteral("Tage bis zum"));
 
-    OkBitBtn = Place(new QPushButton(Glyph(QStringLiteral("ok")), QStringLiteral("&OK"), this), "OkBitBtn",
-                     27, 77, 75, 25);
+    OkBitBtn =
+        AddGlyphButton(this, "OkBitBtn", QStringLiteral("ok"), QStringLiteral("&OK"), {27, 77, 75, 25});
     OkBitBtn->setDefault(true);
-    connect(OkBitBtn, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { OkBitBtnClick(); }); });
+    ConnectGuarded(OkBitBtn, &QPushButton::clicked, this, [this] { OkBitBtnClick(); });
 
-    AnpassenBitBtn = Place(new QPushButton(Glyph(QStringLiteral("retry")), QStringLiteral("&Anpassen"), this),
-                           "AnpassenBitBtn", 119, 77, 86, 25);
-    connect(AnpassenBitBtn, &QPushButton::clicked, this,
-            [this] { RunGuarded(this, [this] { AnpassenBitBtnClick(); }); });
+    AnpassenBitBtn = AddGlyphButton(this, "AnpassenBitBtn", QStringLiteral("retry"),
+                                    QStringLiteral("&Anpassen"), {119, 77, 86, 25});
+    ConnectGuarded(AnpassenBitBtn, &QPushButton::clicked, this, [this] { AnpassenBitBtnClick(); });
 
     ZielTagMaskEdit =
         Place(new MaskedEdit(QStringLiteral("09.09.9999"), this), "ZielTagMaskEdit", 146, 30, 64, 21);
@@ -66,20 +65,16 @@ void TFristuhrMainForm::CreateControls() {
 
     TageLabel = Place(new QLabel(this), "TageLabel", 73, 34, 3, 13);
     TageLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    QPalette red = TageLabel->palette();
-    red.setColor(QPalette::WindowText, Qt::red);
-    TageLabel->setPalette(red);
+    SetTextColour(TageLabel, Qt::red);
 
     Image2 = Place(new ClickableImage(this), "Image2", 5, 1, 46, 35);
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image2->setPixmap(ProgramPicture());
-    connect(Image2, &ClickableImage::clicked, this, [this] { RunGuarded(this, [this] { Image2Click(); }); });
+    ConnectGuarded(Image2, &ClickableImage::clicked, this, [this] { Image2Click(); });
 
     Label1 = Place(new QLabel(this), "Label1", 43, 8, 164, 13);
     Label1->setFont(FormFont(8));
-    QPalette windowBackground = Label1->palette();
-    windowBackground.setColor(QPalette::WindowText, windowBackground.color(QPalette::Base));
-    Label1->setPalette(windowBackground);
+    SetTextColour(Label1, Label1->palette().color(QPalette::Base)); // the window-background colour
     SetAutoSizedText(Label1, QStringLiteral("<- Info und ein paar Erklärungen...."));
 
     Label2 = Place(new QLabel(this), "Label2", 217, 34, 3, 13);

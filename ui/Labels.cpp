@@ -28,3 +28,9 @@ QLabel* AddAutoSizedLabel(QWidget* parent, const char* name, int left, int top, 
     SetAutoSizedText(label, text);
     return label;
 }
+
+void SetTextColour(QLabel* label, const QColor& colour) {
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+}

@@ -1,6 +1,7 @@
 // Labels: auto-sized captions, whose width follows the text in the label's font.
 #pragma once
 
+#include <QColor>
 #include <QString>
 
 class QLabel;
@@ -17,3 +18,6 @@ int TextWidth(const QLabel* label, const QString& text);
 
 // A plain-text label at left, top, 13 pixels high, sized to its text.
 QLabel* AddAutoSizedLabel(QWidget* parent, const char* name, int left, int top, const QString& text);
+
+// The label's text colour.
+void SetTextColour(QLabel* label, const QColor& colour);

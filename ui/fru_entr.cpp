@@ -71,13 +71,12 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner) : QDialog(owner) {
     setTabOrder(ZielTagBeschreibungsEdit, AbbruchBitBtn);
     BitBtn1->setFocus();
 
-    connect(WorkdaysOnlyCheckBox, &QCheckBox::toggled, this,
-            [this] { RunGuarded(this, [this] { WorkdaysOnlyCheckBoxClick(); }); });
-    connect(FeiertagHinzufuegenButton, &QPushButton::clicked, this,
-            [this] { RunGuarded(this, [this] { FeiertagHinzufuegenButtonClick(); }); });
-    connect(FeiertagLoeschenButton, &QPushButton::clicked, this,
-            [this] { RunGuarded(this, [this] { FeiertagLoeschenButtonClick(); }); });
-    connect(BitBtn1, &QPushButton::clicked, this, [this] { RunGuarded(this, [this] { BitBtn1Click(); }); });
+    ConnectGuarded(WorkdaysOnlyCheckBox, &QCheckBox::toggled, this, [this] { WorkdaysOnlyCheckBoxClick(); });
+    ConnectGuarded(FeiertagHinzufuegenButton, &QPushButton::clicked, this,
+                   [this] { FeiertagHinzufuegenButtonClick(); });
+    ConnectGuarded(FeiertagLoeschenButton, &QPushButton::clicked, this,
+                   [this] { FeiertagLoeschenButtonClick(); });
+    ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
     connect(AbbruchBitBtn, &QPushButton::clicked, this, [this] { done(AbortResult); });
 
     RunGuarded(this, [this] { FormCreate(); });
