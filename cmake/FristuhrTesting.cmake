@@ -8,6 +8,6 @@ function(fristuhr_add_test name)
     target_link_libraries(${name} PRIVATE Fristuhr::options Qt6::Test ${arg_LIBS})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES
+    set_tests_properties(${name} PROPERTIES TIMEOUT 180
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()

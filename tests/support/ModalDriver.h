@@ -4,10 +4,13 @@
 #include <functional>
 
 #include <QApplication>
+#include <QDialog>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-// Runs answer on the next modal window, other than the one open now, once it is shown; answer must close it.
+// Runs answer on the next modal window, other than the one open now, once it is shown. answer closes it;
+// where it did not (a check in it failed), the dialog is ended here so that the test cannot hang.
 inline void WhenModalOpens(std::function<void(QWidget*)> answer) {
     auto* poll = new QTimer;
     poll->setInterval(5);
@@ -18,7 +21,10 @@ inline void WhenModalOpens(std::function<void(QWidget*)> answer) {
             return;
         poll->stop();
         poll->deleteLater();
+        QPointer<QWidget> open = modal;
         answer(modal);
+        if (auto* dialog = qobject_cast<QDialog*>(open.data()); dialog && dialog->isVisible())
+            dialog->done(QDialog::Rejected);
     });
     poll->start();
 }
