@@ -2,6 +2,7 @@
 #include "FormStyle.h"
 
 #include <QDialog>
+#include <QImageReader>
 #include <QPixmap>
 #include <QPushButton>
 
