@@ -11,3 +11,12 @@ function(fristuhr_add_test name)
     set_tests_properties(${name} PROPERTIES TIMEOUT 180
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
 endfunction()
+
+# fristuhr_add_unprivileged_run(TEST): runs an existing test again as user nobody when the suite runs as
+# root (as CI does), so that its file-permission cases run too; skipped where that is not possible.
+function(fristuhr_add_unprivileged_run name)
+    add_test(NAME ${name}_unprivileged
+             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run_unprivileged.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name}_unprivileged PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
+endfunction()
