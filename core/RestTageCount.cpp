@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <limits>
 
 namespace {
@@ -32,6 +31,8 @@ constexpr auto WorkdaysAfter = [] {
 // Distinct holidays on a Monday to Friday in (today, target]; only whole days can match a day.
 // Candidates are gathered without branches, then told apart in a small hash set.
 std::int64_t HolidaysOnWorkdays(std::span<const FeiertagEntry> feiertage, DateValue today, DateValue target) {
+    feiertage =
+        feiertage.first(std::min<std::size_t>(feiertage.size(), MaxFeiertage)); // the table's capacity
     std::array<std::int32_t, MaxFeiertage> candidates{};
     std::size_t count = 0;
     for (const FeiertagEntry& entry : feiertage) {

@@ -24,7 +24,7 @@ struct RestTageInput {
     DateValue zielDatum = 0;
     bool nurWerktage = false;
     std::uint8_t anzahlUrlaubstage = 0;
-    std::span<const FeiertagEntry> feiertage; // the valid entries only
+    std::span<const FeiertagEntry> feiertage; // the valid entries only, at most MaxFeiertage
 };
 
 // Counts the days after today up to and including the target day: every day, or with nurWerktage the
