@@ -5,6 +5,7 @@
 #include <QFont>
 #include <QIcon>
 #include <QPixmap>
+#include <QRect>
 #include <QSize>
 
 class QDialog;
