@@ -1,13 +1,18 @@
-// The program entry: the application, its title, the main window, the message loop; the exit code is 0.
+// The program entry: the application, its title, the main window, the message loop; the exit code is 0
+// for every run that started.
+#include "ApplicationStart.h"
 #include "FRU_Main.h"
 #include "MessageBoxes.h"
-
-#include <QApplication>
+#include "ProgramPath.h"
+#include "SystemClose.h"
 
 int main(int argc, char* argv[]) {
-    QApplication application(argc, argv);
+    ProgramPath::ResolveAtStart(); // before anything can replace the program file
+    const bool checkArgument = IsCheckArgument(TypedArguments(argc, argv));
+    const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());
-    TFristuhrMainForm mainForm(IsCheckArgument(QApplication::arguments().mid(1)));
+    TFristuhrMainForm mainForm(checkArgument);
+    CloseOnSystemRequests(&mainForm);
     mainForm.show();
     QApplication::exec();
     return 0;

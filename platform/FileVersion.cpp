@@ -9,7 +9,6 @@
 #include <optional>
 #include <unistd.h>
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -59,11 +58,11 @@ std::optional<std::array<std::uint16_t, 4>> ParseVersion(const QString& text) {
 
 } // namespace
 
-bool ReadFileVersion(const QString& path, std::uint16_t& major, std::uint16_t& minor, std::uint16_t& release,
-                     std::uint16_t& build) {
+bool ReadFileVersion(const QByteArray& path, std::uint16_t& major, std::uint16_t& minor,
+                     std::uint16_t& release, std::uint16_t& build) {
     if (elf_version(EV_CURRENT) == EV_NONE)
         return false;
-    const int fd = open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
     Elf* elf = elf_begin(fd, ELF_C_READ, nullptr);

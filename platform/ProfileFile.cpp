@@ -1,24 +1,87 @@
-// ProfileFile: line-preserving INI reading and writing with Windows' matching rules.
+// ProfileFile: line-preserving INI reading and writing with Windows' matching rules. The text is held
+// once; only section and key lines are indexed, so a large file of other lines costs little.
 #include "ProfileFile.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include <optional>
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 
 namespace {
 
 constexpr char Windows1252[] = "windows-1252";
-constexpr char Utf8ByteOrderMark[] = "\xEF\xBB\xBF";
+constexpr QByteArrayView Utf8ByteOrderMark = "\xEF\xBB\xBF";
+constexpr QByteArrayView Utf16LEByteOrderMark = "\xFF\xFE";
+constexpr QByteArrayView Utf16BEByteOrderMark = "\xFE\xFF";
+constexpr auto KeepInnerMarks = QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom;
 
-// The text of valid UTF-8, or std::nullopt; a byte-order mark inside is kept as a character.
+// The text of valid UTF-8, or std::nullopt.
 std::optional<QString> DecodeUtf8(QByteArrayView bytes) {
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QStringDecoder utf8(QStringConverter::Utf8, KeepInnerMarks);
     QString text = utf8.decode(bytes);
     if (utf8.hasError())
         return std::nullopt;
     return text;
+}
+
+// A file's text and how it was stored.
+struct Decoded {
+    QString text;
+    ProfileFile::Encoding encoding = ProfileFile::Encoding::Utf8;
+    bool byteOrderMark = false;
+    QByteArray oddByte;
+};
+
+Decoded Decode(QByteArrayView bytes) {
+    const bool littleEndian = bytes.startsWith(Utf16LEByteOrderMark);
+    if (littleEndian || bytes.startsWith(Utf16BEByteOrderMark)) {
+        QByteArrayView body = bytes.sliced(2);
+        QByteArray odd;
+        if (body.size() % 2 != 0) {
+            odd = body.last(1).toByteArray();
+            body.chop(1);
+        }
+        QStringDecoder utf16(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                             KeepInnerMarks);
+        return {utf16.decode(body),
+                littleEndian ? ProfileFile::Encoding::Utf16LE : ProfileFile::Encoding::Utf16BE, true,
+                std::move(odd)};
+    }
+    const bool mark = bytes.startsWith(Utf8ByteOrderMark);
+    const QByteArrayView body = mark ? bytes.sliced(Utf8ByteOrderMark.size()) : bytes;
+    if (std::optional<QString> text = DecodeUtf8(body))
+        return {std::move(*text), ProfileFile::Encoding::Utf8, mark, {}};
+    QStringDecoder windows1252(Windows1252);
+    return {windows1252.isValid() ? windows1252.decode(body) : QString::fromLatin1(body),
+            ProfileFile::Encoding::Windows1252,
+            mark,
+            {}};
+}
+
+// The bytes of text in encoding, or std::nullopt where a character does not fit.
+std::optional<QByteArray> Encode(const QString& text, ProfileFile::Encoding encoding, bool byteOrderMark,
+                                 const QByteArray& oddByte) {
+    switch (encoding) {
+    case ProfileFile::Encoding::Utf8:
+        return (byteOrderMark ? Utf8ByteOrderMark.toByteArray() : QByteArray()) + text.toUtf8();
+    case ProfileFile::Encoding::Windows1252: {
+        QStringEncoder windows1252(Windows1252);
+        if (!windows1252.isValid())
+            return std::nullopt;
+        QByteArray bytes = windows1252.encode(text);
+        if (windows1252.hasError())
+            return std::nullopt;
+        return (byteOrderMark ? Utf8ByteOrderMark.toByteArray() : QByteArray()) + bytes;
+    }
+    case ProfileFile::Encoding::Utf16LE:
+    case ProfileFile::Encoding::Utf16BE: {
+        const bool littleEndian = encoding == ProfileFile::Encoding::Utf16LE;
+        QStringEncoder utf16(littleEndian ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        QByteArray bytes = utf16.encode(text);
+        return (littleEndian ? Utf16LEByteOrderMark : Utf16BEByteOrderMark).toByteArray() + bytes + oddByte;
+    }
+    }
+    return std::nullopt;
 }
 
 bool IsBlank(QChar c) {
@@ -37,6 +100,20 @@ bool SameName(QStringView a, QStringView b) {
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
+// FNV-1a over the case-folded code points: names that SameName takes as equal hash alike.
+quint32 NameHash(QStringView name) {
+    quint32 hash = 2166136261u;
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        char32_t c = name[i].unicode();
+        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
+            ++i;
+        }
+        hash = (hash ^ QChar::toCaseFolded(c)) * 16777619u;
+    }
+    return hash;
+}
+
 // What one line of the file is: a section header, a key with its value, or anything else.
 struct ParsedLine {
     enum class Kind { Other, Section, Key } kind = Kind::Other;
@@ -51,7 +128,7 @@ ParsedLine Parse(QStringView line) {
     if (text.front() == u'[') {
         const qsizetype close = text.lastIndexOf(u']');
         if (close > 0)
-            return {ParsedLine::Kind::Section, text.sliced(1, close - 1), {}};
+            return {ParsedLine::Kind::Section, Trimmed(text.sliced(1, close - 1)), {}};
     }
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
@@ -88,77 +165,76 @@ QString FirstCharacters(QStringView text, qsizetype max) {
 
 } // namespace
 
-ProfileFile ProfileFile::FromBytes(const QByteArray& bytes) {
+ProfileFile ProfileFile::FromBytes(QByteArrayView bytes) {
     ProfileFile file;
-    QByteArrayView body = bytes;
-    file.byteOrderMark_ = bytes.startsWith(Utf8ByteOrderMark);
-    if (file.byteOrderMark_)
-        body = body.sliced(3);
+    Decoded decoded = Decode(bytes);
+    file.text_ = std::move(decoded.text);
+    file.encoding_ = decoded.encoding;
+    file.byteOrderMark_ = decoded.byteOrderMark;
+    file.oddByte_ = std::move(decoded.oddByte);
 
-    QStringDecoder utf8(QStringConverter::Utf8,
-                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    QString text = utf8.decode(body);
-    if (utf8.hasError()) {
-        QStringDecoder windows1252(Windows1252);
-        file.encoding_ = Encoding::Windows1252;
-        file.byteOrderMark_ = false;
-        text = windows1252.isValid() ? windows1252.decode(bytes) : QString::fromLatin1(bytes);
-    }
+    const QChar* text = file.text_.constData();
+    const qsizetype size = file.text_.size();
+    for (qsizetype start = 0; start < size;) {
+        qsizetype end = start;
+        while (end < size && text[end] != u'\r' && text[end] != u'\n')
+            ++end;
+        Ending ending = Ending::None;
+        qsizetype next = end;
+        if (end < size) {
+            const bool crlf = text[end] == u'\r' && end + 1 < size && text[end + 1] == u'\n';
+            ending = crlf ? Ending::CrLf : text[end] == u'\r' ? Ending::Cr : Ending::Lf;
+            next = end + (crlf ? 2 : 1);
+            if (start == 0)
+                file.newline_ = ending;
+        }
 
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\r' && c != u'\n')
-            continue;
-        const bool crlf = c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n';
-        const QByteArray ending = crlf ? "\r\n" : c == u'\r' ? "\r" : "\n";
-        file.lines_.append({text.sliced(start, i - start), ending});
-        if (file.lines_.size() == 1)
-            file.newline_ = ending;
-        i += crlf ? 1 : 0;
-        start = i + 1;
+        const ParsedLine line = Parse(QStringView(text + start, end - start));
+        const auto kind = static_cast<Kind>(line.kind);
+        if (kind == Kind::Other && !file.segments_.isEmpty() && file.segments_.back().kind == Kind::Other) {
+            Segment& run = file.segments_.back();
+            run.length = static_cast<quint32>(end - run.start);
+            run.ending = ending;
+        } else {
+            file.segments_.append({static_cast<quint32>(start), static_cast<quint32>(end - start),
+                                   kind == Kind::Other ? 0 : NameHash(line.name), kind, ending});
+        }
+        start = next;
     }
-    if (start < text.size())
-        file.lines_.append({text.sliced(start), {}});
     return file;
 }
 
-ProfileFile::Contents ProfileFile::ReadContents(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.exists())
-        return {};
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        return {Contents::Status::Unreadable, {}};
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {Contents::Status::Unreadable, {}};
-    return {Contents::Status::Read, std::move(bytes)};
+QStringView ProfileFile::textOf(const Segment& segment) const {
+    return QStringView(text_).sliced(segment.start, segment.length);
 }
 
 ProfileFile::Found ProfileFile::find(QStringView section, QStringView key) const {
+    const quint32 sectionHash = NameHash(section), keyHash = NameHash(key);
     Found found;
-    for (qsizetype i = 0; i < lines_.size(); ++i) {
-        const ParsedLine line = Parse(lines_[i].text);
-        if (line.kind == ParsedLine::Kind::Section) {
-            if (found.sectionLine >= 0)
+    for (qsizetype i = 0; i < segments_.size(); ++i) {
+        const Segment& segment = segments_[i];
+        if (segment.kind == Kind::Section) {
+            if (found.section >= 0)
                 break;
-            if (SameName(line.name, section))
-                found.sectionLine = found.lastKeyLine = i;
-        } else if (line.kind == ParsedLine::Kind::Key && found.sectionLine >= 0) {
-            found.lastKeyLine = i;
-            if (found.keyLine < 0 && SameName(line.name, key))
-                found.keyLine = i;
+            if (segment.nameHash == sectionHash && SameName(Parse(textOf(segment)).name, section))
+                found.section = found.lastKey = i;
+        } else if (segment.kind == Kind::Key && found.section >= 0) {
+            found.lastKey = i;
+            if (found.key < 0 && segment.nameHash == keyHash && SameName(Parse(textOf(segment)).name, key))
+                found.key = i;
         }
     }
     return found;
 }
 
-QString ProfileFile::value(QStringView section, QStringView key, const QString& defaultValue) const {
+QString ProfileFile::value(QStringView section, QStringView key, QStringView defaultValue) const {
     const Found found = find(section, key);
-    if (found.keyLine < 0)
-        return defaultValue;
-    return FirstCharacters(Unquoted(Parse(lines_[found.keyLine].text).value), MaxValueLength);
+    if (found.key < 0) {
+        while (!defaultValue.isEmpty() && defaultValue.back() == u' ')
+            defaultValue.chop(1);
+        return defaultValue.toString();
+    }
+    return FirstCharacters(Unquoted(Parse(textOf(segments_[found.key])).value), MaxValueLength);
 }
 
 void ProfileFile::setValue(QStringView section, QStringView key, QStringView value) {
@@ -170,58 +246,66 @@ void ProfileFile::setValue(QStringView section, QStringView key, QStringView val
     const QString written = NeedsQuotes(clean) ? u'"' + clean + u'"' : clean;
 
     const Found found = find(section, key);
-    if (found.keyLine >= 0) {
-        Line& line = lines_[found.keyLine];
-        const ParsedLine parsed = Parse(line.text);
-        if (Unquoted(parsed.value) != clean)
-            line.text = parsed.name.toString() + u'=' + written;
+    if (found.key >= 0) {
+        const ParsedLine parsed = Parse(textOf(segments_[found.key]));
+        if (Unquoted(parsed.value) == clean)
+            return;
+        const QString line = parsed.name.toString() + u'=' + written;
+        Segment& segment = segments_[found.key];
+        segment.start = static_cast<quint32>(text_.size());
+        segment.length = static_cast<quint32>(line.size());
+        text_ += line;
         return;
     }
     const QString keyLine = key.toString() + u'=' + written;
-    if (found.sectionLine >= 0) {
-        insertLine(found.lastKeyLine + 1, keyLine);
+    if (found.section >= 0) {
+        insertLine(found.lastKey + 1, keyLine);
         return;
     }
-    insertLine(lines_.size(), u'[' + section.toString() + u']');
-    insertLine(lines_.size(), keyLine);
+    insertLine(segments_.size(), u'[' + section.toString() + u']');
+    insertLine(segments_.size(), keyLine);
 }
 
 void ProfileFile::insertLine(qsizetype at, const QString& text) {
-    if (at > 0 && lines_[at - 1].ending.isEmpty())
-        lines_[at - 1].ending = newline_;
-    lines_.insert(at, {text, newline_});
+    if (at > 0 && segments_[at - 1].ending == Ending::None)
+        segments_[at - 1].ending = newline_;
+    const ParsedLine line = Parse(text);
+    const auto kind = static_cast<Kind>(line.kind);
+    segments_.insert(at, {static_cast<quint32>(text_.size()), static_cast<quint32>(text.size()),
+                          kind == Kind::Other ? 0 : NameHash(line.name), kind, newline_});
+    text_ += text;
 }
 
 QByteArray ProfileFile::toBytes() const {
     QString text;
-    for (const Line& line : lines_)
-        text += line.text + QLatin1StringView(line.ending);
-
-    if (encoding_ == Encoding::Windows1252) {
-        // Kept only where every character fits and the bytes cannot be taken for UTF-8 when read again.
-        QStringEncoder windows1252(Windows1252);
-        if (windows1252.isValid()) {
-            QByteArray bytes = windows1252.encode(text);
-            const std::optional<QString> misread = DecodeUtf8(bytes);
-            if (!windows1252.hasError() && (!misread || *misread == text))
-                return bytes;
+    text.reserve(text_.size());
+    for (const Segment& segment : segments_) {
+        text += textOf(segment);
+        switch (segment.ending) {
+        case Ending::None:
+            break;
+        case Ending::Lf:
+            text += u'\n';
+            break;
+        case Ending::CrLf:
+            text += u"\r\n";
+            break;
+        case Ending::Cr:
+            text += u'\r';
+            break;
         }
-        return text.toUtf8();
     }
-    return (byteOrderMark_ ? QByteArray(Utf8ByteOrderMark) : QByteArray()) + text.toUtf8();
-}
 
-bool ProfileFile::save(const QString& path) const {
-    const QFileInfo info(path);
-    if (info.isDir() || (info.exists() && !info.isWritable()))
-        return false;
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = toBytes();
-    if (out.write(bytes) != bytes.size()) {
-        out.cancelWriting();
-        return false;
+    // The file's own encoding where it reads back as the same text, else UTF-8, with a byte-order mark
+    // where one is needed to read back so (a Windows-1252 text that starts like the mark, say).
+    const struct {
+        Encoding encoding;
+        bool byteOrderMark;
+    } choices[] = {{encoding_, byteOrderMark_}, {Encoding::Utf8, byteOrderMark_}, {Encoding::Utf8, true}};
+    for (const auto& choice : choices) {
+        std::optional<QByteArray> bytes = Encode(text, choice.encoding, choice.byteOrderMark, oddByte_);
+        if (bytes && Decode(*bytes).text == text)
+            return *bytes;
     }
-    return out.commit();
+    return Utf8ByteOrderMark.toByteArray() + text.toUtf8();
 }

@@ -1,20 +1,59 @@
 // ProgramPath: /proc/self/exe names the running program file with its links already resolved.
 #include "ProgramPath.h"
 
-#include <QFileInfo>
+#include <climits>
+#include <unistd.h>
+
+#include <QFile>
+#include <QStringDecoder>
 
 namespace ProgramPath {
 namespace {
-std::optional<QString> fixedPath;
+
+std::optional<QByteArray> fixedPath;
+
+QByteArray ReadProcSelfExe() {
+    char buffer[PATH_MAX + 1];
+    const ssize_t length = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+    if (length <= 0)
+        return {};
+    QByteArray path(buffer, length);
+    // A program file removed while it runs reads so; the folder it was started from still holds.
+    constexpr QByteArrayView Deleted = " (deleted)";
+    if (path.endsWith(Deleted) && access(path.constData(), F_OK) != 0)
+        path.chop(Deleted.size());
+    return path;
 }
 
-QString ProgramFilePath() {
-    if (fixedPath)
-        return *fixedPath;
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+const QByteArray& Resolved() {
+    static const QByteArray path = ReadProcSelfExe();
+    return path;
+}
+
+} // namespace
+
+void ResolveAtStart() {
+    Resolved();
+}
+
+QByteArray ProgramFile() {
+    return fixedPath ? *fixedPath : Resolved();
+}
+
+QString DisplayName(QByteArrayView nativePath) {
+    QStringDecoder utf8(QStringConverter::Utf8);
+    QString text = utf8.decode(nativePath);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder windows1252("windows-1252");
+    return windows1252.isValid() ? windows1252.decode(nativePath) : QString::fromLatin1(nativePath);
 }
 
 void SetFixedPath(std::optional<QString> path) {
+    fixedPath = path ? std::optional(QFile::encodeName(*path)) : std::nullopt;
+}
+
+void SetFixedNativePath(std::optional<QByteArray> path) {
     fixedPath = std::move(path);
 }
 

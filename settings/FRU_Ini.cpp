@@ -2,10 +2,11 @@
 #include "FRU_Ini.h"
 
 #include "FRU_Date.h"
+#include "FeiertageMerge.h"
+#include "FileAccess.h"
+#include "FolderLock.h"
 #include "ProgramPath.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QList>
 
 namespace {
@@ -27,7 +28,7 @@ struct KeyValue {
 // What this process last loaded or saved, to see whether another one has written the file since.
 struct Snapshot {
     bool taken = false;
-    ProfileFile::Contents contents;
+    FileRead contents;
     CountdownStateRecord state;
     bool diverged = false; // the file once held changes of another process: write only our own changes
 };
@@ -98,8 +99,10 @@ QList<KeyValue> Of(const QList<KeyValue>& keys, Setting setting) {
     return result;
 }
 
-// The keys of the settings whose written form differs between then and now, in the order of a full save.
-QList<KeyValue> ChangedKeys(const QList<KeyValue>& now, const QList<KeyValue>& then) {
+// Of the keys to write, those of the settings whose written form differs between then and now, in the
+// order of a full save.
+QList<KeyValue> ChangedKeys(const QList<KeyValue>& now, const QList<KeyValue>& then,
+                            const QList<KeyValue>& toWrite) {
     const auto same = [](const KeyValue& x, const KeyValue& y) {
         return x.section == y.section && x.key == y.key && x.value == y.value;
     };
@@ -111,23 +114,28 @@ QList<KeyValue> ChangedKeys(const QList<KeyValue>& now, const QList<KeyValue>& t
             changed.append(setting);
     }
     QList<KeyValue> keys;
-    for (const KeyValue& kv : now) {
+    for (const KeyValue& kv : toWrite) {
         if (changed.contains(kv.setting))
             keys.append(kv);
     }
     return keys;
 }
 
-[[noreturn]] void ThrowRefused(const QString& path) {
-    throw EIniFileError(QStringLiteral("nach %1 kann nicht geschrieben werden").arg(path).toStdString());
+[[noreturn]] void ThrowRefused(const QString& why) {
+    throw EIniFileError(QStringLiteral("nach %1 kann nicht geschrieben werden\n%2")
+                            .arg(SettingsFilePath(), why)
+                            .toStdString());
 }
 
 } // namespace
 
-QString SettingsFilePath() {
-    return QFileInfo(ProgramPath::ProgramFilePath()).absoluteDir().filePath(QStringLiteral("Fristuhr.INI"));
+QByteArray SettingsFileNativePath() {
+    return FolderOf(ProgramPath::ProgramFile()) + "/Fristuhr.INI";
 }
 
+QString SettingsFilePath() {
+    return ProgramPath::DisplayName(SettingsFileNativePath());
+}
 std::optional<std::int32_t> ReadWholeNumber(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ')
@@ -189,31 +197,57 @@ void LoadSettingsFrom(const ProfileFile& file, CountdownStateRecord& state) {
     }
 }
 
-void LoadSettings() {
-    const ProfileFile::Contents contents = ProfileFile::ReadContents(SettingsFilePath());
-    LoadSettingsFrom(ProfileFile::FromBytes(contents.bytes), CountdownState);
+std::optional<QString> LoadSettings() {
+    const QByteArray path = SettingsFileNativePath();
+    FileRead contents;
+    {
+        const FolderLock lock(FolderOf(path));
+        contents = ReadRegularFile(path, MaxSettingsFileBytes);
+    }
     snapshot = {true, contents, CountdownState, false};
+    if (contents.status == FileRead::Status::Unreadable)
+        return QStringLiteral(
+                   "Die Einstellungsdatei %1 kann nicht gelesen werden. %2\n\nFristuhr beginnt mit "
+                   "den Grundeinstellungen und lässt die Datei, wie sie ist.")
+            .arg(SettingsFilePath(), contents.reason);
+    LoadSettingsFrom(ProfileFile::FromBytes(contents.bytes), CountdownState);
+    snapshot.state = CountdownState;
+    return std::nullopt;
 }
 
 void SaveSettings() {
-    const QString path = SettingsFilePath();
-    const ProfileFile::Contents contents = ProfileFile::ReadContents(path);
+    const QByteArray path = SettingsFileNativePath();
+    // Reading the file back and replacing it is one step for every instance.
+    const FolderLock lock(FolderOf(path));
+    const FileRead contents = ReadRegularFile(path, MaxSettingsFileBytes);
     // A file that is there but cannot be read is never replaced by one made without it.
-    if (contents.status == ProfileFile::Contents::Status::Unreadable)
-        ThrowRefused(path);
+    if (contents.status == FileRead::Status::Unreadable)
+        ThrowRefused(QStringLiteral("Die vorhandene Datei kann nicht gelesen werden und wird darum nicht "
+                                    "ersetzt. %1")
+                         .arg(contents.reason));
 
+    const ProfileFile onDisk = ProfileFile::FromBytes(contents.bytes);
     QList<KeyValue> keys = KeysToWrite(CountdownState);
-    const bool diverged = snapshot.taken && (snapshot.diverged || contents != snapshot.contents);
+    // A file removed meanwhile gets the whole state; one that another instance wrote, our changes only.
+    const bool diverged = snapshot.taken && contents.status != FileRead::Status::Missing &&
+                          (snapshot.diverged || !contents.sameContents(snapshot.contents));
     if (diverged) {
-        keys = ChangedKeys(keys, KeysToWrite(snapshot.state));
+        CountdownStateRecord merged = CountdownState;
+        CountdownStateRecord disk;
+        LoadSettingsFrom(onDisk, disk);
+        MergeFeiertage(snapshot.state, CountdownState, disk);
+        merged.AnzahlFeiertage = disk.AnzahlFeiertage;
+        merged.Feiertage = disk.Feiertage;
+        keys = ChangedKeys(KeysToWrite(CountdownState), KeysToWrite(snapshot.state), KeysToWrite(merged));
         if (keys.isEmpty())
             return;
     }
 
-    ProfileFile file = ProfileFile::FromBytes(contents.bytes);
+    ProfileFile file = onDisk;
     for (const KeyValue& kv : keys)
         file.setValue(kv.section, kv.key, kv.value);
-    if (!file.save(path))
-        ThrowRefused(path);
-    snapshot = {true, {ProfileFile::Contents::Status::Read, file.toBytes()}, CountdownState, diverged};
+    const QByteArray bytes = file.toBytes();
+    if (const FileWrite written = ReplaceFile(path, bytes); !written.written)
+        ThrowRefused(written.reason);
+    snapshot = {true, {FileRead::Status::Read, bytes, {}}, CountdownState, diverged};
 }

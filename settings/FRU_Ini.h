@@ -8,24 +8,31 @@
 #include <optional>
 #include <stdexcept>
 
+#include <QByteArray>
 #include <QString>
 #include <QStringView>
 
-// A save that the file system refused: "nach <file> kann nicht geschrieben werden".
+// A save that was refused: "nach <file> kann nicht geschrieben werden", then a line that says why.
 class EIniFileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The directory of the running program file joined with "Fristuhr.INI".
+// A settings file larger than this is taken as damaged: no real one comes near it.
+inline constexpr qint64 MaxSettingsFileBytes = 8 * 1024 * 1024;
+
+// "Fristuhr.INI" in the folder of the program file: as the file system spells it, and for messages.
+QByteArray SettingsFileNativePath();
 QString SettingsFilePath();
 
-// Reads the settings file into CountdownState; every missing or unreadable value keeps the field's value.
-// Never fails.
-void LoadSettings();
+// Reads the settings file into CountdownState; every missing value keeps the field's value. A file that
+// is there but cannot be read leaves the whole state as it was and gives the message to show; such a file
+// is never replaced by a later save.
+[[nodiscard]] std::optional<QString> LoadSettings();
 
-// Writes CountdownState to the settings file in one atomic step. Where the file changed on disk since it was
-// loaded, only the settings changed since then are written. Throws EIniFileError when the write is refused.
+// Writes CountdownState to the settings file in one atomic step, serialised with other instances. Where
+// the file changed on disk since it was loaded, only the settings changed since then are written, the
+// holiday table as this instance's additions and deletions. Throws EIniFileError when the write is refused.
 void SaveSettings();
 
 // LoadSettings' reading of one parsed file into a state record.

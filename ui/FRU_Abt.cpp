@@ -104,7 +104,7 @@ TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
 
 void TAboutForm::FormCreate() {
     std::uint16_t major = 0, minor = 0, release = 0, build = 0;
-    ReadFileVersion(ProgramPath::ProgramFilePath(), major, minor, release, build);
+    ReadFileVersion(ProgramPath::ProgramFile(), major, minor, release, build);
     SetAutoSizedText(VersionLabel,
                      QStringLiteral("Version %1.%2.%3.%4").arg(major).arg(minor).arg(release).arg(build));
 }

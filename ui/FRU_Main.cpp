@@ -99,7 +99,8 @@ void TFristuhrMainForm::FormCreate() {
         AnpassenBitBtn->setEnabled(false);
         OkBitBtn->move(width() / 2 - OkBitBtn->width() / 2, OkBitBtn->y());
     }
-    LoadSettings();
+    if (const std::optional<QString> problem = LoadSettings())
+        CurrentMessageBoxes().ShowError(this, *problem);
     SetAutoSizedText(ZielTagBeschrLabel, QString::fromStdString(CountdownState.ZielTagBeschr));
     if (CountdownState.ZielDatum == 0)
         return;

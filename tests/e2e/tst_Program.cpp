@@ -1,11 +1,14 @@
 // End-to-end tests: the built program, copied beside a settings file, started as a process.
 #include "TestFiles.h"
 
+#include <csignal>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 using namespace Qt::StringLiterals;
 
@@ -13,6 +16,25 @@ namespace {
 
 constexpr int ExitBoundMs = 20000; // the self-close comes at once; this only bounds a broken run
 constexpr int StaysOpenMs = 1500;
+
+// Waits until the process catches signal: its handler is in place.
+bool Catches(qint64 pid, int signal) {
+    for (int tries = 0; tries < 2000; ++tries) {
+        QFile status(u"/proc/%1/status"_s.arg(pid));
+        if (!status.open(QIODevice::ReadOnly))
+            return false;
+        for (const QByteArray& line : status.readAll().split('\n')) {
+            if (line.startsWith("SigCgt:") &&
+                (line.mid(7).trimmed().toULongLong(nullptr, 16) >> (signal - 1)) & 1)
+                return true;
+        }
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+const QByteArray Completed = "; kept by hand\n[Common]\nZielDatum=01.01.2001\nAnzahlUrlaubstage=0\n"
+                             "AnzahlFeiertage=0\nZielTagBeschr=\nNurWerktage=0\n";
 
 } // namespace
 
@@ -45,6 +67,8 @@ private Q_SLOTS:
         QTest::newRow("CHECK and a second argument") << QStringList{u"CHECK"_s, u"x"_s} << false;
         QTest::newRow("/CHECK") << QStringList{u"/CHECK"_s} << false;
         QTest::newRow("no argument") << QStringList{} << false;
+        QTest::newRow("Qt's options before CHECK")
+            << QStringList{u"-platform"_s, u"offscreen"_s, u"CHECK"_s} << false;
     }
 
     void start() {
@@ -66,13 +90,86 @@ private Q_SLOTS:
             QVERIFY(process.waitForFinished(ExitBoundMs));
             QCOMPARE(process.exitStatus(), QProcess::NormalExit);
             QCOMPARE(process.exitCode(), 0);
-            QCOMPARE(ReadAll(ini_),
-                     QByteArray("; kept by hand\n[Common]\nZielDatum=01.01.2001\nAnzahlUrlaubstage=0\n"
-                                "AnzahlFeiertage=0\nZielTagBeschr=\nNurWerktage=0\n"));
+            QCOMPARE(ReadAll(ini_), Completed);
         } else {
             QVERIFY(!process.waitForFinished(StaysOpenMs));
             QCOMPARE(process.state(), QProcess::Running);
         }
+    }
+
+    // Logout, shutdown, kill and a closed terminal close the window as OK does: saved, exit code 0.
+    // Replacing or removing the program file meanwhile (an upgrade) changes nothing about where.
+    void closeRequestFromTheSystem_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<QString>("programFile");
+        QTest::newRow("SIGTERM") << int(SIGTERM) << "kept";
+        QTest::newRow("SIGINT") << int(SIGINT) << "kept";
+        QTest::newRow("SIGHUP") << int(SIGHUP) << "kept";
+        QTest::newRow("program file replaced") << int(SIGTERM) << "replaced";
+        QTest::newRow("program file removed") << int(SIGTERM) << "removed";
+    }
+
+    void closeRequestFromTheSystem() {
+        QFETCH(int, signal);
+        QFETCH(QString, programFile);
+        QTemporaryDir home; // the working folder, as the home folder is at login
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setWorkingDirectory(home.path());
+        process.start(program_, {});
+        QVERIFY(process.waitForStarted());
+        const auto stop = qScopeGuard([&] {
+            if (process.state() != QProcess::NotRunning) {
+                process.kill();
+                process.waitForFinished(ExitBoundMs);
+            }
+        });
+        QVERIFY(Catches(process.processId(), signal));
+        if (programFile != u"kept") {
+            QVERIFY(QFile::remove(program_));
+            if (programFile == u"replaced")
+                QVERIFY(QFile::copy(QStringLiteral(FRISTUHR_PROGRAM), program_));
+        }
+
+        QCOMPARE(kill(pid_t(process.processId()), signal), 0);
+        QVERIFY(process.waitForFinished(ExitBoundMs));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(ReadAll(ini_), Completed);
+        QVERIFY(!QFileInfo::exists(home.filePath(u"Fristuhr.INI"_s)));
+    }
+
+    // With no display at all: one line, exit code 1, no settings touched.
+    void noDisplay_data() {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("none set")
+            << QString()
+            << QByteArray("fristuhr: keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY "
+                          "ist gesetzt.\n");
+        QTest::newRow("unreachable")
+            << u":97"_s
+            << QByteArray("fristuhr: die grafische Anzeige ist nicht erreichbar (DISPLAY=:97, "
+                          "WAYLAND_DISPLAY=).\n");
+    }
+
+    void noDisplay() {
+        QFETCH(QString, display);
+        QFETCH(QByteArray, line);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1StringView(name));
+        if (!display.isEmpty())
+            environment.insert(u"DISPLAY"_s, display);
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(program_, {u"CHECK"_s});
+        QVERIFY(process.waitForFinished(ExitBoundMs));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(), line);
+        QCOMPARE(process.readAllStandardOutput(), QByteArray());
+        QCOMPARE(ReadAll(ini_), QByteArray("; kept by hand\n[Common]\nZielDatum=01.01.2001\n"));
     }
 };
 

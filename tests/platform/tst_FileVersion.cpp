@@ -36,7 +36,7 @@ private Q_SLOTS:
         QFETCH(bool, read);
         QFETCH(QString, version);
         std::uint16_t major = 9, minor = 9, release = 9, build = 9;
-        QCOMPARE(ReadFileVersion(path, major, minor, release, build), read);
+        QCOMPARE(ReadFileVersion(QFile::encodeName(path), major, minor, release, build), read);
         QCOMPARE(u"%1.%2.%3.%4"_s.arg(major).arg(minor).arg(release).arg(build), version);
     }
 
@@ -58,7 +58,7 @@ private Q_SLOTS:
         file.write(bytes);
         file.close();
         std::uint16_t major = 1, minor = 2, release = 3, build = 4;
-        QVERIFY(!ReadFileVersion(path, major, minor, release, build));
+        QVERIFY(!ReadFileVersion(QFile::encodeName(path), major, minor, release, build));
         QCOMPARE(major + minor + release + build, 10);
     }
 };

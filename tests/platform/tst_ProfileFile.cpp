@@ -1,14 +1,9 @@
 // Tests of the INI file: reading like the Windows profile functions, writing in place, encodings, saving.
 #include "ProfileFile.h"
-#include "TestFiles.h"
 
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
-
-#include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 class TestProfileFile : public QObject {
     Q_OBJECT
@@ -97,6 +92,13 @@ private Q_SLOTS:
                                                     << "k" << QStringLiteral("Mariä");
         QTest::newRow("Windows-1252") << QByteArray("[a]\r\nk=Bu\xDF- und Bettag \x80\r\n") << "a"
                                       << "k" << QStringLiteral("Buß- und Bettag €");
+        QTest::newRow("blanks and tabs inside the brackets")
+            << QByteArray("[ \tCommon\t ]\nk=1\n") << "Common"
+            << "k"
+            << "1";
+        QTest::newRow("UTF-8 byte-order mark before Windows-1252")
+            << QByteArray("\xEF\xBB\xBF[a]\nk=\xE4\n") << "a"
+            << "k" << QStringLiteral("ä");
     }
 
     void read() {
@@ -233,74 +235,77 @@ private Q_SLOTS:
         QCOMPARE(ProfileFile::FromBytes(file.toBytes()).value(u"a", u"k", {}), QStringLiteral("Ã¤"));
     }
 
-    void saveReplacesTheFile() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("x.ini"));
-        WriteAll(path, "[a]\nk=1\n");
-        ProfileFile file = ProfileFile::FromBytes(ProfileFile::ReadContents(path).bytes);
-        file.setValue(u"a", u"k", u"2");
-        QVERIFY(file.save(path));
-        QCOMPARE(ReadAll(path), QByteArray("[a]\nk=2\n"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("x.ini")});
+    void defaultLosesItsTrailingBlanks_data() {
+        QTest::addColumn<QString>("defaultValue");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("trailing blanks") << "Urlaub  "
+                                         << "Urlaub";
+        QTest::newRow("leading blanks stay") << "  Urlaub"
+                                             << "  Urlaub";
+        QTest::newRow("a tab stays") << "Urlaub\t"
+                                     << "Urlaub\t";
+        QTest::newRow("blanks only") << "   "
+                                     << "";
     }
 
-    void readContents() {
-        QTemporaryDir dir;
-        QCOMPARE(ProfileFile::ReadContents(dir.filePath(QStringLiteral("none"))).status,
-                 ProfileFile::Contents::Status::Missing);
-        QCOMPARE(ProfileFile::ReadContents(dir.path()).status, ProfileFile::Contents::Status::Unreadable);
-        WriteAll(dir.filePath(QStringLiteral("f")), "abc");
-        QCOMPARE(ProfileFile::ReadContents(dir.filePath(QStringLiteral("f"))),
-                 (ProfileFile::Contents{ProfileFile::Contents::Status::Read, "abc"}));
+    void defaultLosesItsTrailingBlanks() {
+        QFETCH(QString, defaultValue);
+        QFETCH(QString, expected);
+        QCOMPARE(ProfileFile::FromBytes("[a]\n").value(u"a", u"k", defaultValue), expected);
     }
 
-    void saveOntoADirectoryIsRefused() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("x.ini"));
-        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("x.ini")));
-        QVERIFY(!ProfileFile::FromBytes("[a]\n").save(path));
-        QVERIFY(QFileInfo(path).isDir());
+    // "[ Common ]" is the section Common for Windows: a save must change it, not add a second one.
+    void blanksAroundASectionNameAreTheSameSection() {
+        ProfileFile file = ProfileFile::FromBytes("[ \tCommon\t ]\r\nk=1\r\n");
+        file.setValue(u"Common", u"k", u"2");
+        file.setValue(u"common", u"j", u"3");
+        QCOMPARE(file.toBytes(), QByteArray("[ \tCommon\t ]\r\nk=2\r\nj=3\r\n"));
     }
 
-    void saveIntoAMissingDirectoryIsRefused() {
-        QTemporaryDir dir;
-        QVERIFY(!ProfileFile::FromBytes("[a]\n").save(dir.filePath(QStringLiteral("no/x.ini"))));
+    // What Notepad saves as "Unicode" (UTF-16 with a byte-order mark) is read and written back so.
+    void utf16_data() {
+        QTest::addColumn<bool>("littleEndian");
+        QTest::newRow("little-endian") << true;
+        QTest::newRow("big-endian") << false;
     }
 
-    void saveOverAWriteProtectedFileIsRefused() {
-        if (geteuid() == 0)
-            QSKIP("root writes through file permissions");
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("x.ini"));
-        WriteAll(path, "[a]\nk=1\n");
-        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner));
-        QVERIFY(!ProfileFile::FromBytes("[a]\nk=2\n").save(path));
-        QCOMPARE(ReadAll(path), QByteArray("[a]\nk=1\n"));
+    void utf16() {
+        QFETCH(bool, littleEndian);
+        const auto utf16 = [&](const QString& text) {
+            QByteArray bytes = littleEndian ? QByteArray("\xFF\xFE") : QByteArray("\xFE\xFF");
+            for (QChar c : text) {
+                const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xFF);
+                bytes.append(littleEndian ? low : high).append(littleEndian ? high : low);
+            }
+            return bytes;
+        };
+        ProfileFile file = ProfileFile::FromBytes(utf16(u"[Feiertage_Namen]\r\n1=Mariä Himmelfahrt\r\n"_s));
+        QCOMPARE(file.encoding(),
+                 littleEndian ? ProfileFile::Encoding::Utf16LE : ProfileFile::Encoding::Utf16BE);
+        QCOMPARE(file.value(u"Feiertage_Namen", u"1", {}), u"Mariä Himmelfahrt"_s);
+        file.setValue(u"Common", u"ZielTagBeschr", u"Łódź 🌴");
+        QCOMPARE(
+            file.toBytes(),
+            utf16(u"[Feiertage_Namen]\r\n1=Mariä Himmelfahrt\r\n[Common]\r\nZielTagBeschr=Łódź 🌴\r\n"_s));
+        // An odd last byte is kept as it was.
+        const QByteArray odd = utf16(u"[a]\r\nk=1\r\n"_s) + 'x';
+        QCOMPARE(ProfileFile::FromBytes(odd).toBytes(), odd);
     }
 
-    // A write that fails part way (the file-size limit) leaves the old file as it was.
-    void interruptedSaveKeepsTheOldFile() {
-        QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("x.ini"));
-        WriteAll(path, "[a]\nk=1\n");
-        ProfileFile file = ProfileFile::FromBytes("[a]\nk=1\n");
-        file.setValue(u"a", u"k", QString(100000, u'x'));
+    // A Windows-1252 file behind a UTF-8 byte-order mark: the mark is no part of the first section's name.
+    void byteOrderMarkBeforeWindows1252() {
+        ProfileFile file = ProfileFile::FromBytes("\xEF\xBB\xBF[Common]\r\nZielTagBeschr=M\xE4rz\r\n");
+        QCOMPARE(file.value(u"Common", u"ZielTagBeschr", {}), u"März"_s);
+        file.setValue(u"Common", u"NurWerktage", u"1");
+        QCOMPARE(file.toBytes(),
+                 QByteArray("\xEF\xBB\xBF[Common]\r\nZielTagBeschr=M\xE4rz\r\nNurWerktage=1\r\n"));
+    }
 
-        const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit previous{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &previous), 0);
-        rlimit small = previous;
-        small.rlim_cur = 4096;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool saved = file.save(path);
-        setrlimit(RLIMIT_FSIZE, &previous);
-        std::signal(SIGXFSZ, previousHandler);
-
-        QVERIFY(!saved);
-        QCOMPARE(ReadAll(path), QByteArray("[a]\nk=1\n"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("x.ini")});
+    // Behind the mark too, Windows-1252 bytes that would read back as UTF-8 go out as UTF-8.
+    void windows1252BehindAMarkThatWouldReadAsUtf8IsWrittenAsUtf8() {
+        ProfileFile file = ProfileFile::FromBytes("\xEF\xBB\xBF[a]\nk=\xE4\n");
+        file.setValue(u"a", u"k", u"Ã¤"); // C3 A4 in Windows-1252
+        QCOMPARE(file.toBytes(), QByteArray("\xEF\xBB\xBF[a]\nk=\xC3\x83\xC2\xA4\n"));
     }
 };
 

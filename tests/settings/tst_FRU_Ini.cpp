@@ -5,16 +5,44 @@
 #include "ProgramPath.h"
 #include "TestFiles.h"
 
+#include <csignal>
+#include <memory>
 #include <random>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
 using namespace std::chrono;
+using namespace Qt::StringLiterals;
 
 namespace {
+
+// Limits the size of any file this process writes while it lives: a disk that is full.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit small = previous_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, handler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    void (*handler_)(int);
+    rlimit previous_{};
+};
 
 QByteArray Fixture(const char* name) {
     return ReadAll(QFINDTESTDATA(QStringLiteral("fixtures/") + QLatin1StringView(name)));
@@ -63,7 +91,7 @@ private Q_SLOTS:
         ProgramPath::SetFixedPath(dir_.filePath(QStringLiteral("fristuhr")));
         ini_ = dir_.filePath(QStringLiteral("Fristuhr.INI"));
         CountdownState = {};
-        LoadSettings(); // no file yet: the fresh state, and what this process has seen of the file
+        QVERIFY(!LoadSettings()); // no file yet: the fresh state, and what this process has seen of the file
     }
 
     void fileLiesBesideTheProgram() {
@@ -82,7 +110,7 @@ private Q_SLOTS:
                  QByteArray("[Common]\nAnzahlUrlaubstage=0\nAnzahlFeiertage=0\nZielDatum=30.12.1899\n"
                             "ZielTagBeschr=\nNurWerktage=0\n"));
         CountdownState.ZielDatum = 12345;
-        LoadSettings();
+        QVERIFY(!LoadSettings());
         QCOMPARE(CountdownState.ZielDatum, 0.0); // 30.12.1899 is no target date
     }
 
@@ -105,7 +133,7 @@ private Q_SLOTS:
     void windowsFileLoadsAndSavesUnchanged() {
         const QByteArray original = Fixture("windows.ini");
         WriteAll(ini_, original);
-        LoadSettings();
+        QVERIFY(!LoadSettings());
         CountdownStateRecord expected;
         expected.AnzahlUrlaubstage = 3;
         expected.AnzahlFeiertage = 3;
@@ -130,7 +158,7 @@ private Q_SLOTS:
     void handEditedFileLoadsAndKeepsItsLines() {
         const QByteArray original = Fixture("handedited.ini");
         WriteAll(ini_, original);
-        LoadSettings();
+        QVERIFY(!LoadSettings());
         CountdownStateRecord expected;
         expected.AnzahlUrlaubstage = 5;
         expected.AnzahlFeiertage = 2;
@@ -218,7 +246,7 @@ private Q_SLOTS:
         CountdownState.NurWerktage = true;
         CountdownState.ZielDatum = Day(2030y / May / 5);
         WriteAll(ini_, "[Common]\n" + common + "\n");
-        LoadSettings();
+        QVERIFY(!LoadSettings());
         QCOMPARE(CountdownState.AnzahlUrlaubstage, urlaub);
         QCOMPARE(CountdownState.NurWerktage, werktage);
         QCOMPARE(CountdownState.ZielDatum, ziel);
@@ -257,13 +285,13 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
         WriteAll(ini_, file);
-        LoadSettings();
+        QVERIFY(!LoadSettings());
         QCOMPARE(DescribeTable(CountdownState).left(expected.size() <= 2 ? 2 : -1), expected);
     }
 
     void fullTableReadsEntry30Only() {
         WriteAll(ini_, "[Common]\nAnzahlFeiertage=40\n[Feiertage_Namen]\n30=letzter\n31=nie\n");
-        LoadSettings();
+        QVERIFY(!LoadSettings());
         QCOMPARE(CountdownState.AnzahlFeiertage, MaxFeiertage);
         QCOMPARE(CountdownState.Feiertage[29].Name, std::string("letzter"));
     }
@@ -272,7 +300,7 @@ private Q_SLOTS:
         WriteAll(
             ini_,
             "[Common]\nAnzahlFeiertage=2\n[Feiertage_Namen]\n1=a\n2=b\n3=c\n[Feiertage_Datum]\n3=3.1.2001\n");
-        LoadSettings();
+        QVERIFY(!LoadSettings());
         CountdownState.AnzahlFeiertage = 1;
         SaveSettings();
         const ProfileFile file = ProfileFile::FromBytes(ReadAll(ini_));
@@ -283,7 +311,7 @@ private Q_SLOTS:
 
     void longDescriptionIsCutTo2047() {
         WriteAll(ini_, "[Common]\nZielTagBeschr=" + QByteArray(3000, 'x') + "\n");
-        LoadSettings();
+        QVERIFY(!LoadSettings());
         QCOMPARE(CountdownState.ZielTagBeschr, std::string(2047, 'x'));
     }
 
@@ -291,7 +319,7 @@ private Q_SLOTS:
         CountdownState.ZielTagBeschr = "Urlaub\r\n[Common]\nNurWerktage=1\r";
         SaveSettings();
         CountdownState = {};
-        LoadSettings();
+        QVERIFY(!LoadSettings());
         QCOMPARE(CountdownState.ZielTagBeschr, std::string("Urlaub  [Common] NurWerktage=1 "));
         QVERIFY(!CountdownState.NurWerktage);
     }
@@ -302,64 +330,137 @@ private Q_SLOTS:
         CountdownState.Feiertage[0].Name = "'Tag'";
         SaveSettings();
         CountdownState = {};
-        LoadSettings();
+        QVERIFY(!LoadSettings());
         QCOMPARE(CountdownState.ZielTagBeschr, std::string(" \"Urlaub\" "));
         QCOMPARE(CountdownState.Feiertage[0].Name, std::string("'Tag'"));
     }
 
-    void directoryInPlaceOfTheFileRefusesTheSave() {
-        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("Fristuhr.INI")));
-        LoadSettings();
-        QCOMPARE(Describe(CountdownState), Describe(CountdownStateRecord{}));
-        try {
-            SaveSettings();
-            QFAIL("no EIniFileError");
-        } catch (const EIniFileError& error) {
-            QCOMPARE(QString::fromUtf8(error.what()),
-                     QStringLiteral("nach %1 kann nicht geschrieben werden").arg(ini_));
+    // What refuses a save names the file and says why.
+    void refusedSave_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("write-protected file") << "file"
+                                              << "Die Datei ist schreibgeschützt. Zugriff verweigert.";
+        QTest::newRow("write-protected folder")
+            << "folder"
+            << "Der Ordner %1 erlaubt keine neue Datei. Zugriff verweigert.";
+        QTest::newRow("full disk")
+            << "full"
+            << "Die neuen Einstellungen konnten im Ordner %1 nicht geschrieben werden. "
+               "Die erlaubte Dateigröße ist überschritten.";
+    }
+
+    void refusedSave() {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        if (kind != u"full" && geteuid() == 0)
+            QSKIP("root writes through permissions");
+        const QByteArray old = "[Common]\nAnzahlUrlaubstage=1\n";
+        if (kind != u"folder") {
+            WriteAll(ini_, old);
+            QVERIFY(!LoadSettings());
         }
-        QVERIFY(QFileInfo(ini_).isDir());
-    }
-
-    void writeProtectedFileRefusesTheSave() {
-        if (geteuid() == 0)
-            QSKIP("root writes through file permissions");
-        WriteAll(ini_, "[Common]\nAnzahlUrlaubstage=1\n");
-        LoadSettings();
-        QVERIFY(QFile::setPermissions(ini_, QFileDevice::ReadOwner));
-        CountdownState.AnzahlUrlaubstage = 2;
-        QVERIFY_THROWS_EXCEPTION(EIniFileError, SaveSettings());
-        QCOMPARE(ReadAll(ini_), QByteArray("[Common]\nAnzahlUrlaubstage=1\n"));
-    }
-
-    void writeProtectedDirectoryRefusesTheSave() {
-        if (geteuid() == 0)
-            QSKIP("root writes through directory permissions");
-        QVERIFY(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        if (kind == u"file")
+            QVERIFY(QFile::setPermissions(ini_, QFileDevice::ReadOwner));
+        if (kind == u"folder")
+            QVERIFY(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const auto restore = qScopeGuard([&] {
             QFile::setPermissions(dir_.path(),
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         });
-        QVERIFY_THROWS_EXCEPTION(EIniFileError, SaveSettings());
-        QVERIFY(!QFileInfo::exists(ini_));
+        CountdownState.AnzahlUrlaubstage = 2;
+        try {
+            const FileSizeLimit limit(kind == u"full" ? 40 : RLIM_INFINITY);
+            SaveSettings();
+            QFAIL("no EIniFileError");
+        } catch (const EIniFileError& error) {
+            QCOMPARE(QString::fromUtf8(error.what()),
+                     u"nach %1 kann nicht geschrieben werden\n"_s.arg(ini_) + why.arg(dir_.path()));
+        }
+        QCOMPARE(ReadAll(ini_), kind == u"folder" ? QByteArray("<missing>") : old);
     }
 
-    void unreadableFileIsNeverReplaced() {
-        if (geteuid() == 0)
-            QSKIP("root reads through file permissions");
-        WriteAll(ini_, "[Common]\nAnzahlUrlaubstage=9\n");
-        QVERIFY(QFile::setPermissions(ini_, QFileDevice::WriteOwner));
-        LoadSettings();
-        QCOMPARE(CountdownState.AnzahlUrlaubstage, 0);
-        QVERIFY_THROWS_EXCEPTION(EIniFileError, SaveSettings());
-        QVERIFY(QFile::setPermissions(ini_, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-        QCOMPARE(ReadAll(ini_), QByteArray("[Common]\nAnzahlUrlaubstage=9\n"));
+    // A file that cannot be read: a clear message, the defaults, and the file is never replaced.
+    void unreadableFile_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("why");
+        QTest::newRow("folder") << "folder"
+                                << "An ihrer Stelle steht ein Ordner.";
+        QTest::newRow("FIFO") << "fifo"
+                              << "An ihrer Stelle steht keine gewöhnliche Datei.";
+        QTest::newRow("link to /dev/zero") << "zero"
+                                           << "An ihrer Stelle steht keine gewöhnliche Datei.";
+        QTest::newRow("3 GB, sparse") << "huge"
+                                      << "Sie ist größer als 8 MiB.";
+        QTest::newRow("no read permission") << "permission"
+                                            << "Zugriff verweigert.";
+    }
+
+    void unreadableFile() {
+        QFETCH(QString, kind);
+        QFETCH(QString, why);
+        const QByteArray path = QFile::encodeName(ini_);
+        if (kind == u"folder")
+            QVERIFY(QDir().mkdir(ini_));
+        if (kind == u"fifo")
+            QCOMPARE(mkfifo(path.constData(), 0600), 0);
+        if (kind == u"zero")
+            QCOMPARE(symlink("/dev/zero", path.constData()), 0);
+        if (kind == u"huge") {
+            WriteAll(ini_, "[Common]\nAnzahlUrlaubstage=9\n");
+            QCOMPARE(truncate(path.constData(), 3'000'000'000), 0);
+        }
+        if (kind == u"permission") {
+            if (geteuid() == 0)
+                QSKIP("root reads through file permissions");
+            WriteAll(ini_, "[Common]\nAnzahlUrlaubstage=9\n");
+            QVERIFY(QFile::setPermissions(ini_, QFileDevice::WriteOwner));
+        }
+        struct stat before {};
+        QCOMPARE(lstat(path.constData(), &before), 0);
+
+        CountdownState.AnzahlUrlaubstage = 4;
+        const std::optional<QString> problem = LoadSettings();
+        QVERIFY(problem);
+        QCOMPARE(*problem,
+                 u"Die Einstellungsdatei %1 kann nicht gelesen werden. %2\n\nFristuhr beginnt mit den "
+                 u"Grundeinstellungen und lässt die Datei, wie sie ist."_s.arg(ini_, why));
+        QCOMPARE(CountdownState.AnzahlUrlaubstage, 4); // nothing read
+        CountdownState.AnzahlUrlaubstage = 5;
+        try {
+            SaveSettings();
+            QFAIL("no EIniFileError");
+        } catch (const EIniFileError& error) {
+            QVERIFY(QString::fromUtf8(error.what())
+                        .startsWith(u"nach %1 kann nicht geschrieben werden\nDie vorhandene Datei kann nicht "
+                                    u"gelesen werden und wird darum nicht ersetzt. "_s.arg(ini_)));
+        }
+        struct stat after {};
+        QCOMPARE(lstat(path.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_size, before.st_size);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    }
+
+    // A folder whose name is not UTF-8 (an old Latin-1 name, say): the settings work there.
+    void folderNamedInAnotherEncoding() {
+        const QByteArray folder = QFile::encodeName(dir_.path()) + "/M\xE4rchen";
+        QCOMPARE(mkdir(folder.constData(), 0755), 0);
+        ProgramPath::SetFixedNativePath(folder + "/fristuhr");
+        QCOMPARE(SettingsFilePath(), dir_.path() + u"/Märchen/Fristuhr.INI"_s);
+        QVERIFY(!LoadSettings());
+        CountdownState.AnzahlUrlaubstage = 6;
+        SaveSettings();
+        QCOMPARE(ReadAll(folder + "/Fristuhr.INI").left(29), QByteArray("[Common]\nAnzahlUrlaubstage=6\n"));
+        CountdownState = {};
+        QVERIFY(!LoadSettings());
+        QCOMPARE(CountdownState.AnzahlUrlaubstage, 6);
     }
 
     // Another instance saved meanwhile: this one writes only what it changed itself.
     void unchangedInstanceWritesNothingOverAnotherOnesSave() {
         WriteAll(ini_, Fixture("windows.ini"));
-        LoadSettings();
+        QVERIFY(!LoadSettings());
         QByteArray other = Fixture("windows.ini");
         other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
         otherInstanceWrites(other);
@@ -369,7 +470,7 @@ private Q_SLOTS:
 
     void changedInstanceWritesOnlyItsChanges() {
         WriteAll(ini_, Fixture("windows.ini"));
-        LoadSettings();
+        QVERIFY(!LoadSettings());
         CountdownState.AnzahlUrlaubstage = 9;
         QByteArray other = Fixture("windows.ini");
         other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
@@ -386,31 +487,83 @@ private Q_SLOTS:
         QCOMPARE(ReadAll(ini_), QByteArray(expected).replace("ZielTagBeschr=Neu", "ZielTagBeschr=Neuer"));
     }
 
-    void changedHolidayTableIsWrittenWhole() {
-        WriteAll(ini_, Fixture("windows.ini"));
-        LoadSettings();
-        CountdownState.Feiertage[0] = CountdownState.Feiertage[2];
-        CountdownState.AnzahlFeiertage = 1;
+    // Both instances changed the holiday list: this one's deletions and additions go into the other's list.
+    void holidayChangesOfBothInstancesAreKept() {
+        WriteAll(ini_, Fixture("windows.ini")); // Mariä Himmelfahrt, Buß- und Bettag, Heiligabend
+        QVERIFY(!LoadSettings());
+        RemoveFeiertag(CountdownState, 1);
+        QVERIFY(AppendFeiertag(CountdownState, "Silvester", Day(2025y / December / 31)));
         QByteArray other = Fixture("windows.ini");
         other.replace("1=Mari\xE4 Himmelfahrt", "1=Neujahr");
+        other.replace("1=15.08.2025", "1=01.01.2026");
         other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
         otherInstanceWrites(other);
         SaveSettings();
         CountdownState = {};
-        LoadSettings();
-        QCOMPARE(CountdownState.AnzahlFeiertage, 1);
-        QCOMPARE(CountdownState.Feiertage[0].Name, std::string("Heiligabend"));
-        QCOMPARE(CountdownState.Feiertage[0].Datum, Day(2025y / December / 24));
+        QVERIFY(!LoadSettings());
+        QCOMPARE(DescribeTable(CountdownState),
+                 u"3 1:[Neujahr]@%1 2:[Heiligabend]@%2 3:[Silvester]@%3"_s.arg(Day(2026y / January / 1))
+                     .arg(Day(2025y / December / 24))
+                     .arg(Day(2025y / December / 31)));
         QCOMPARE(CountdownState.ZielTagBeschr, std::string("Neu"));
+    }
+
+    // A settings file removed while the program runs gets the whole state, not only what changed.
+    void fileRemovedMeanwhileGetsTheWholeState() {
+        WriteAll(ini_, Fixture("windows.ini"));
+        QVERIFY(!LoadSettings());
+        const CountdownStateRecord loaded = CountdownState;
+        CountdownState.ZielTagBeschr = "Neu";
+        QVERIFY(QFile::remove(ini_));
+        SaveSettings();
+        CountdownState = {};
+        QVERIFY(!LoadSettings());
+        CountdownStateRecord expected = loaded;
+        expected.ZielTagBeschr = "Neu";
+        QCOMPARE(Describe(CountdownState), Describe(expected));
     }
 
     void unchangedFileOnDiskGetsEveryKey() {
         WriteAll(ini_, "[Common]\nAnzahlUrlaubstage=4\n");
-        LoadSettings();
+        QVERIFY(!LoadSettings());
         SaveSettings();
         QCOMPARE(ReadAll(ini_),
                  QByteArray("[Common]\nAnzahlUrlaubstage=4\nAnzahlFeiertage=0\nZielDatum=30.12.1899\n"
                             "ZielTagBeschr=\nNurWerktage=0\n"));
+    }
+
+    // Instances that save at the same instant, each with a holiday of its own, and one that changed
+    // nothing (a CHECK window): every holiday is in the file after, many times over.
+    void instancesSavingAtOneInstantLoseNothing() {
+        constexpr int Rounds = 20, Savers = 7;
+        for (int round = 0; round < Rounds; ++round) {
+            WriteAll(ini_, Fixture("windows.ini"));
+            const qint64 start =
+                QDateTime::currentDateTimeUtc().toMSecsSinceEpoch() * 1'000'000 + 400'000'000;
+            std::vector<std::unique_ptr<QProcess>> savers;
+            for (int i = 0; i <= Savers; ++i) {
+                auto& saver = savers.emplace_back(std::make_unique<QProcess>());
+                saver->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+                saver->start(
+                    QStringLiteral(SETTINGS_SAVER),
+                    {dir_.path(), i == Savers ? QString() : u"Saver %1"_s.arg(i), QString::number(start)});
+            }
+            for (auto& saver : savers) {
+                QVERIFY(saver->waitForFinished(30000));
+                QCOMPARE(saver->exitCode(), 0);
+            }
+            CountdownState = {};
+            QVERIFY(!LoadSettings());
+            QStringList names;
+            for (int i = 0; i < CountdownState.AnzahlFeiertage; ++i)
+                names << QString::fromStdString(CountdownState.Feiertage[static_cast<std::size_t>(i)].Name);
+            names.sort();
+            QStringList expected{u"Buß- und Bettag"_s, u"Heiligabend"_s, u"Mariä Himmelfahrt"_s};
+            for (int i = 0; i < Savers; ++i)
+                expected << u"Saver %1"_s.arg(i);
+            QCOMPARE(names, expected);
+            QCOMPARE(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{u"Fristuhr.INI"_s});
+        }
     }
 
     // Whatever is saved loads back as the same state.
@@ -429,7 +582,7 @@ private Q_SLOTS:
         for (int n = 0; n < 300; ++n) {
             QFile::remove(ini_);
             CountdownState = {};
-            LoadSettings();
+            QVERIFY(!LoadSettings());
             CountdownStateRecord state;
             state.AnzahlUrlaubstage = static_cast<std::uint8_t>(uniform(0, 255));
             state.AnzahlFeiertage = static_cast<std::uint8_t>(uniform(0, MaxFeiertage));
@@ -442,7 +595,7 @@ private Q_SLOTS:
             CountdownState = state;
             SaveSettings();
             CountdownState = {};
-            LoadSettings();
+            QVERIFY(!LoadSettings());
             // Line breaks cannot be stored; a tab at either end is kept by the quotes.
             QCOMPARE(Describe(CountdownState), Describe(state));
         }

@@ -4,14 +4,19 @@
 #include "FRU_Main.h"
 #include "Labels.h"
 #include "MaskedEdit.h"
+#include "ModalDriver.h"
 #include "ProgramPath.h"
 #include "Recorder.h"
+#include "SystemClose.h"
 #include "TestFiles.h"
 
+#include <csignal>
 #include <memory>
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -339,8 +344,14 @@ private Q_SLOTS:
         QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("Fristuhr.INI")));
         TFristuhrMainForm form(false);
         form.show();
+        QCOMPARE(recorder_->events.size(), 1); // the folder in the file's place could not be read
+        QVERIFY(
+            recorder_->events.front().startsWith(u"Fehler: Die Einstellungsdatei %1 kann nicht gelesen "
+                                                 u"werden. An ihrer Stelle steht ein Ordner."_s.arg(ini_)));
+        recorder_->events.clear();
         const QString question =
-            QStringLiteral("close without saving? nach %1 kann nicht geschrieben werden").arg(ini_);
+            u"close without saving? nach %1 kann nicht geschrieben werden\nDie vorhandene Datei kann nicht "
+            u"gelesen werden und wird darum nicht ersetzt. An ihrer Stelle steht ein Ordner."_s.arg(ini_);
 
         recorder_->closeWithoutSaving = false;
         form.close();
@@ -351,6 +362,65 @@ private Q_SLOTS:
         child<QPushButton>(&form, "OkBitBtn")->click();
         QVERIFY(!form.isVisible());
         QCOMPARE(recorder_->events, (QStringList{question, question}));
+    }
+
+    // A close request from the system (a real signal) closes the window as OK does, after ending the
+    // dialogs open at that moment as if cancelled: what was typed into them is not applied.
+    void closeRequestFromTheSystem_data() {
+        QTest::addColumn<int>("signal");
+        QTest::addColumn<int>(
+            "dialogs"); // open when the signal comes: 0, the editor, or it and the new holiday
+        QTest::newRow("SIGTERM, no dialog") << int(SIGTERM) << 0;
+        QTest::newRow("SIGINT, no dialog") << int(SIGINT) << 0;
+        QTest::newRow("SIGHUP in the settings editor") << int(SIGHUP) << 1;
+        QTest::newRow("SIGTERM in the new-holiday dialog") << int(SIGTERM) << 2;
+    }
+
+    void closeRequestFromTheSystem() {
+        QFETCH(int, signal);
+        QFETCH(int, dialogs);
+        writeSettings(Settings(Today + 10, true)); // workdays: the holiday buttons are enabled
+        TFristuhrMainForm form(false);
+        CloseOnSystemRequests(&form);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+        const auto signalAndWait = [&](QWidget* dialog) {
+            std::raise(signal);
+            QTRY_VERIFY(!dialog->isVisible()); // ended by the request, not by the test's guard
+        };
+        if (dialogs == 0) {
+            std::raise(signal);
+        } else {
+            WhenModalOpens([&](QWidget* editor) {
+                QTest::keyClicks(Child<QLineEdit>(editor, "ZielTagBeschreibungsEdit"), u" und Neujahr"_s);
+                if (dialogs == 1)
+                    return signalAndWait(editor);
+                WhenModalOpens([&](QWidget* holiday) {
+                    QTest::keyClicks(Child<QLineEdit>(holiday, "FeiertagsNameEdit"), u"Silvester"_s);
+                    signalAndWait(holiday);
+                });
+                Child<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
+                QTRY_VERIFY(!editor->isVisible());
+            });
+            child<QPushButton>(&form, "AnpassenBitBtn")->click();
+        }
+        QTRY_VERIFY(!form.isVisible());
+        QCOMPARE(ReadAll(ini_), Settings(Today + 10, true) + "AnzahlFeiertage=0\n");
+    }
+
+    // A settings file that cannot be read: the message says which and why; the defaults are shown.
+    void unreadableFileIsReported() {
+        QCOMPARE(mkfifo(QFile::encodeName(ini_).constData(), 0600), 0);
+        TFristuhrMainForm form(false);
+        QCOMPARE(
+            recorder_->events,
+            QStringList{u"Fehler: Die Einstellungsdatei %1 kann nicht gelesen werden. An ihrer Stelle steht "
+                        u"keine gewöhnliche Datei.\n\nFristuhr beginnt mit den Grundeinstellungen und lässt "
+                        u"die Datei, wie sie ist."_s.arg(ini_)});
+        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(),
+                 QStringLiteral("Noch          Tage bis zum"));
+        QDir(dir_.path()).remove(u"Fristuhr.INI"_s);
     }
 };
 

@@ -1,0 +1,257 @@
+// FileAccess: POSIX file calls with every result checked.
+#include "FileAccess.h"
+
+#include "ProgramPath.h"
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now; false (errno set) when close reports an error, a late write error among them.
+    bool close() {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd < 0 || ::close(fd) == 0;
+    }
+    void reset() {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    int fd_;
+};
+
+// The file a path names once its links are followed; the path itself when it is no link or a broken one.
+QByteArray LinkTarget(const QByteArray& path) {
+    struct stat info {};
+    if (lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return path;
+    char resolved[PATH_MAX];
+    return realpath(path.constData(), resolved) ? QByteArray(resolved) : path;
+}
+
+bool WriteAll(int fd, QByteArrayView bytes, off_t offset = -1) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n =
+            offset < 0
+                ? ::write(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done))
+                : ::pwrite(fd, bytes.data() + done, static_cast<size_t>(bytes.size() - done), offset + done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+// A German sentence, with the path for messages in place of %1 where it has one.
+QString Sentence(const char* german, const QByteArray& path = {}) {
+    const QString text = QString::fromUtf8(german);
+    return path.isEmpty() ? text : text.arg(ProgramPath::DisplayName(path));
+}
+
+FileWrite Refused(QString reason) {
+    return {false, std::move(reason)};
+}
+
+FileWrite RefusedBy(const char* what, const QByteArray& path, int error) {
+    return Refused(Sentence(what, path) + u' ' + SystemErrorText(error));
+}
+
+// Rewrites a file whose folder allows no new file: room first, so a full disk changes nothing.
+FileWrite WriteInPlace(const QByteArray& target, QByteArrayView bytes) {
+    Descriptor fd(open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.valid())
+        return RefusedBy("Weder der Ordner %1 noch die Datei erlauben das Schreiben.", FolderOf(target),
+                         errno);
+    struct stat info {};
+    if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return Refused(Sentence("Die Datei ist keine gewöhnliche Datei."));
+    const off_t oldSize = info.st_size;
+    const auto newSize = static_cast<off_t>(bytes.size());
+    if (newSize > oldSize) {
+        if (const int error = posix_fallocate(fd.get(), 0, newSize); error != 0) {
+            if (ftruncate(fd.get(), oldSize) != 0) {
+                // the size is as it was or the reserved room stays: the old bytes are untouched either way
+            }
+            return RefusedBy("Der Ordner %1 erlaubt keine neue Datei, und in der Datei selbst ist kein Platz "
+                             "für die neuen Einstellungen.",
+                             FolderOf(target), error);
+        }
+    }
+    if (!WriteAll(fd.get(), bytes, 0) || (newSize < oldSize && ftruncate(fd.get(), newSize) != 0) ||
+        fsync(fd.get()) != 0 || !fd.close())
+        return RefusedBy("Die Datei konnte nicht an ihrem Platz geschrieben werden.", {}, errno);
+    return {true, {}};
+}
+
+} // namespace
+
+QByteArray FolderOf(const QByteArray& path) {
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return ".";
+    return slash == 0 ? QByteArray("/") : path.first(slash);
+}
+
+QString SystemErrorText(int error) {
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei.");
+    case EDQUOT:
+        return QStringLiteral("Ihr Kontingent an Speicherplatz ist erschöpft.");
+    case EFBIG:
+        return QStringLiteral("Die erlaubte Dateigröße ist überschritten.");
+    case EROFS:
+        return QStringLiteral("Das Dateisystem ist nur lesbar.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Zugriff verweigert.");
+    case EIO:
+        return QStringLiteral("Ein-/Ausgabefehler des Datenträgers.");
+    case ENOENT:
+        return QStringLiteral("Der Ordner ist nicht vorhanden.");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+    case EISDIR:
+        return QStringLiteral("An ihrer Stelle steht ein Ordner.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Pfad ist zu lang.");
+    case ELOOP:
+        return QStringLiteral("Zu viele symbolische Verknüpfungen.");
+    default:
+        return QStringLiteral("Systemfehler %1 (%2).")
+            .arg(error)
+            .arg(QString::fromLocal8Bit(strerror(error)));
+    }
+}
+
+FileRead ReadRegularFile(const QByteArray& path, qint64 maxBytes) {
+    const auto unreadable = [](QString reason) { return FileRead{FileRead::Status::Unreadable, {}, reason}; };
+    // O_NONBLOCK: a FIFO in the file's place must not hang the program in open().
+    Descriptor fd(open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!fd.valid()) {
+        if (errno == ENOENT || errno == ENOTDIR)
+            return {};
+        return unreadable(SystemErrorText(errno));
+    }
+    struct stat info {};
+    if (fstat(fd.get(), &info) != 0)
+        return unreadable(SystemErrorText(errno));
+    if (S_ISDIR(info.st_mode))
+        return unreadable(SystemErrorText(EISDIR));
+    if (!S_ISREG(info.st_mode))
+        return unreadable(QStringLiteral("An ihrer Stelle steht keine gewöhnliche Datei."));
+    const QString tooLarge = QStringLiteral("Sie ist größer als %1 MiB.").arg(maxBytes / (1024 * 1024));
+    if (info.st_size > maxBytes)
+        return unreadable(tooLarge);
+
+    // Read to the end, whatever size was reported: the file may grow while it is read.
+    QByteArray bytes(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
+    qsizetype done = 0;
+    for (;;) {
+        if (done == bytes.size()) {
+            if (done > maxBytes)
+                return unreadable(tooLarge);
+            bytes.resize(std::min<qsizetype>(bytes.size() * 2, maxBytes + 1));
+        }
+        const ssize_t n = read(fd.get(), bytes.data() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return unreadable(SystemErrorText(errno));
+        if (n == 0)
+            break;
+        done += n;
+    }
+    if (done > maxBytes)
+        return unreadable(tooLarge);
+    bytes.truncate(done);
+    return {FileRead::Status::Read, std::move(bytes), {}};
+}
+
+FileWrite ReplaceFile(const QByteArray& path, QByteArrayView bytes) {
+    const QByteArray target = LinkTarget(path);
+    const QByteArray folder = FolderOf(target);
+    struct stat old {};
+    const bool exists = stat(target.constData(), &old) == 0;
+    if (exists && S_ISDIR(old.st_mode))
+        return Refused(SystemErrorText(EISDIR));
+    if (exists && !S_ISREG(old.st_mode))
+        return Refused(QStringLiteral("An ihrer Stelle steht keine gewöhnliche Datei."));
+    if (exists && faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
+        const int error = errno;
+        if (faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0)
+            return RefusedBy("Weder der Ordner %1 noch die Datei erlauben das Schreiben.", folder, error);
+        return RefusedBy("Die Datei ist schreibgeschützt.", {}, error);
+    }
+
+    QByteArray temporary = target + ".XXXXXX";
+    temporary.insert(folder.size() + (folder == "/" ? 0 : 1), '.'); // hidden: ".Fristuhr.INI.XXXXXX"
+    Descriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
+    if (!fd.valid()) {
+        const int error = errno;
+        if (exists && (error == EACCES || error == EPERM))
+            return WriteInPlace(target, bytes);
+        return RefusedBy("Der Ordner %1 erlaubt keine neue Datei.", folder, error);
+    }
+    const auto removeTemporary = [&] { unlink(temporary.constData()); };
+
+    if (exists) {
+        // Another user's file (sudo) stays theirs where we may; the mode stays as it was.
+        if (fchown(fd.get(), old.st_uid, old.st_gid) != 0) {
+            // not permitted: the file becomes this user's, as any new file would
+        }
+        if (fchmod(fd.get(), old.st_mode & 07777) != 0) {
+            const int error = errno;
+            removeTemporary();
+            return RefusedBy("Die Rechte der Datei konnten nicht übernommen werden.", {}, error);
+        }
+    } else {
+        const mode_t mask = umask(0);
+        umask(mask);
+        if (fchmod(fd.get(), 0666 & ~mask) != 0) {
+            const int error = errno;
+            removeTemporary();
+            return RefusedBy("Die Rechte der neuen Datei konnten nicht gesetzt werden.", {}, error);
+        }
+    }
+
+    if (!WriteAll(fd.get(), bytes) || fsync(fd.get()) != 0 || !fd.close()) {
+        const int error = errno;
+        removeTemporary();
+        return RefusedBy("Die neuen Einstellungen konnten im Ordner %1 nicht geschrieben werden.", folder,
+                         error);
+    }
+    if (rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
+        removeTemporary();
+        return RefusedBy("Die Datei konnte nicht ersetzt werden.", {}, error);
+    }
+    // The rename itself reaches the disk with the folder's sync; the data already has.
+    if (Descriptor dir(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir.valid())
+        fsync(dir.get());
+    return {true, {}};
+}

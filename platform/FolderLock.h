@@ -1,0 +1,25 @@
+// FolderLock: an advisory lock on a folder that serialises the check-and-replace of the files in it
+// between processes.
+#pragma once
+
+#include <chrono>
+
+#include <QByteArray>
+
+class FolderLock {
+public:
+    // Waits at most patience for the lock. The kernel drops the lock of a process that ended, so only a
+    // live holder can make it wait; after patience, or where the folder cannot be locked at all, the work
+    // goes on without it rather than never.
+    explicit FolderLock(const QByteArray& folder,
+                        std::chrono::milliseconds patience = std::chrono::milliseconds(5000));
+    ~FolderLock();
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    bool held() const { return held_; }
+
+private:
+    int fd_ = -1;
+    bool held_ = false;
+};

@@ -1,0 +1,359 @@
+// Tests of reading and replacing files on real file systems: odd files in the file's place, full disks,
+// permissions, owners, links, and the lock between processes.
+#include "FileAccess.h"
+#include "FolderLock.h"
+#include "TestFiles.h"
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr qint64 MiB = 1024 * 1024;
+
+// Limits the size of any file this process writes while it lives; a write past it fails with EFBIG.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &previous_);
+        rlimit small = previous_;
+        small.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &previous_);
+        std::signal(SIGXFSZ, handler_);
+    }
+
+private:
+    void (*handler_)(int);
+    rlimit previous_{};
+};
+
+mode_t ModeOf(const QByteArray& path) {
+    struct stat info {};
+    return stat(path.constData(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+} // namespace
+
+class TestFileAccess : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    QByteArray path(const QString& name) const { return QFile::encodeName(dir_.filePath(name)); }
+    QStringList entries(const QString& folder = {}) const {
+        QStringList names =
+            QDir(folder.isEmpty() ? dir_.path() : folder)
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+        names.sort();
+        return names;
+    }
+    static bool root() { return geteuid() == 0; }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(dir_.isValid());
+        QFile::setPermissions(dir_.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QDir(dir_.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(dir_.path()));
+    }
+
+    void read_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<FileRead::Status>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing file") << "missing" << FileRead::Status::Missing << "";
+        QTest::newRow("missing folder") << "missing folder" << FileRead::Status::Missing << "";
+        QTest::newRow("small file") << "small" << FileRead::Status::Read << "";
+        QTest::newRow("link to a file") << "link" << FileRead::Status::Read << "";
+        QTest::newRow("8 MiB") << "8 MiB" << FileRead::Status::Read << "";
+        QTest::newRow("8 MiB and a byte")
+            << "8 MiB + 1" << FileRead::Status::Unreadable << "Sie ist größer als 8 MiB.";
+        QTest::newRow("3 GB, sparse")
+            << "3 GB" << FileRead::Status::Unreadable << "Sie ist größer als 8 MiB.";
+        QTest::newRow("folder") << "folder" << FileRead::Status::Unreadable
+                                << "An ihrer Stelle steht ein Ordner.";
+        QTest::newRow("FIFO") << "fifo" << FileRead::Status::Unreadable
+                              << "An ihrer Stelle steht keine gewöhnliche Datei.";
+        QTest::newRow("link to /dev/zero")
+            << "zero" << FileRead::Status::Unreadable << "An ihrer Stelle steht keine gewöhnliche Datei.";
+        QTest::newRow("no permission")
+            << "no permission" << FileRead::Status::Unreadable << "Zugriff verweigert.";
+    }
+
+    void read() {
+        QFETCH(QString, kind);
+        QFETCH(FileRead::Status, status);
+        QFETCH(QString, reason);
+        QByteArray file = path(u"f.ini"_s);
+        QByteArray expected;
+        if (kind == u"missing folder") {
+            file = path(u"none/f.ini"_s);
+        } else if (kind == u"small") {
+            expected = "[Common]\r\nNurWerktage=1\r\n";
+            WriteAll(file, expected);
+        } else if (kind == u"link") {
+            expected = "[a]\n";
+            WriteAll(path(u"target"_s), expected);
+            QCOMPARE(symlink("target", file.constData()), 0);
+        } else if (kind.endsWith(u"MiB") || kind.endsWith(u"+ 1") || kind == u"3 GB") {
+            const qint64 size = kind == u"3 GB" ? 3000 * MiB : 8 * MiB + (kind.endsWith(u"+ 1") ? 1 : 0);
+            QFile sparse(QFile::decodeName(file));
+            QVERIFY(sparse.open(QIODevice::WriteOnly));
+            QVERIFY(sparse.resize(size));
+            if (status == FileRead::Status::Read)
+                expected = QByteArray(size, '\0');
+        } else if (kind == u"folder") {
+            QVERIFY(QDir().mkdir(QFile::decodeName(file)));
+        } else if (kind == u"fifo") {
+            QCOMPARE(mkfifo(file.constData(), 0600), 0); // nobody writes: open() would wait for ever
+        } else if (kind == u"zero") {
+            QCOMPARE(symlink("/dev/zero", file.constData()), 0);
+        } else if (kind == u"no permission") {
+            if (root())
+                QSKIP("root reads through file permissions");
+            WriteAll(file, "[a]\n");
+            QCOMPARE(chmod(file.constData(), 0200), 0);
+        }
+
+        const FileRead read = ReadRegularFile(file, 8 * MiB);
+        QCOMPARE(read.status, status);
+        QCOMPARE(read.reason, reason);
+        if (status == FileRead::Status::Read)
+            QVERIFY(read.bytes == expected);
+    }
+
+    void replaceLeavesOnlyTheNewFile() {
+        const QByteArray file = path(u"f.ini"_s);
+        WriteAll(file, "[a]\nk=1\n");
+        const FileWrite written = ReplaceFile(file, "[a]\nk=2\n");
+        QVERIFY2(written.written, qPrintable(written.reason));
+        QCOMPARE(ReadAll(file), QByteArray("[a]\nk=2\n"));
+        QCOMPARE(entries(), QStringList{u"f.ini"_s});
+    }
+
+    void replaceKeepsTheMode() {
+        const QByteArray file = path(u"f.ini"_s);
+        WriteAll(file, "[a]\n");
+        QCOMPARE(chmod(file.constData(), 0640), 0);
+        QVERIFY(ReplaceFile(file, "[b]\n").written);
+        QCOMPARE(ModeOf(file), mode_t(0640));
+
+        const mode_t mask = umask(027);
+        const FileWrite fresh = ReplaceFile(path(u"new.ini"_s), "[c]\n");
+        umask(mask);
+        QVERIFY(fresh.written);
+        QCOMPARE(ModeOf(path(u"new.ini"_s)), mode_t(0640));
+    }
+
+    // A settings file saved by another user (sudo fristuhr) stays the user's, so their own saves go on.
+    void replaceKeepsTheOwner() {
+        if (!root())
+            QSKIP("only root can give a file to another user");
+        const QByteArray file = path(u"f.ini"_s);
+        WriteAll(file, "[a]\n");
+        QCOMPARE(chown(file.constData(), 65534, 65534), 0);
+        QVERIFY(ReplaceFile(file, "[b]\n").written);
+        struct stat info {};
+        QCOMPARE(stat(file.constData(), &info), 0);
+        QCOMPARE(info.st_uid, uid_t(65534));
+        QCOMPARE(info.st_gid, gid_t(65534));
+        QCOMPARE(ReadAll(file), QByteArray("[b]\n"));
+    }
+
+    void replaceFollowsALink() {
+        QVERIFY(QDir(dir_.path()).mkdir(u"real"_s));
+        WriteAll(path(u"real/f.ini"_s), "[a]\n");
+        QVERIFY(QFile::link(u"real/f.ini"_s, dir_.filePath(u"f.ini"_s)));
+        QVERIFY(ReplaceFile(path(u"f.ini"_s), "[b]\n").written);
+        QVERIFY(QFileInfo(dir_.filePath(u"f.ini"_s)).isSymLink());
+        QCOMPARE(ReadAll(path(u"real/f.ini"_s)), QByteArray("[b]\n"));
+        QCOMPARE(entries(dir_.filePath(u"real"_s)), QStringList{u"f.ini"_s});
+    }
+
+    void refused_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder in place of the file") << "folder"
+                                                     << "An ihrer Stelle steht ein Ordner.";
+        QTest::newRow("missing folder")
+            << "missing folder"
+            << "Der Ordner %1/none erlaubt keine neue Datei. Der Ordner ist nicht vorhanden.";
+        QTest::newRow("write-protected file") << "file"
+                                              << "Die Datei ist schreibgeschützt. Zugriff verweigert.";
+        QTest::newRow("write-protected folder, no file")
+            << "folder only"
+            << "Der Ordner %1 erlaubt keine neue Datei. Zugriff verweigert.";
+        QTest::newRow("write-protected folder and file")
+            << "both"
+            << "Weder der Ordner %1 noch die Datei erlauben das Schreiben. Zugriff verweigert.";
+    }
+
+    void refused() {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QByteArray file = path(u"f.ini"_s);
+        const bool permissions = kind == u"file" || kind == u"folder only" || kind == u"both";
+        if (permissions && root())
+            QSKIP("root writes through permissions");
+        if (kind == u"folder")
+            QVERIFY(QDir().mkdir(QFile::decodeName(file)));
+        if (kind == u"missing folder")
+            file = path(u"none/f.ini"_s);
+        if (kind == u"file" || kind == u"both") {
+            WriteAll(file, "[a]\n");
+            QCOMPARE(chmod(file.constData(), 0444), 0);
+        }
+        if (kind == u"folder only" || kind == u"both")
+            QCOMPARE(chmod(QFile::encodeName(dir_.path()).constData(), 0555), 0);
+
+        const FileWrite written = ReplaceFile(file, "[b]\n");
+        chmod(QFile::encodeName(dir_.path()).constData(), 0755);
+        QVERIFY(!written.written);
+        QCOMPARE(written.reason, reason.contains(u"%1") ? reason.arg(dir_.path()) : reason);
+        if (kind == u"file" || kind == u"both")
+            QCOMPARE(ReadAll(file), QByteArray("[a]\n"));
+        if (kind != u"folder")
+            QCOMPARE(entries(), kind == u"folder only" || kind == u"missing folder"
+                                    ? QStringList{}
+                                    : QStringList{u"f.ini"_s});
+    }
+
+    // The Windows profile functions write such a file in place; so does this.
+    void writeProtectedFolderWritableFileIsWrittenInPlace_data() {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("longer") << QByteArray("[Common]\nZielTagBeschr=Ein langer Text\nNurWerktage=1\n");
+        QTest::newRow("shorter") << QByteArray("[a]\n");
+    }
+
+    void writeProtectedFolderWritableFileIsWrittenInPlace() {
+        QFETCH(QByteArray, bytes);
+        if (root())
+            QSKIP("root writes through folder permissions");
+        const QByteArray file = path(u"f.ini"_s);
+        WriteAll(file, "[Common]\nNurWerktage=0\n");
+        QCOMPARE(chmod(QFile::encodeName(dir_.path()).constData(), 0555), 0);
+        const FileWrite written = ReplaceFile(file, bytes);
+        chmod(QFile::encodeName(dir_.path()).constData(), 0755);
+        QVERIFY2(written.written, qPrintable(written.reason));
+        QCOMPARE(ReadAll(file), bytes);
+    }
+
+    // A small file on a disk that is full: every real settings file. The old one stays byte for byte.
+    void fullDiskKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("inPlace");
+        QTest::newRow("beside the file") << false;
+        QTest::newRow("in place") << true;
+    }
+
+    void fullDiskKeepsTheOldFile() {
+        QFETCH(bool, inPlace);
+        if (inPlace && root())
+            QSKIP("root writes through folder permissions: nothing is written in place");
+        const QByteArray file = path(u"f.ini"_s);
+        const QByteArray old = "[Common]\nAnzahlUrlaubstage=3\nNurWerktage=1\n";
+        WriteAll(file, old);
+        if (inPlace)
+            QCOMPARE(chmod(QFile::encodeName(dir_.path()).constData(), 0555), 0);
+        FileWrite written;
+        {
+            const FileSizeLimit limit(48); // below the new file's size, above the old one's
+            written =
+                ReplaceFile(file, "[Common]\nAnzahlUrlaubstage=4\nNurWerktage=1\nZielTagBeschr=Urlaub\n");
+        }
+        chmod(QFile::encodeName(dir_.path()).constData(), 0755);
+        QVERIFY(!written.written);
+        QVERIFY2(written.reason.endsWith(u"Die erlaubte Dateigröße ist überschritten."),
+                 qPrintable(written.reason));
+        QCOMPARE(ReadAll(file), old);
+        QCOMPARE(entries(), QStringList{u"f.ini"_s});
+    }
+
+    // A file system that is really full: a small tmpfs, filled up.
+    void fullFileSystemKeepsTheOldFile() {
+        const QString mountPoint = dir_.filePath(u"full"_s);
+        QVERIFY(QDir().mkdir(mountPoint));
+        const QByteArray point = QFile::encodeName(mountPoint);
+        if (mount("fristuhr-test", point.constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=64k") != 0)
+            QSKIP("no tmpfs can be mounted here (needs root)");
+        const auto unmount = qScopeGuard([&] { umount2(point.constData(), MNT_DETACH); });
+
+        const QByteArray file = point + "/Fristuhr.INI";
+        const QByteArray old = "[Common]\nAnzahlUrlaubstage=3\n";
+        WriteAll(file, old);
+        QFile filler(mountPoint + u"/filler"_s);
+        QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size()) {
+        }
+        filler.close();
+
+        const FileWrite written = ReplaceFile(file, "[Common]\nAnzahlUrlaubstage=4\n");
+        QVERIFY(!written.written);
+        QVERIFY2(written.reason.endsWith(u"Auf dem Datenträger ist kein Platz mehr frei."),
+                 qPrintable(written.reason));
+        QCOMPARE(ReadAll(file), old);
+        QCOMPARE(entries(mountPoint), (QStringList{u"Fristuhr.INI"_s, u"filler"_s}));
+    }
+
+    void lockWaitsForItsHolderThenGoesOn() {
+        const QByteArray folder = QFile::encodeName(dir_.path());
+        {
+            const FolderLock first(folder);
+            QVERIFY(first.held());
+            const FolderLock second(folder, 50ms);
+            QVERIFY(!second.held()); // it gave up waiting: a save goes on all the same
+        }
+        const FolderLock third(folder, 50ms);
+        QVERIFY(third.held());
+        QCOMPARE(entries(), QStringList{}); // no lock file behind
+    }
+
+    // A holder that was killed holds nothing.
+    void lockOfAKilledProcessDoesNotCount() {
+        const QByteArray folder = QFile::encodeName(dir_.path());
+        int ready[2];
+        QCOMPARE(pipe(ready), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            const FolderLock lock(folder);
+            const char held = lock.held() ? '1' : '0';
+            if (write(ready[1], &held, 1) != 1)
+                _exit(1);
+            pause();
+            _exit(0);
+        }
+        QVERIFY(child > 0);
+        char held = 0;
+        QCOMPARE(::read(ready[0], &held, 1), ssize_t(1));
+        close(ready[0]);
+        close(ready[1]);
+        QCOMPARE(held, '1');
+        {
+            const FolderLock blocked(folder, 50ms);
+            QVERIFY(!blocked.held());
+        }
+        QCOMPARE(kill(child, SIGKILL), 0);
+        QCOMPARE(waitpid(child, nullptr, 0), child);
+        const FolderLock after(folder, 2000ms);
+        QVERIFY(after.held());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFileAccess)
+#include "tst_FileAccess.moc"

@@ -1,0 +1,53 @@
+// ApplicationStart: a message handler in place while QApplication connects to the display server.
+#include "ApplicationStart.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+
+#include <QList>
+
+namespace {
+
+QList<std::pair<QtMsgType, QString>> heldBack;
+
+QByteArray Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? QByteArray(value) : QByteArray();
+}
+
+void HoldBack(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type != QtFatalMsg) {
+        heldBack.append({type, message});
+        return;
+    }
+    const QByteArray display = Variable("DISPLAY"), wayland = Variable("WAYLAND_DISPLAY");
+    if (display.isEmpty() && wayland.isEmpty())
+        std::fputs("fristuhr: keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.\n",
+                   stderr);
+    else
+        std::fprintf(
+            stderr,
+            "fristuhr: die grafische Anzeige ist nicht erreichbar (DISPLAY=%s, WAYLAND_DISPLAY=%s).\n",
+            display.constData(), wayland.constData());
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+} // namespace
+
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    const QtMessageHandler previous = qInstallMessageHandler(HoldBack);
+    auto application = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+    for (const auto& [type, message] : std::exchange(heldBack, {}))
+        previous(type, QMessageLogContext(), message);
+    return application;
+}
+
+QStringList TypedArguments(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}

@@ -1,0 +1,15 @@
+// ApplicationStart: the application object, or one clear line and exit code 1 where no display can be
+// reached (a program that never started must not report success).
+#pragma once
+
+#include <memory>
+
+#include <QApplication>
+#include <QStringList>
+
+// Creates the application. Qt's own messages while it looks for a display are held back and shown only
+// when it found one; where it found none, this prints one line and ends the process with 1.
+std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
+
+// The arguments after the program's name as the user typed them, before Qt takes its own options out.
+QStringList TypedArguments(int argc, char** argv);
