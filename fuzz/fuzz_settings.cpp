@@ -1,11 +1,16 @@
-// Fuzz target: any bytes as a settings file, through the profile reader, LoadSettings' reading and a write.
+// Fuzz target: any bytes as a settings file, through the profile reader, LoadSettings' reading, a write,
+// and a real save to a file that is read back.
 #include "FRU_Date.h"
 #include "FRU_Ini.h"
+#include "FileAccess.h"
 #include "ProfileFile.h"
+#include "ProgramPath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +30,55 @@ void CheckInvariants(const CountdownStateRecord& state) {
         Check(day == 0 || (day == std::trunc(day) && day >= MinDateValue && day <= MaxDateValue));
     }
     Check(state.ZielDatum == 0 || (state.ZielDatum >= MinDateValue && state.ZielDatum <= MaxDateValue));
+}
+
+bool SameState(const CountdownStateRecord& a, const CountdownStateRecord& b) {
+    if (a.AnzahlUrlaubstage != b.AnzahlUrlaubstage || a.AnzahlFeiertage != b.AnzahlFeiertage ||
+        a.NurWerktage != b.NurWerktage || a.ZielTagBeschr != b.ZielTagBeschr || a.ZielDatum != b.ZielDatum)
+        return false;
+    for (std::size_t i = 0; i < a.AnzahlFeiertage; ++i) {
+        if (a.Feiertage[i].Name != b.Feiertage[i].Name || a.Feiertage[i].Datum != b.Feiertage[i].Datum)
+            return false;
+    }
+    return true;
+}
+
+// A NUL cannot be stored: it is written as a blank.
+std::string Stored(std::string text) {
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    return text;
+}
+
+// A folder for the saved file, on tmpfs where there is one, so that syncing costs nothing.
+const QByteArray& Folder() {
+    static const QByteArray folder = [] {
+        QByteArray path =
+            access("/dev/shm", W_OK) == 0 ? "/dev/shm/fuzz_settings.XXXXXX" : "/tmp/fuzz_settings.XXXXXX";
+        if (!mkdtemp(path.data()))
+            std::abort();
+        ProgramPath::SetFixedNativePath(path + "/fristuhr");
+        return path;
+    }();
+    return folder;
+}
+
+// The bytes saved as the settings file, loaded, changed and saved again: the file loads as saved.
+void SaveAndReadBack(const QByteArray& bytes) {
+    const QByteArray file = Folder() + "/Fristuhr.INI";
+    Check(ReplaceFile(file, bytes).written);
+    CountdownState = {};
+    Check(!LoadSettings());
+    CountdownState.AnzahlUrlaubstage = static_cast<std::uint8_t>(CountdownState.AnzahlUrlaubstage + 1);
+    CountdownState.ZielTagBeschr = Stored(CountdownState.ZielTagBeschr);
+    for (std::size_t i = 0; i < CountdownState.AnzahlFeiertage; ++i)
+        CountdownState.Feiertage[i].Name = Stored(CountdownState.Feiertage[i].Name);
+    const CountdownStateRecord saved = CountdownState;
+    SaveSettings();
+    const FileRead written = ReadRegularFile(file, MaxSettingsFileBytes);
+    Check(written.status == FileRead::Status::Read);
+    CountdownState = {};
+    Check(!LoadSettings());
+    Check(SameState(CountdownState, saved));
 }
 
 } // namespace
@@ -54,5 +108,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::size_t i = 0; i < MaxFeiertage; ++i)
         Check(reloaded.Feiertage[i].Name == loaded.Feiertage[i].Name &&
               reloaded.Feiertage[i].Datum == loaded.Feiertage[i].Datum);
+
+    SaveAndReadBack(bytes);
     return 0;
 }
