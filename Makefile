@@ -29,7 +29,7 @@ fuzz:
 
 install:
 	@$(SETUP) default
-	cmake --install build/default $(if $(PREFIX),--prefix "$(PREFIX)")
+	cmake --install build/default --strip $(if $(PREFIX),--prefix "$(PREFIX)")
 
 uninstall:
 	@scripts/uninstall.sh

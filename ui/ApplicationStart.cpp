@@ -1,11 +1,13 @@
 // ApplicationStart: a message handler in place while QApplication connects to the display server.
 #include "ApplicationStart.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <utility>
 
 #include <QList>
+#include <QStyleFactory>
 
 namespace {
 
@@ -34,15 +36,34 @@ void HoldBack(QtMsgType type, const QMessageLogContext&, const QString& message)
     std::_Exit(1);
 }
 
+bool NamesAStyle(const QStringList& arguments) {
+    return std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
+        return argument == u"-style" || argument == u"--style" || argument.startsWith(u"-style=") ||
+               argument.startsWith(u"--style=");
+    });
+}
+
 } // namespace
 
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
+    const QStringList typed = TypedArguments(argc, argv);
+    // WM_CLASS's instance part, which docks match with the desktop entry's StartupWMClass.
+    if (qEnvironmentVariableIsEmpty("RESOURCE_NAME"))
+        qputenv("RESOURCE_NAME", DesktopId);
+    QGuiApplication::setDesktopFileName(QLatin1StringView(DesktopId));
+
     const QtMessageHandler previous = qInstallMessageHandler(HoldBack);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);
     for (const auto& [type, message] : std::exchange(heldBack, {}))
         previous(type, QMessageLogContext(), message);
+    UseDesignStyle(typed);
     return application;
+}
+
+void UseDesignStyle(const QStringList& typedArguments) {
+    if (!NamesAStyle(typedArguments))
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
 QStringList TypedArguments(int argc, char** argv) {

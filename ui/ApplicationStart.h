@@ -7,9 +7,17 @@
 #include <QApplication>
 #include <QStringList>
 
+// The desktop entry's id: the application id under Wayland, the window class under X11.
+inline constexpr char DesktopId[] = "org.example.Fristuhr";
+
 // Creates the application. Qt's own messages while it looks for a display are held back and shown only
-// when it found one; where it found none, this prints one line and ends the process with 1.
+// when it found one; where it found none, this prints one line and ends the process with 1. The windows
+// are pixel designs measured in Qt's Fusion style, which they get unless the command line names a style.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
+
+// Gives the windows Qt's Fusion style, whatever the desktop or QT_STYLE_OVERRIDE chose, unless the typed
+// arguments name a style (-style).
+void UseDesignStyle(const QStringList& typedArguments);
 
 // The arguments after the program's name as the user typed them, before Qt takes its own options out.
 QStringList TypedArguments(int argc, char** argv);

@@ -1,10 +1,40 @@
-// ClickableImage: a left click inside the picture.
+// ClickableImage: a left click inside the picture, and an accessible interface that can press it.
 #include "ClickableImage.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
+
+namespace {
+
+class AccessibleImage : public QAccessibleWidget {
+public:
+    explicit AccessibleImage(ClickableImage* image) : QAccessibleWidget(image, QAccessible::Button) {}
+
+    QStringList actionNames() const override { return {pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == pressAction())
+            static_cast<ClickableImage*>(widget())->click();
+    }
+};
+
+QAccessibleInterface* AccessibleImageFactory(const QString& className, QObject* object) {
+    if (className == u"ClickableImage" && object && object->isWidgetType())
+        return new AccessibleImage(static_cast<ClickableImage*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+ClickableImage::ClickableImage(QWidget* parent) : QLabel(parent) {
+    static const bool installed = [] {
+        QAccessible::installFactory(AccessibleImageFactory);
+        return true;
+    }();
+    (void)installed;
+}
 
 void ClickableImage::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
+        click();
     QLabel::mouseReleaseEvent(event);
 }

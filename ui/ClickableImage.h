@@ -1,4 +1,5 @@
-// ClickableImage: a picture drawn unscaled at its top-left corner that reports clicks.
+// ClickableImage: a picture drawn unscaled at its top-left corner that reports clicks; to screen readers
+// a button with a press action.
 #pragma once
 
 #include <QLabel>
@@ -7,7 +8,10 @@ class ClickableImage : public QLabel {
     Q_OBJECT
 
 public:
-    using QLabel::QLabel;
+    explicit ClickableImage(QWidget* parent = nullptr);
+
+    // What a click does, for the screen readers' press action.
+    void click() { Q_EMIT clicked(); }
 
 Q_SIGNALS:
     void clicked();

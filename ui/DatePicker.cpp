@@ -25,3 +25,7 @@ void DatePicker::setDay(DateValue value) {
 DateValue DatePicker::day() const {
     return ToDateValue(date());
 }
+
+bool DatePicker::focusNextPrevChild(bool next) {
+    return QWidget::focusNextPrevChild(next); // not QDateTimeEdit's walk through day, month and year
+}

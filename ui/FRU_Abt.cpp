@@ -8,6 +8,7 @@
 #include "Labels.h"
 #include "ProgramPath.h"
 
+#include <QCloseEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>
@@ -50,6 +51,7 @@ TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image1->setPixmap(QPixmap::fromImage(DecodeJpeg(AboutPicture())));
     connect(Image1, &ClickableImage::clicked, this, &TAboutForm::Image1Click);
+    Image1->setAccessibleName(QStringLiteral("Info beenden"));
 
     QLabel* credit = AddAutoSizedLabel(this, "Label2", 3, 311, QStringLiteral("Fristuhr: Ihr Countdown"));
     QFont italic = credit->font();
@@ -114,3 +116,9 @@ void TAboutForm::Image1Click() {
 }
 
 void TAboutForm::reject() {}
+
+void TAboutForm::closeEvent(QCloseEvent* event) {
+    if (isVisible())
+        done(QDialog::Rejected);
+    event->accept();
+}

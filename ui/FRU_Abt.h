@@ -13,7 +13,8 @@ public:
     explicit TAboutForm(QWidget* owner);
 
 protected:
-    void reject() override; // only a click on the picture closes the dialog
+    void reject() override; // Escape closes nothing: a click on the picture closes the dialog,
+    void closeEvent(QCloseEvent* event) override; // and so does the window manager's close
 
 private:
     void FormCreate();

@@ -5,6 +5,7 @@
 #include "FormStyle.h"
 #include "Labels.h"
 
+#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -26,6 +27,9 @@ TNeuerFeiertagForm::TNeuerFeiertagForm(QWidget* owner) : QDialog(owner) {
                                    QStringLiteral("&Abbrechen"), {138, 100, 80, 25});
     connect(abbruchBitBtn, &QPushButton::clicked, this, [this] { done(AbortResult); });
 
+    FeiertagsNameEdit->setAccessibleName(QStringLiteral("Name des Feiertages:"));
+    Feiertags_DateTimePicker->setAccessibleName(QStringLiteral("Datum des neuen Feiertages:"));
+
     setTabOrder(FeiertagsNameEdit, Feiertags_DateTimePicker);
     setTabOrder(Feiertags_DateTimePicker, OkBitBtn);
     setTabOrder(OkBitBtn, abbruchBitBtn);
@@ -41,3 +45,9 @@ DateValue TNeuerFeiertagForm::day() const {
 }
 
 void TNeuerFeiertagForm::reject() {}
+
+void TNeuerFeiertagForm::closeEvent(QCloseEvent* event) {
+    if (isVisible())
+        done(AbortResult); // as "&Abbrechen"
+    event->accept();
+}

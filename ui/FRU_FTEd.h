@@ -19,7 +19,8 @@ public:
     DateValue day() const;
 
 protected:
-    void reject() override; // Escape closes nothing
+    void reject() override;                       // Escape closes nothing
+    void closeEvent(QCloseEvent* event) override; // the window manager's close acts as "&Abbrechen"
 
 private:
     QLineEdit* FeiertagsNameEdit;

@@ -41,7 +41,7 @@ bool IsCheckArgument(const QStringList& argumentsAfterProgram) {
 TFristuhrMainForm::TFristuhrMainForm(bool checkArgument, QWidget* parent)
     : QDialog(parent), checkArgument_(checkArgument) {
     setObjectName(QStringLiteral("FristuhrMainForm"));
-    SetUpForm(this, QStringLiteral("Quindal's Fristuhr"), {233, 107});
+    SetUpForm(this, QStringLiteral("Quindal's Fristuhr"), {233, 107}, Qt::Window);
     CreateControls();
     RunGuarded(this, [this] { FormCreate(); });
 }
@@ -85,6 +85,9 @@ void TFristuhrMainForm::CreateControls() {
 
     for (QLabel* label : {StaticTageLabel, TageLabel, Label1, Label2, ZielTagBeschrLabel})
         label->setTextFormat(Qt::PlainText);
+    ZielTagMaskEdit->raise(); // labels lie beneath edit fields: the shifted field covers the comma
+    ZielTagMaskEdit->setAccessibleName(QStringLiteral("Ziel-Datum"));
+    Image2->setAccessibleName(QStringLiteral("Info und ein paar Erklärungen"));
 
     setTabOrder(OkBitBtn, AnpassenBitBtn);
     setTabOrder(AnpassenBitBtn, ZielTagMaskEdit);

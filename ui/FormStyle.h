@@ -32,8 +32,14 @@ QFont FormFont();
 // The same family at another pixel height.
 QFont FormFont(int pixelHeight);
 
-// A fixed client area, a title bar without system menu and buttons, the form font.
-void SetUpForm(QDialog* form, const QString& caption, QSize clientSize);
+// A fixed client area, a title bar without system menu and buttons (no minimise, maximise, close or help,
+// in every hint Qt passes to the window manager), the form font; centred on its screen when shown. The
+// main window is a normal top-level window (kind Qt::Window), so taskbars list it; the others dialogs.
+void SetUpForm(QDialog* form, const QString& caption, QSize clientSize, Qt::WindowType kind = Qt::Dialog);
+
+// Moves a top-level window so that its frame stands in the centre of the available area of its screen
+// (the parent's screen for a dialog). On X11 only: elsewhere the compositor places windows.
+void CentreOnScreen(QWidget* form);
 
 // The project's own button glyphs: "ok", "retry", "abort".
 QIcon Glyph(const QString& name);

@@ -11,7 +11,9 @@
 #include "MessageBoxes.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -27,7 +29,6 @@ QString FeiertagZeile(const FeiertagEntry& entry) {
 TTageEingabeForm::TTageEingabeForm(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("TageEingabeForm"));
     SetUpForm(this, QStringLiteral("Fristuhr: Tage-Eingabe-Editor"), {345, 255});
-    setWindowFlag(Qt::WindowContextHelpButtonHint);
 
     BitBtn1 = AddGlyphButton(this, "BitBtn1", QStringLiteral("ok"), QStringLiteral("&OK"), {76, 205, 85, 25});
     BitBtn1->setDefault(true);
@@ -58,8 +59,16 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner) : QDialog(owner) {
                                       "FeiertagHinzufuegenButton", 55, 149, 116, 22);
     FeiertagLoeschenButton = Place(new QPushButton(QStringLiteral("Feiertag &löschen"), panel),
                                    "FeiertagLoeschenButton", 191, 149, 98, 22);
-    for (QPushButton* button : {FeiertagHinzufuegenButton, FeiertagLoeschenButton})
-        button->setAutoDefault(false);
+    // Every push button is auto-default: Enter presses the focused one, elsewhere OK.
+    const std::pair<QWidget*, const char*> labelled[] = {{ZielDatum_DateTimePicker, "Label1"},
+                                                         {ZielTagBeschreibungsEdit, "Label4"},
+                                                         {UrlaubMaskEdit, "Label2"},
+                                                         {FeiertageComboBox, "Label3"}};
+    for (const auto& [field, name] : labelled) {
+        auto* label = panel->findChild<QLabel*>(QLatin1StringView(name));
+        label->setBuddy(field); // screen readers: this label labels that field
+        field->setAccessibleName(label->text().trimmed());
+    }
 
     setTabOrder(BitBtn1, WorkdaysOnlyCheckBox);
     setTabOrder(WorkdaysOnlyCheckBox, UrlaubMaskEdit);
@@ -189,3 +198,9 @@ void TTageEingabeForm::BitBtn1Click() {
 }
 
 void TTageEingabeForm::reject() {}
+
+void TTageEingabeForm::closeEvent(QCloseEvent* event) {
+    if (isVisible())
+        done(AbortResult); // as "&Abbrechen"
+    event->accept();
+}

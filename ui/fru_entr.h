@@ -37,7 +37,8 @@ public:
     QString beschreibung() const;
 
 protected:
-    void reject() override; // Escape closes nothing
+    void reject() override;                       // Escape closes nothing
+    void closeEvent(QCloseEvent* event) override; // the window manager's close acts as "&Abbrechen"
 
 private:
     void FormCreate();

@@ -17,7 +17,7 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 prefix=$work/prefix
-cmake --install "$build_dir" --prefix "$prefix" >/dev/null
+cmake --install "$build_dir" --strip --prefix "$prefix" >/dev/null
 cp "$manifest" "$work/manifest"
 
 for file in lib/fristuhr/fristuhr share/applications/org.example.Fristuhr.desktop \
@@ -26,6 +26,11 @@ for file in lib/fristuhr/fristuhr share/applications/org.example.Fristuhr.deskto
     [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 [ "$(readlink "$prefix/bin/fristuhr")" = ../lib/fristuhr/fristuhr ] || fail "bin/fristuhr is no link to the program"
+# Installed stripped, the version note kept.
+! readelf -S "$prefix/lib/fristuhr/fristuhr" | grep -qE '\.debug_|\.symtab' || fail "the program was installed with symbols"
+readelf --notes "$prefix/lib/fristuhr/fristuhr" | grep -q '"version":"1.0.3.2"' || fail "stripping lost the version"
+grep -qx "StartupWMClass=org.example.Fristuhr" "$prefix/share/applications/org.example.Fristuhr.desktop" ||
+    fail "the desktop entry names no window class"
 grep -qx "Exec=\"$prefix/bin/fristuhr\"" "$prefix/share/applications/org.example.Fristuhr.desktop" ||
     fail "the desktop entry does not start the installed program"
 desktop-file-validate "$prefix/share/applications/org.example.Fristuhr.desktop" || fail "desktop entry"

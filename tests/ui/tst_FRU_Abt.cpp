@@ -5,6 +5,7 @@
 #include "ProgramPath.h"
 #include "Recorder.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,6 +77,53 @@ private Q_SLOTS:
             QTest::mouseClick(Child<QWidget>(about, "Image1"), Qt::LeftButton, {}, {10, 10});
             QVERIFY(!about->isVisible());
         });
+    }
+
+    // The window manager's close closes it; so does a screen reader's press on the picture.
+    void closeRequestAndPressActionClose_data() {
+        QTest::addColumn<bool>("pressAction");
+        QTest::newRow("close request") << false;
+        QTest::newRow("press action") << true;
+    }
+
+    void closeRequestAndPressActionClose() {
+        QFETCH(bool, pressAction);
+        openAbout(QStringLiteral(FRISTUHR_PROGRAM), [&](QWidget* about) {
+            QCOMPARE(about->windowFlags(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+            if (!pressAction) {
+                QVERIFY(about->close());
+                return;
+            }
+            QAccessibleInterface* picture =
+                QAccessible::queryAccessibleInterface(Child<QWidget>(about, "Image1"));
+            QCOMPARE(picture->text(QAccessible::Name), u"Info beenden"_s);
+            QVERIFY(picture->actionInterface());
+            QCOMPARE(picture->actionInterface()->actionNames(),
+                     QStringList{QAccessibleActionInterface::pressAction()});
+            picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(!about->isVisible());
+        });
+    }
+
+    // The main window's picture opens the About dialog for a screen reader too.
+    void pressActionOpensAbout() {
+        ProgramPath::SetFixedPath(QStringLiteral(FRISTUHR_PROGRAM));
+        TFristuhrMainForm form(false);
+        form.show();
+        QAccessibleInterface* picture =
+            QAccessible::queryAccessibleInterface(Child<QWidget>(&form, "Image2"));
+        QCOMPARE(picture->text(QAccessible::Name), u"Info und ein paar Erklärungen"_s);
+        QCOMPARE(picture->role(), QAccessible::Button);
+        bool opened = false;
+        WhenModalOpens([&](QWidget* about) {
+            opened = about->objectName() == u"AboutForm";
+            about->close();
+        });
+        picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(opened);
+        QCOMPARE(QAccessible::queryAccessibleInterface(Child<QWidget>(&form, "ZielTagMaskEdit"))
+                     ->text(QAccessible::Name),
+                 u"Ziel-Datum"_s);
     }
 
     void programWithoutVersionShowsZeros() {

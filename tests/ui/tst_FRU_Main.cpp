@@ -1,4 +1,5 @@
 // Tests of the main window on the offscreen platform: start-up modes, the countdown line, closing.
+#include "ApplicationStart.h"
 #include "Clock.h"
 #include "FRU_Date.h"
 #include "FRU_Main.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -407,6 +410,34 @@ private Q_SLOTS:
         }
         QTRY_VERIFY(!form.isVisible());
         QCOMPARE(ReadAll(ini_), Settings(Today + 10, true) + "AnzahlFeiertage=0\n");
+    }
+
+    // A normal top-level window, so taskbars list it; no buttons asked for in its title bar.
+    void mainWindowIsANormalWindow() {
+        TFristuhrMainForm form(false);
+        QCOMPARE(form.windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    }
+
+    // Labels lie beneath edit fields: the date field moved right for workdays covers the comma.
+    void dateFieldCoversTheComma() {
+        writeSettings(Settings(Today + 10, true));
+        TFristuhrMainForm form(false);
+        auto* comma = child<QLabel>(&form, "Label2");
+        auto* date = child<QWidget>(&form, "ZielTagMaskEdit");
+        const QRect overlap = comma->geometry() & date->geometry();
+        QVERIFY(!overlap.isEmpty());
+        QCOMPARE(form.childAt(overlap.center()), date);
+    }
+
+    // The windows are designed in Fusion: they get it unless the command line names a style.
+    void designStyle() {
+        QApplication::setStyle(QStyleFactory::create(u"Windows"_s));
+        UseDesignStyle({u"-style"_s, u"windows"_s});
+        QCOMPARE(QApplication::style()->name(), u"windows"_s);
+        UseDesignStyle({u"-style=windows"_s});
+        QCOMPARE(QApplication::style()->name(), u"windows"_s);
+        UseDesignStyle({u"CHECK"_s});
+        QCOMPARE(QApplication::style()->name(), u"fusion"_s);
     }
 
     // A settings file that cannot be read: the message says which and why; the defaults are shown.

@@ -14,6 +14,7 @@
 
 #include <memory>
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -393,6 +394,126 @@ private Q_SLOTS:
             QCOMPARE(QString::fromStdString(CountdownState.Feiertage[0].Name), name);
             QCOMPARE(CountdownState.Feiertage[0].Datum, ToDateValue(2000y / June / 12));
         }
+    }
+
+    // The window manager's close button or Alt+F4 on a dialog: as "&Abbrechen", down to the recount.
+    void closeRequestActsAsAbbrechen() {
+        start(ThreeHolidays());
+        const QString before = State();
+        WhenModalOpens([&](QWidget* editor) {
+            QCOMPARE(editor->windowFlags(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+            Child<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"anders"_s);
+            WhenModalOpens([&](QWidget* dialog) {
+                QCOMPARE(dialog->windowFlags(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+                QTest::keyClicks(Child<QLineEdit>(dialog, "FeiertagsNameEdit"), u"D"_s);
+                QVERIFY(dialog->close());
+            });
+            Child<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
+            QVERIFY(editor->isVisible());
+            QCOMPARE(CountdownState.AnzahlFeiertage, 3); // the closed dialog added nothing
+            AddHoliday(editor, u"D"_s, QDate(2026, 12, 17));
+            QVERIFY(editor->close());
+        });
+        Child<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
+        QCOMPARE(State(), QString(before).append(u"17.12.2026 (D);"_s));
+        QCOMPARE(Child<QLabel>(form_.get(), "TageLabel")->text(), u"6"_s); // recounted with D
+    }
+
+    // Enter presses the focused push button; anywhere else the default button, OK.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("holidayDialogOpens");
+        QTest::addColumn<bool>("applied");
+        QTest::newRow("Feiertag hinzufügen") << "FeiertagHinzufuegenButton" << true << false;
+        QTest::newRow("Abbrechen") << "AbbruchBitBtn" << false << false;
+        QTest::newRow("the description") << "ZielTagBeschreibungsEdit" << false << true;
+    }
+
+    void enterPressesTheFocusedButton() {
+        QFETCH(QString, focus);
+        QFETCH(bool, holidayDialogOpens);
+        QFETCH(bool, applied);
+        start(ThreeHolidays());
+        bool opened = false;
+        WhenModalOpens([&](QWidget* editor) {
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            Child<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"anders"_s);
+            QWidget* focused = Child<QWidget>(editor, qPrintable(focus));
+            focused->setFocus();
+            WhenModalOpens([&](QWidget* dialog) {
+                opened = true;
+                Child<QPushButton>(dialog, "abbruchBitBtn")->click();
+            });
+            QTest::keyClick(focused, Qt::Key_Return);
+            if (editor->isVisible())
+                Child<QPushButton>(editor, "AbbruchBitBtn")->click();
+        });
+        Child<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
+        QCOMPARE(opened, holidayDialogOpens);
+        QCOMPARE(CountdownState.ZielTagBeschr == "anders", applied);
+    }
+
+    // A date picker is one tab stop; its parts are reached with the arrow keys.
+    void datePickerIsOneTabStop() {
+        start(ThreeHolidays());
+        edit([](QWidget* editor) {
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            auto* picker = Child<DatePicker>(editor, "ZielDatum_DateTimePicker");
+            picker->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), Child<QWidget>(editor, "ZielTagBeschreibungsEdit"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget()->window(), editor);
+            QVERIFY(QApplication::focusWidget() == picker || QApplication::focusWidget()->parent() == picker);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+            QCOMPARE(QApplication::focusWidget(), Child<QWidget>(editor, "FeiertageComboBox"));
+
+            picker->setFocus();
+            const QDate before = picker->date();
+            QTest::keyClick(picker, Qt::Key_Home);
+            QTest::keyClick(picker, Qt::Key_Up); // the first part
+            const QDate first = picker->date();
+            QVERIFY(first != before);
+            for (int i = 0; i < 12; ++i)
+                QTest::keyClick(picker, Qt::Key_Right); // to the last part
+            QTest::keyClick(picker, Qt::Key_Up);
+            QCOMPARE(picker->date(), first.addYears(1));
+        });
+    }
+
+    // Screen readers name every field by the label before it.
+    void fieldsHaveAccessibleNames() {
+        start(ThreeHolidays());
+        edit([](QWidget* editor) {
+            const std::pair<const char*, QString> names[] = {
+                {"ZielDatum_DateTimePicker", u"gewünschtes Ziel-Datum:"_s},
+                {"ZielTagBeschreibungsEdit", u"Ziel-Tag-Beschreibung:"_s},
+                {"UrlaubMaskEdit", u"Anz. Werktage Urlaub o.ä.:"_s},
+                {"WorkdaysOnlyCheckBox", u"nur Werktage berücksichtigen"_s}};
+            for (const auto& [name, accessible] : names) {
+                QAccessibleInterface* field =
+                    QAccessible::queryAccessibleInterface(Child<QWidget>(editor, name));
+                QVERIFY(field);
+                QCOMPARE(field->text(QAccessible::Name), accessible);
+            }
+            // A drop-down list's name is its current line: its label is a relation.
+            const auto labels =
+                QAccessible::queryAccessibleInterface(Child<QWidget>(editor, "FeiertageComboBox"))
+                    ->relations(QAccessible::Label);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels.front().first->text(QAccessible::Name), u"Feiertage bis zum Zieldatum: "_s);
+            WhenModalOpens([](QWidget* dialog) {
+                QCOMPARE(QAccessible::queryAccessibleInterface(Child<QWidget>(dialog, "FeiertagsNameEdit"))
+                             ->text(QAccessible::Name),
+                         u"Name des Feiertages:"_s);
+                QCOMPARE(
+                    QAccessible::queryAccessibleInterface(Child<QWidget>(dialog, "Feiertags_DateTimePicker"))
+                        ->text(QAccessible::Name),
+                    u"Datum des neuen Feiertages:"_s);
+                Child<QPushButton>(dialog, "abbruchBitBtn")->click();
+            });
+            Child<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
+        });
     }
 };
 

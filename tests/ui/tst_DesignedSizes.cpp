@@ -1,0 +1,169 @@
+// Every control of the four windows shows its whole text and glyph inside its designed rectangle, measured
+// with the metrics of the style the program uses (Fusion).
+#include "ApplicationStart.h"
+#include "Clock.h"
+#include "FRU_Date.h"
+#include "FRU_Main.h"
+#include "ModalDriver.h"
+#include "ProgramPath.h"
+#include "Recorder.h"
+#include "TestFiles.h"
+
+#include <QAbstractSpinBox>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionFrame>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the control draws, without the mnemonic marks.
+QString Drawn(QString text) {
+    return text.remove(u'&');
+}
+
+// Why the control's content does not fit its rectangle, or an empty text.
+QString Misfit(QWidget* widget) {
+    const QFontMetrics metrics(widget->font());
+    QStyle* style = widget->style();
+    const auto tooSmall = [&](const QString& what, int needed, int room) {
+        return needed > room
+                   ? u"%1: %2 needs %3 px, has %4"_s.arg(widget->objectName(), what).arg(needed).arg(room)
+                   : QString();
+    };
+    if (auto* button = qobject_cast<QPushButton*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        option.icon = button->icon();
+        option.iconSize = button->iconSize();
+        const QRect room = style->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int glyph = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const QString width = tooSmall(
+            u"text and glyph"_s, glyph + metrics.horizontalAdvance(Drawn(button->text())), room.width());
+        return width.isEmpty() ? tooSmall(u"height"_s,
+                                          std::max(metrics.height(), glyph ? button->iconSize().height() : 0),
+                                          room.height())
+                               : width;
+    }
+    if (auto* box = qobject_cast<QCheckBox*>(widget)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect text = style->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        const QRect indicator = style->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
+        if (!box->rect().contains(indicator))
+            return box->objectName() + u": the box lies outside"_s;
+        return tooSmall(u"caption"_s, metrics.horizontalAdvance(Drawn(box->text())), text.width());
+    }
+    if (auto* picker = qobject_cast<QDateEdit*>(widget)) {
+        auto* field = picker->findChild<QLineEdit*>();
+        QStyleOptionComboBox option;
+        option.initFrom(picker);
+        option.editable = true;
+        const QRect arrow =
+            style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, picker);
+        if (arrow.width() < 8 || !picker->rect().contains(arrow) || arrow.intersects(field->geometry()))
+            return picker->objectName() + u": no room for the drop-down arrow"_s;
+        return tooSmall(u"date"_s, metrics.horizontalAdvance(field->displayText()) + 4, field->width());
+    }
+    if (auto* list = qobject_cast<QComboBox*>(widget)) {
+        QStyleOptionComboBox option;
+        option.initFrom(list);
+        const QRect arrow =
+            style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, list);
+        const QRect text =
+            style->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+        if (arrow.width() < 8 || !list->rect().contains(arrow))
+            return list->objectName() + u": no room for the drop-down arrow"_s;
+        return tooSmall(u"line height"_s, metrics.height(), text.height());
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget);
+        edit && !qobject_cast<QAbstractSpinBox*>(edit->parent())) {
+        QStyleOptionFrame option;
+        option.initFrom(edit);
+        option.lineWidth =
+            edit->hasFrame() ? style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit) : 0;
+        const QRect room =
+            style->subElementRect(QStyle::SE_LineEditContents, &option, edit) - edit->textMargins();
+        // Qt keeps 2 px on either side; a masked field shows its mask's widest text.
+        const QString text = edit->inputMask().isEmpty() ? edit->text() : edit->displayText();
+        const QString width = tooSmall(u"text"_s, metrics.horizontalAdvance(text) + 4, room.width());
+        return width.isEmpty() ? tooSmall(u"height"_s, metrics.height(), room.height()) : width;
+    }
+    if (auto* label = qobject_cast<QLabel*>(widget); label && label->pixmap().isNull() && !label->wordWrap())
+        return tooSmall(u"label"_s, metrics.horizontalAdvance(label->text()), label->width());
+    return {};
+}
+
+QStringList Misfits(QWidget* window) {
+    QStringList misfits;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisibleTo(window) && !widget->objectName().isEmpty() &&
+            !widget->objectName().startsWith(u"qt_"))
+            if (const QString misfit = Misfit(widget); !misfit.isEmpty())
+                misfits << misfit;
+    }
+    return misfits;
+}
+
+} // namespace
+
+class TestDesignedSizes : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+    Recorder recorder_;
+
+private Q_SLOTS:
+    void initTestCase() {
+        UseDesignStyle({});
+        ProgramPath::SetFixedPath(dir_.filePath(u"fristuhr"_s));
+        Clock::SetFixedToday(ToDateValue(2026y / December / 15));
+        // The widest texts the windows show: a two-digit day and month, workdays, a vacation count.
+        WriteAll(
+            dir_.filePath(u"Fristuhr.INI"_s),
+            "[Feiertage_Namen]\n1=Heiligabend\n[Feiertage_Datum]\n1=24.12.2026\n[Common]\nAnzahlFeiertage=1\n"
+            "ZielDatum=28.12.2026\nNurWerktage=1\nAnzahlUrlaubstage=255\nZielTagBeschr=Weihnachtsurlaub\n");
+    }
+
+    void everyWindowFits() {
+        CountdownState = {};
+        TFristuhrMainForm form(false);
+        form.show();
+        QCOMPARE(Misfits(&form), QStringList{});
+
+        QStringList editor, holiday, about;
+        WhenModalOpens([&](QWidget* dialog) {
+            editor = Misfits(dialog);
+            WhenModalOpens([&](QWidget* inner) {
+                holiday = Misfits(inner);
+                inner->close();
+            });
+            Child<QPushButton>(dialog, "FeiertagHinzufuegenButton")->click();
+            dialog->close();
+        });
+        Child<QPushButton>(&form, "AnpassenBitBtn")->click();
+        WhenModalOpens([&](QWidget* dialog) {
+            about = Misfits(dialog);
+            dialog->close();
+        });
+        QTest::mouseClick(Child<QWidget>(&form, "Image2"), Qt::LeftButton, {}, {10, 10});
+        QCOMPARE(editor, QStringList{});
+        QCOMPARE(holiday, QStringList{});
+        QCOMPARE(about, QStringList{});
+    }
+};
+
+QTEST_MAIN(TestDesignedSizes)
+#include "tst_DesignedSizes.moc"
