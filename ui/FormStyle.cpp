@@ -1,7 +1,11 @@
 // FormStyle: window flags, size and font shared by the program's forms.
 #include "FormStyle.h"
 
+#include <optional>
+#include <utility>
+
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -31,8 +35,8 @@ QFont FormFont() {
 
 namespace {
 
-// Centres the form when it is shown, and again once the window manager has framed it (the frame's size is
-// known only then).
+// Centres the form when it is shown, and again while the window manager frames it during the first second
+// (the frame's size is known only then); later moves are the user's.
 class Centring : public QObject {
 public:
     explicit Centring(QWidget* form) : QObject(form), form_(form) { form->installEventFilter(this); }
@@ -40,15 +44,17 @@ public:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == form_ && event->type() == QEvent::Show) {
             CentreOnScreen(form_);
+            shown_.start();
             if (QWindow* window = form_->windowHandle(); window && !watchingWindow_) {
                 window->installEventFilter(this);
                 watchingWindow_ = true;
             }
-            framed_ = false;
-        } else if (watched != form_ && event->type() == QEvent::Expose && !framed_ &&
-                   static_cast<QWindow*>(watched)->isExposed()) {
-            framed_ = true;
-            QTimer::singleShot(0, form_, [form = form_] { CentreOnScreen(form); });
+        } else if (watched != form_ && (event->type() == QEvent::Expose || event->type() == QEvent::Move) &&
+                   shown_.isValid() && shown_.elapsed() < 1000) {
+            QTimer::singleShot(0, form_, [form = form_] {
+                if (!IsCentred(form))
+                    CentreOnScreen(form);
+            });
         }
         return false;
     }
@@ -56,7 +62,7 @@ public:
 private:
     QWidget* form_;
     bool watchingWindow_ = false;
-    bool framed_ = false;
+    QElapsedTimer shown_;
 };
 
 } // namespace
@@ -70,18 +76,43 @@ void SetUpForm(QDialog* form, const QString& caption, QSize clientSize, Qt::Wind
     new Centring(form);
 }
 
-void CentreOnScreen(QWidget* form) {
-    if (QGuiApplication::platformName() != u"xcb")
-        return;
+namespace {
+
+const QScreen* ScreenOf(const QWidget* form) {
     const QWidget* parent = form->parentWidget() ? form->parentWidget()->window() : nullptr;
-    const QScreen* screen = parent ? parent->screen() : form->screen();
-    if (!screen)
-        return;
+    return parent ? parent->screen() : form->screen();
+}
+
+// Where the frame's top-left corner belongs, and the frame's margins as known now.
+std::optional<std::pair<QPoint, QMargins>> CentredFrame(const QWidget* form) {
+    const QScreen* screen = ScreenOf(form);
+    if (QGuiApplication::platformName() != u"xcb" || !screen)
+        return std::nullopt;
     const QMargins frame = form->windowHandle() ? form->windowHandle()->frameMargins() : QMargins();
     const QSize outer = form->size().grownBy(frame);
     const QRect area = screen->availableGeometry();
-    form->move(area.x() + (area.width() - outer.width()) / 2,
-               area.y() + (area.height() - outer.height()) / 2);
+    return std::pair(QPoint(area.x() + (area.width() - outer.width()) / 2,
+                            area.y() + (area.height() - outer.height()) / 2),
+                     frame);
+}
+
+} // namespace
+
+bool IsCentred(const QWidget* form) {
+    const auto centred = CentredFrame(form);
+    return !centred || form->frameGeometry().topLeft() == centred->first;
+}
+
+void CentreOnScreen(QWidget* form) {
+    const auto centred = CentredFrame(form);
+    if (!centred)
+        return;
+    const auto& [frameAt, frame] = *centred;
+    // The client area's place: window managers take that alike, a frame's place not always.
+    if (QWindow* window = form->windowHandle())
+        window->setPosition(frameAt + QPoint(frame.left(), frame.top()));
+    else
+        form->move(frameAt);
 }
 
 // Icons made from pixmaps: no icon-theme lookup at start-up.

@@ -3,6 +3,7 @@
 #include "Clock.h"
 #include "FRU_Date.h"
 #include "FRU_Main.h"
+#include "KeyboardFocus.h"
 #include "Labels.h"
 #include "MaskedEdit.h"
 #include "ModalDriver.h"
@@ -181,6 +182,7 @@ private Q_SLOTS:
     }
 
     void windowAsDesigned() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
         TFristuhrMainForm form(false);
         QCOMPARE(form.windowTitle(), QStringLiteral("Quindal's Fristuhr"));
         QCOMPARE(form.size(), QSize(233, 107));
@@ -330,6 +332,7 @@ private Q_SLOTS:
     }
 
     void enterClosesAndSaves() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
         writeSettings("[Common]\nZielDatum=" + DateText(Today + 3) + "\n");
         TFristuhrMainForm form(false);
         form.show();

@@ -4,6 +4,7 @@
 #include "FRU_Date.h"
 #include "FRU_FTEd.h"
 #include "FRU_Main.h"
+#include "KeyboardFocus.h"
 #include "MaskedEdit.h"
 #include "ModalDriver.h"
 #include "ProgramPath.h"
@@ -109,6 +110,7 @@ private Q_SLOTS:
     }
 
     void editorAsDesigned() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
         start({});
         edit([](QWidget* editor) {
             QCOMPARE(editor->windowTitle(), u"Fristuhr: Tage-Eingabe-Editor"_s);
@@ -368,6 +370,7 @@ private Q_SLOTS:
     }
 
     void newHolidayDialog() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
         QFETCH(bool, ok);
         QFETCH(QString, name);
         start("[Common]\nNurWerktage=1\n");
@@ -430,6 +433,7 @@ private Q_SLOTS:
     }
 
     void enterPressesTheFocusedButton() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
         QFETCH(QString, focus);
         QFETCH(bool, holidayDialogOpens);
         QFETCH(bool, applied);
@@ -455,6 +459,7 @@ private Q_SLOTS:
 
     // A date picker is one tab stop; its parts are reached with the arrow keys.
     void datePickerIsOneTabStop() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
         start(ThreeHolidays());
         edit([](QWidget* editor) {
             QVERIFY(QTest::qWaitForWindowActive(editor));

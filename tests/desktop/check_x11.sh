@@ -1,0 +1,201 @@
+#!/usr/bin/env bash
+# The built program on a real X server under a real window manager, driven from outside as a user would:
+# window types and classes, title-bar hints, placement, close requests, Enter and Tab, the CHECK self-close.
+# Runs inside tests/desktop/session.sh. Usage: check_x11.sh PROGRAM WINDOW_MANAGER
+set -u
+program=$1
+manager=$2
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+failures=0
+fail() {
+    echo "FAIL ($manager): $*"
+    failures=$((failures + 1))
+}
+for tool in xdotool wmctrl xprop xwininfo; do
+    command -v $tool >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+cp "$program" "$work/fristuhr"
+ini=$work/Fristuhr.INI
+settings() { printf '[Common]\nZielDatum=%s\nNurWerktage=%s\nZielTagBeschr=Ziel\n' "$1" "${2:-1}" >"$ini"; }
+
+start() { # start ARG...: the program, its process id in $pid
+    "$work/fristuhr" "$@" >>"$work/program.log" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+}
+# The visible window titled exactly $1 (waits up to 10 s); empty when there is none.
+window() {
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[].[*^$\\]/\\&/g')\$" 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.05
+    done
+}
+gone() { # gone TITLE: true once no visible window has it (waits up to 10 s)
+    for _ in $(seq 200); do
+        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+ended() { # ended PID: true once the process has exited with code 0 (waits up to 20 s)
+    for _ in $(seq 400); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            wait "$1"
+            return $?
+        fi
+        sleep 0.05
+    done
+    return 1
+}
+property() { xprop -id "$1" "$2" 2>/dev/null; }
+
+# The frame, as the window manager drew it, centred on the work area (to within a pixel); only managers
+# that set _NET_FRAME_EXTENTS can be measured.
+check_centred() {
+    local id=$1 name=$2 x y w h left right top bottom area ax ay aw ah
+    eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
+        /Width:/{print "w="$2} /Height:/{print "h="$2}')"
+    read -r left right top bottom < <(property "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+    [ -n "${left:-}" ] || { echo "note ($manager): no _NET_FRAME_EXTENTS for $name, placement not measured"; return; }
+    area=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,/ /g')
+    read -r ax ay aw ah _ <<<"$area"
+    local fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
+    local dx=$(((2 * fx + fw) - (2 * ax + aw))) dy=$(((2 * fy + fh) - (2 * ay + ah)))
+    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
+        fail "$name: frame ${fw}x${fh} at $fx,$fy is not centred on the work area ${aw}x${ah} at $ax,$ay"
+}
+
+# No minimise and no maximise asked for (Motif hints: functions without 0x8 and 0x10, no decorations
+# beyond border and title), none offered by the manager, and the size fixed.
+check_title_bar() {
+    local id=$1 name=$2 motif functions flags decorations actions
+    motif=$(property "$id" _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
+    read -r flags functions decorations _ <<<"$motif"
+    [ -n "${flags:-}" ] || { fail "$name: no Motif hints"; return; }
+    if ((flags & 1)) && ((functions & 0x18)); then fail "$name: Motif functions $functions allow minimise or maximise"; fi
+    if ((flags & 2)) && ((decorations & 0x70)); then fail "$name: Motif decorations $decorations ask for buttons"; fi
+    actions=$(property "$id" _NET_WM_ALLOWED_ACTIONS)
+    if grep -qE 'MAXIMIZE|MINIMIZE' <<<"$actions"; then
+        if [ "$manager" = xfwm4 ]; then fail "$name: $manager offers $actions"; else echo "note ($manager): $name: $actions"; fi
+    fi
+    property "$id" WM_NORMAL_HINTS | grep -q 'program specified minimum size' ||
+        fail "$name: no fixed size in WM_NORMAL_HINTS"
+}
+
+check_type() { # check_type ID NAME NORMAL|DIALOG
+    property "$1" _NET_WM_WINDOW_TYPE | grep -q "= _NET_WM_WINDOW_TYPE_$3" || fail "$2: window type is not $3"
+    property "$1" WM_CLASS | grep -qx 'WM_CLASS(STRING) = "org.example.Fristuhr", "Quindal.s Fristuhr"' ||
+        fail "$2: WM_CLASS is $(property "$1" WM_CLASS)"
+}
+
+close_request() { wmctrl -i -c "$1"; } # what the title bar's close button and Alt+F4 send
+
+# 1. The main window: a normal top-level window, centred, its close request saves and ends the program.
+settings 24.12.2099
+start
+main=$(window "Quindal's Fristuhr")
+if [ -z "$main" ]; then
+    fail "the main window did not appear"; cat "$work/program.log"; exit 1
+fi
+check_type "$main" "main window" NORMAL
+property "$main" WM_TRANSIENT_FOR | grep -q 'not found' || fail "main window: transient for another window"
+check_title_bar "$main" "main window"
+check_centred "$main" "main window"
+close_request "$main"
+ended "$pid" || fail "main window: the close request did not end the program with exit code 0"
+grep -q '^AnzahlUrlaubstage=0$' "$ini" || fail "main window: the close request did not save"
+
+# 2. The settings editor and the new-holiday dialog: dialogs of the main window, centred; a close request
+#    acts as "Abbrechen"; Escape does nothing; Enter presses the focused button; a date picker is one tab stop.
+settings 24.12.2099
+start
+main=$(window "Quindal's Fristuhr")
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key --clearmodifiers alt+a
+editor=$(window "Fristuhr: Tage-Eingabe-Editor")
+if [ -n "$editor" ]; then
+    check_type "$editor" editor DIALOG
+    property "$editor" WM_TRANSIENT_FOR | grep -q 'window id' || fail "editor: not transient for the main window"
+    check_title_bar "$editor" editor
+    check_centred "$editor" editor
+    xdotool key Escape
+    sleep 0.3
+    [ -n "$(window "Fristuhr: Tage-Eingabe-Editor")" ] || fail "editor: Escape closed it"
+    # Tab from OK: the check box, the vacation days, "Feiertag hinzufügen"; Enter presses that button.
+    xdotool key Tab Tab Tab Return
+    holiday=$(window "Fristuhr: Feiertag neu eingeben ...")
+    if [ -n "$holiday" ]; then
+        check_type "$holiday" "new-holiday dialog" DIALOG
+        check_title_bar "$holiday" "new-holiday dialog"
+        check_centred "$holiday" "new-holiday dialog"
+        xdotool type --delay 20 "Verworfen"
+        close_request "$holiday"
+        gone "Fristuhr: Feiertag neu eingeben ..." || fail "new-holiday dialog: the close request did not close it"
+    else
+        fail "editor: Enter on the focused \"Feiertag hinzufügen\" did not open the new-holiday dialog"
+    fi
+    [ -n "$(window "Fristuhr: Tage-Eingabe-Editor")" ] || fail "editor closed together with the new-holiday dialog"
+    xdotool type --delay 20 "x" # focus is back on the button: nothing to type into
+    close_request "$editor"
+    gone "Fristuhr: Tage-Eingabe-Editor" || fail "editor: the close request did not close it"
+else
+    fail "Alt+A did not open the editor"
+fi
+
+# Tab from OK to the date picker (six stops), one more Tab leaves it for the description, Enter is OK.
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key --clearmodifiers alt+a
+if [ -n "$(window "Fristuhr: Tage-Eingabe-Editor")" ]; then
+    xdotool key Tab Tab Tab Tab Tab Tab Tab
+    xdotool type --delay 20 "mit Tab"
+    xdotool key Return
+    gone "Fristuhr: Tage-Eingabe-Editor" || fail "editor: Enter in the description did not press OK"
+fi
+main=$(window "Quindal's Fristuhr")
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key Return
+ended "$pid" || fail "Enter in the main window did not end the program with exit code 0"
+# Tab selects the description's text, so what is typed replaces it.
+grep -q '^ZielTagBeschr=mit Tab$' "$ini" || fail "the description typed after seven Tabs was not saved: $(grep ZielTagBeschr "$ini")"
+grep -q 'Verworfen' "$ini" && fail "the closed new-holiday dialog added its holiday"
+
+# 3. The About dialog: opened by a click on the picture, centred, closed by a close request.
+settings 24.12.2099
+start
+main=$(window "Quindal's Fristuhr")
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool mousemove --window "$main" 20 15 click 1
+about=$(window "Info über Quindal's Fristuhr")
+if [ -n "$about" ]; then
+    check_type "$about" "About dialog" DIALOG
+    check_title_bar "$about" "About dialog"
+    check_centred "$about" "About dialog"
+    xdotool key Escape
+    sleep 0.3
+    [ -n "$(window "Info über Quindal's Fristuhr")" ] || fail "About dialog: Escape closed it"
+    close_request "$about"
+    gone "Info über Quindal's Fristuhr" || fail "About dialog: the close request did not close it"
+else
+    fail "a click on the picture did not open the About dialog"
+fi
+close_request "$main"
+ended "$pid" || fail "main window after About: the close request did not end the program"
+
+# 4. CHECK with the target past: the window closes by itself, the settings are written, exit code 0.
+settings 01.01.2001 0
+start CHECK
+ended "$pid" || fail "CHECK with a past target did not close by itself with exit code 0"
+grep -q '^AnzahlUrlaubstage=0$' "$ini" || fail "CHECK did not save"
+
+[ "$failures" -eq 0 ] && echo "all desktop checks passed under $manager"
+exit $((failures > 0))

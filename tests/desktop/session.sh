@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Runs a command inside a real desktop session of its own and ends every process it started, by id.
+# Usage: session.sh openbox|xfwm4|weston COMMAND [ARG...]
+#   openbox, xfwm4: an Xvfb server with that window manager; DISPLAY is set for COMMAND.
+#   weston: weston's headless backend; WAYLAND_DISPLAY and XDG_RUNTIME_DIR are set for COMMAND.
+# Exit code: COMMAND's; 77 (skipped) when the session's programs are not installed.
+set -u
+kind=$1
+shift
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+need() { command -v "$1" >/dev/null || { echo "skipped: $1 is not installed"; exit 77; }; }
+
+case "$kind" in
+openbox | xfwm4)
+    need Xvfb
+    need "$kind"
+    exec {fd}<> <(:)
+    Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    pids+=($!)
+    read -r -t 20 -u "$fd" number || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
+    export DISPLAY=":$number"
+    unset WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb
+    if [ "$kind" = openbox ]; then
+        openbox --sm-disable >"$work/wm.log" 2>&1 &
+    else
+        xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
+    fi
+    pids+=($!)
+    # The manager is up once it names itself on the root window.
+    for _ in $(seq 200); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.05
+    done
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "$kind did not start"; cat "$work/wm.log"; exit 1; }
+    ;;
+weston)
+    need weston
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    weston --backend=headless-backend.so --socket=wayland-fristuhr --idle-time=0 --width=1280 --height=800 \
+        >"$work/weston.log" 2>&1 &
+    pids+=($!)
+    for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/wayland-fristuhr" ] && break; sleep 0.05; done
+    [ -S "$XDG_RUNTIME_DIR/wayland-fristuhr" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
+    export WAYLAND_DISPLAY=wayland-fristuhr
+    unset DISPLAY
+    export QT_QPA_PLATFORM=wayland
+    ;;
+*)
+    echo "usage: $0 openbox|xfwm4|weston COMMAND [ARG...]" >&2
+    exit 2
+    ;;
+esac
+
+"$@" &
+pids+=($!)
+wait "${pids[-1]}"
