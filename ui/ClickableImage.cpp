@@ -11,9 +11,11 @@ public:
     explicit AccessibleImage(ClickableImage* image) : QAccessibleWidget(image, QAccessible::Button) {}
 
     QStringList actionNames() const override { return {pressAction()}; }
+    // Queued: a click can open a modal dialog, and the screen reader waits for the answer to its call.
     void doAction(const QString& action) override {
         if (action == pressAction())
-            static_cast<ClickableImage*>(widget())->click();
+            QMetaObject::invokeMethod(static_cast<ClickableImage*>(widget()), &ClickableImage::click,
+                                      Qt::QueuedConnection);
     }
 };
 

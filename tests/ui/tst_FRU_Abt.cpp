@@ -101,7 +101,7 @@ private Q_SLOTS:
             QCOMPARE(picture->actionInterface()->actionNames(),
                      QStringList{QAccessibleActionInterface::pressAction()});
             picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-            QVERIFY(!about->isVisible());
+            QTRY_VERIFY(!about->isVisible());
         });
     }
 
@@ -120,7 +120,7 @@ private Q_SLOTS:
             about->close();
         });
         picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(opened);
+        QTRY_VERIFY(opened);
         QCOMPARE(QAccessible::queryAccessibleInterface(Child<QWidget>(&form, "ZielTagMaskEdit"))
                      ->text(QAccessible::Name),
                  u"Ziel-Datum"_s);

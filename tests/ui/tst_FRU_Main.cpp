@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QTest>
 
 using namespace std::chrono;
@@ -419,6 +420,12 @@ private Q_SLOTS:
     void mainWindowIsANormalWindow() {
         TFristuhrMainForm form(false);
         QCOMPARE(form.windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // A fixed size is what keeps window managers and compositors from maximising it.
+        QCOMPARE(form.windowHandle()->minimumSize(), QSize(233, 107));
+        QCOMPARE(form.windowHandle()->maximumSize(), QSize(233, 107));
+        QCOMPARE(form.windowHandle()->title(), u"Quindal's Fristuhr"_s);
     }
 
     // Labels lie beneath edit fields: the date field moved right for workdays covers the comma.
