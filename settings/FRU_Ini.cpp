@@ -136,6 +136,7 @@ QByteArray SettingsFileNativePath() {
 QString SettingsFilePath() {
     return ProgramPath::DisplayName(SettingsFileNativePath());
 }
+
 std::optional<std::int32_t> ReadWholeNumber(QStringView text) {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ')

@@ -1,4 +1,4 @@
-// FormStyle: window flags, size and font shared by the program's forms.
+// FormStyle: window flags, size, font and placement shared by the program's forms.
 #include "FormStyle.h"
 
 #include <optional>
