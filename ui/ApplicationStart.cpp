@@ -7,6 +7,7 @@
 #include <utility>
 
 #include <QList>
+#include <QStyle>
 #include <QStyleFactory>
 
 namespace {
@@ -62,7 +63,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
 }
 
 void UseDesignStyle(const QStringList& typedArguments) {
-    if (!NamesAStyle(typedArguments))
+    if (!NamesAStyle(typedArguments) && QApplication::style()->name() != u"fusion")
         QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 }
 
