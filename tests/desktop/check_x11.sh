@@ -5,14 +5,7 @@
 set -u
 program=$1
 manager=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/processes.sh"
 failures=0
 fail() {
     echo "FAIL ($manager): $*"
@@ -29,7 +22,7 @@ settings() { printf '[Common]\nZielDatum=%s\nNurWerktage=%s\nZielTagBeschr=Ziel\
 start() { # start ARG...: the program, its process id in $pid
     "$work/fristuhr" "$@" >>"$work/program.log" 2>&1 &
     pid=$!
-    pids+=("$pid")
+    track "$pid"
 }
 # The visible window titled exactly $1 (waits up to 10 s); empty when there is none.
 window() {

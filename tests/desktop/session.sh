@@ -7,14 +7,7 @@
 set -u
 kind=$1
 shift
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-    for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/processes.sh"
 need() { command -v "$1" >/dev/null || { echo "skipped: $1 is not installed"; exit 77; }; }
 
 case "$kind" in
@@ -23,7 +16,7 @@ openbox | xfwm4)
     need "$kind"
     exec {fd}<> <(:)
     Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    pids+=($!)
+    track $!
     read -r -t 20 -u "$fd" number || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
     export DISPLAY=":$number"
     unset WAYLAND_DISPLAY
@@ -33,7 +26,7 @@ openbox | xfwm4)
     else
         xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
     fi
-    pids+=($!)
+    track $!
     # The manager is up once it names itself on the root window.
     for _ in $(seq 200); do
         xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
@@ -47,7 +40,7 @@ weston)
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     weston --backend=headless-backend.so --socket=wayland-fristuhr --idle-time=0 --width=1280 --height=800 \
         >"$work/weston.log" 2>&1 &
-    pids+=($!)
+    track $!
     for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/wayland-fristuhr" ] && break; sleep 0.05; done
     [ -S "$XDG_RUNTIME_DIR/wayland-fristuhr" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
     export WAYLAND_DISPLAY=wayland-fristuhr
@@ -61,5 +54,6 @@ weston)
 esac
 
 "$@" &
-pids+=($!)
-wait "${pids[-1]}"
+command=$!
+track $command
+wait $command

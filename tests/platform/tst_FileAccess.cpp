@@ -1,6 +1,7 @@
 // Tests of reading and replacing files on real file systems: odd files in the file's place, full disks,
 // permissions, owners, links, and the lock between processes.
 #include "FileAccess.h"
+#include "FileSizeLimit.h"
 #include "FolderLock.h"
 #include "TestFiles.h"
 
@@ -22,25 +23,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
-
-// Limits the size of any file this process writes while it lives; a write past it fails with EFBIG.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit small = previous_;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    void (*handler_)(int);
-    rlimit previous_{};
-};
 
 mode_t ModeOf(const QByteArray& path) {
     struct stat info {};

@@ -2,6 +2,7 @@
 #include "Clock.h"
 #include "FRU_Date.h"
 #include "FRU_Ini.h"
+#include "FileSizeLimit.h"
 #include "ProgramPath.h"
 #include "TestFiles.h"
 
@@ -22,27 +23,6 @@ using namespace std::chrono;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// Limits the size of any file this process writes while it lives: a disk that is full.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) : handler_(std::signal(SIGXFSZ, SIG_IGN)) {
-        getrlimit(RLIMIT_FSIZE, &previous_);
-        rlimit small = previous_;
-        small.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, handler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    void (*handler_)(int);
-    rlimit previous_{};
-};
 
 QByteArray Fixture(const char* name) {
     return ReadAll(QFINDTESTDATA(QStringLiteral("fixtures/") + QLatin1StringView(name)));
