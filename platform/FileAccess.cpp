@@ -209,7 +209,7 @@ FileWrite ReplaceFile(const QByteArray& path, QByteArrayView bytes) {
     }
 
     QByteArray temporary = target + ".XXXXXX";
-    temporary.insert(folder.size() + (folder == "/" ? 0 : 1), '.'); // hidden: ".Fristuhr.INI.XXXXXX"
+    temporary.insert(target.lastIndexOf('/') + 1, '.'); // hidden: ".Fristuhr.INI.XXXXXX"
     Descriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
     if (!fd.valid()) {
         const int error = errno;

@@ -17,7 +17,10 @@ namespace {
 // Each modal window gets a close request; one that ignores it (a dialog that Escape cannot close) is ended
 // with the rejected result, which applies nothing.
 void EndModalWindows() {
-    while (QWidget* modal = QApplication::activeModalWidget()) {
+    for (int nested = 0; nested < 32; ++nested) { // bounded: a close that opens another box is retried later
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
         QPointer<QWidget> open = modal;
         modal->close();
         if (!open || !open->isVisible())
