@@ -6,6 +6,7 @@
 #include "FileAccess.h"
 #include "FolderLock.h"
 #include "ProgramPath.h"
+#include "Utf8.h"
 
 #include <QList>
 
@@ -74,8 +75,8 @@ QList<KeyValue> KeysToWrite(const CountdownStateRecord& state) {
     QList<KeyValue> keys;
     const std::size_t entries = ValidEntries(state);
     for (std::size_t i = 0; i < entries; ++i)
-        keys.append({Setting::Feiertage, FeiertageNamen, QString::number(i + 1),
-                     QString::fromStdString(state.Feiertage[i].Name)});
+        keys.append(
+            {Setting::Feiertage, FeiertageNamen, QString::number(i + 1), FromUtf8(state.Feiertage[i].Name)});
     for (std::size_t i = 0; i < entries; ++i)
         keys.append(
             {Setting::Feiertage, FeiertageDatum, QString::number(i + 1), DateText(state.Feiertage[i].Datum)});
@@ -83,8 +84,8 @@ QList<KeyValue> KeysToWrite(const CountdownStateRecord& state) {
                  QString::number(state.AnzahlUrlaubstage)});
     keys.append({Setting::Feiertage, Common, QStringLiteral("AnzahlFeiertage"), QString::number(entries)});
     keys.append({Setting::ZielDatum, Common, QStringLiteral("ZielDatum"), DateText(state.ZielDatum)});
-    keys.append({Setting::ZielTagBeschr, Common, QStringLiteral("ZielTagBeschr"),
-                 QString::fromStdString(state.ZielTagBeschr)});
+    keys.append(
+        {Setting::ZielTagBeschr, Common, QStringLiteral("ZielTagBeschr"), FromUtf8(state.ZielTagBeschr)});
     keys.append({Setting::NurWerktage, Common, QStringLiteral("NurWerktage"),
                  state.NurWerktage ? QStringLiteral("1") : QStringLiteral("0")});
     return keys;
@@ -179,8 +180,7 @@ void LoadSettingsFrom(const ProfileFile& file, CountdownStateRecord& state) {
         ReadInteger(file, Common, QStringLiteral("AnzahlFeiertage"), state.AnzahlFeiertage));
     state.AnzahlFeiertage = std::min<std::uint8_t>(feiertage, MaxFeiertage);
     state.ZielTagBeschr =
-        file.value(Common, QStringLiteral("ZielTagBeschr"), QString::fromStdString(state.ZielTagBeschr))
-            .toStdString();
+        file.value(Common, QStringLiteral("ZielTagBeschr"), FromUtf8(state.ZielTagBeschr)).toStdString();
     state.ZielDatum = ReadDate(file, Common, QStringLiteral("ZielDatum"), state.ZielDatum);
     state.NurWerktage =
         ReadInteger(file, Common, QStringLiteral("NurWerktage"), state.NurWerktage ? 1 : 0) != 0;
@@ -188,8 +188,7 @@ void LoadSettingsFrom(const ProfileFile& file, CountdownStateRecord& state) {
     const std::size_t entries = ValidEntries(state);
     for (std::size_t i = 0; i < entries; ++i) {
         FeiertagEntry& entry = state.Feiertage[i];
-        const QString name =
-            file.value(FeiertageNamen, QString::number(i + 1), QString::fromStdString(entry.Name));
+        const QString name = file.value(FeiertageNamen, QString::number(i + 1), FromUtf8(entry.Name));
         entry.Name = CutFeiertagName(name.toStdString());
     }
     for (std::size_t i = 0; i < entries; ++i) {

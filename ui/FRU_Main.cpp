@@ -13,6 +13,7 @@
 #include "MessageBoxes.h"
 #include "RestTageCount.h"
 #include "Sounds.h"
+#include "Utf8.h"
 #include "fru_entr.h"
 
 #include <QCloseEvent>
@@ -104,7 +105,7 @@ void TFristuhrMainForm::FormCreate() {
     }
     if (const std::optional<QString> problem = LoadSettings())
         CurrentMessageBoxes().ShowError(this, *problem);
-    SetAutoSizedText(ZielTagBeschrLabel, QString::fromStdString(CountdownState.ZielTagBeschr));
+    SetAutoSizedText(ZielTagBeschrLabel, FromUtf8(CountdownState.ZielTagBeschr));
     if (CountdownState.ZielDatum == 0)
         return;
     ShowZielDatum();
@@ -180,7 +181,7 @@ void TFristuhrMainForm::AnpassenBitBtnClick() {
             editor.setZielDatum(CountdownState.ZielDatum);
         editor.setUrlaubstage(CountdownState.AnzahlUrlaubstage);
         editor.setNurWerktage(CountdownState.NurWerktage);
-        editor.setBeschreibung(QString::fromStdString(CountdownState.ZielTagBeschr));
+        editor.setBeschreibung(FromUtf8(CountdownState.ZielTagBeschr));
         editor.fillFeiertage(CountdownState);
         if (editor.exec() == QDialog::Accepted) {
             CountdownState.ZielDatum = editor.zielDatum();

@@ -9,6 +9,7 @@
 #include "Labels.h"
 #include "MaskedEdit.h"
 #include "MessageBoxes.h"
+#include "Utf8.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,7 +24,7 @@ QString FeiertagZeile(const FeiertagEntry& entry) {
         date = QString::fromStdString(DateToText(entry.Datum));
     } catch (const EConvertError&) {
     }
-    return date + QStringLiteral(" (") + QString::fromStdString(entry.Name) + u')';
+    return date + QStringLiteral(" (") + FromUtf8(entry.Name) + u')';
 }
 
 TTageEingabeForm::TTageEingabeForm(QWidget* owner) : QDialog(owner) {

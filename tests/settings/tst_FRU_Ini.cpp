@@ -304,6 +304,18 @@ private Q_SLOTS:
         QVERIFY(!CountdownState.NurWerktage);
     }
 
+    // A text may begin with U+FEFF (a zero-width no-break space): it is kept like any other character.
+    void leadingByteOrderMarkCharacterSurvives() {
+        CountdownState.ZielTagBeschr = "\xEF\xBB\xBFUrlaub";
+        CountdownState.AnzahlFeiertage = 1;
+        CountdownState.Feiertage[0].Name = "\xEF\xBB\xBFTag";
+        SaveSettings();
+        CountdownState = {};
+        QVERIFY(!LoadSettings());
+        QCOMPARE(CountdownState.ZielTagBeschr, std::string("\xEF\xBB\xBFUrlaub"));
+        QCOMPARE(CountdownState.Feiertage[0].Name, std::string("\xEF\xBB\xBFTag"));
+    }
+
     void outerBlanksAndQuotesSurvive() {
         CountdownState.ZielTagBeschr = " \"Urlaub\" ";
         CountdownState.AnzahlFeiertage = 1;
@@ -552,7 +564,7 @@ private Q_SLOTS:
         auto uniform = [&](int low, int high) {
             return std::uniform_int_distribution<int>(low, high)(random);
         };
-        const QString alphabet = QStringLiteral("abcÄöüß€ \"';=[]\t#🌴");
+        const QString alphabet = QStringLiteral("abcÄöüß€ \"';=[]\t#🌴\uFEFF");
         auto text = [&](int length) {
             QString s;
             for (int i = 0; i < length; ++i)
