@@ -14,17 +14,12 @@ namespace {
 
 QList<std::pair<QtMsgType, QString>> heldBack;
 
-QByteArray Variable(const char* name) {
-    const char* value = std::getenv(name);
-    return value ? QByteArray(value) : QByteArray();
-}
-
 void HoldBack(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtFatalMsg) {
         heldBack.append({type, message});
         return;
     }
-    const QByteArray display = Variable("DISPLAY"), wayland = Variable("WAYLAND_DISPLAY");
+    const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
     if (display.isEmpty() && wayland.isEmpty())
         std::fputs("fristuhr: keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.\n",
                    stderr);

@@ -35,6 +35,29 @@ QFont FormFont() {
 
 namespace {
 
+const QScreen* ScreenOf(const QWidget* form) {
+    const QWidget* parent = form->parentWidget() ? form->parentWidget()->window() : nullptr;
+    return parent ? parent->screen() : form->screen();
+}
+
+// Where the frame's top-left corner belongs, and the frame's margins as known now.
+std::optional<std::pair<QPoint, QMargins>> CentredFrame(const QWidget* form) {
+    const QScreen* screen = ScreenOf(form);
+    if (QGuiApplication::platformName() != u"xcb" || !screen)
+        return std::nullopt;
+    const QMargins frame = form->windowHandle() ? form->windowHandle()->frameMargins() : QMargins();
+    const QSize outer = form->size().grownBy(frame);
+    const QRect area = screen->availableGeometry();
+    return std::pair(QPoint(area.x() + (area.width() - outer.width()) / 2,
+                            area.y() + (area.height() - outer.height()) / 2),
+                     frame);
+}
+
+bool IsCentred(const QWidget* form) {
+    const auto centred = CentredFrame(form);
+    return !centred || form->frameGeometry().topLeft() == centred->first;
+}
+
 // Centres the form when it is shown, and again while the window manager frames it during the first second
 // (the frame's size is known only then); later moves are the user's.
 class Centring : public QObject {
@@ -74,33 +97,6 @@ void SetUpForm(QDialog* form, const QString& caption, QSize clientSize, Qt::Wind
     form->setFont(FormFont());
     form->setWindowIcon(ProgramIcon());
     new Centring(form);
-}
-
-namespace {
-
-const QScreen* ScreenOf(const QWidget* form) {
-    const QWidget* parent = form->parentWidget() ? form->parentWidget()->window() : nullptr;
-    return parent ? parent->screen() : form->screen();
-}
-
-// Where the frame's top-left corner belongs, and the frame's margins as known now.
-std::optional<std::pair<QPoint, QMargins>> CentredFrame(const QWidget* form) {
-    const QScreen* screen = ScreenOf(form);
-    if (QGuiApplication::platformName() != u"xcb" || !screen)
-        return std::nullopt;
-    const QMargins frame = form->windowHandle() ? form->windowHandle()->frameMargins() : QMargins();
-    const QSize outer = form->size().grownBy(frame);
-    const QRect area = screen->availableGeometry();
-    return std::pair(QPoint(area.x() + (area.width() - outer.width()) / 2,
-                            area.y() + (area.height() - outer.height()) / 2),
-                     frame);
-}
-
-} // namespace
-
-bool IsCentred(const QWidget* form) {
-    const auto centred = CentredFrame(form);
-    return !centred || form->frameGeometry().topLeft() == centred->first;
 }
 
 void CentreOnScreen(QWidget* form) {

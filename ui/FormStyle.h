@@ -40,7 +40,6 @@ void SetUpForm(QDialog* form, const QString& caption, QSize clientSize, Qt::Wind
 // Moves a top-level window so that its frame stands in the centre of the available area of its screen
 // (the parent's screen for a dialog). On X11 only: elsewhere the compositor places windows.
 void CentreOnScreen(QWidget* form);
-bool IsCentred(const QWidget* form);
 
 // The project's own button glyphs: "ok", "retry", "abort".
 QIcon Glyph(const QString& name);

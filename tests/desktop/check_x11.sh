@@ -24,18 +24,20 @@ start() { # start ARG...: the program, its process id in $pid
     pid=$!
     track "$pid"
 }
+# xdotool's pattern for exactly the title $1.
+title() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[].[*^$\\]/\\&/g')"; }
 # The visible window titled exactly $1 (waits up to 10 s); empty when there is none.
 window() {
     local id
     for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "^$(printf '%s' "$1" | sed 's/[].[*^$\\]/\\&/g')\$" 2>/dev/null | head -1)
+        id=$(xdotool search --onlyvisible --name "$(title "$1")" 2>/dev/null | head -1)
         [ -n "$id" ] && { echo "$id"; return; }
         sleep 0.05
     done
 }
 gone() { # gone TITLE: true once no visible window has it (waits up to 10 s)
     for _ in $(seq 200); do
-        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null)" ] && return 0
+        [ -z "$(xdotool search --onlyvisible --name "$(title "$1")" 2>/dev/null)" ] && return 0
         sleep 0.05
     done
     return 1
