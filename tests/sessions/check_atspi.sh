@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs check_atspi.py against the built program on the session's X server, on a D-Bus session bus of its
-# own with the AT-SPI bus. Usage: check_atspi.sh PROGRAM (inside tests/desktop/session.sh)
+# own with the AT-SPI bus. Usage: check_atspi.sh PROGRAM (inside tests/sessions/session.sh)
 set -u
 program=$1
 here=$(dirname "$0")

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The end of the desktop session (an X session manager's SaveYourself with shutdown, then Die) while the
 # settings editor is open: the editor ends as cancelled, the settings are saved, the program exits with 0.
-# Runs inside tests/desktop/session.sh (X11). Usage: check_session_end.sh PROGRAM SESSION_MANAGER
+# Runs inside tests/sessions/session.sh (X11). Usage: check_session_end.sh PROGRAM SESSION_MANAGER
 set -u
 source "$(dirname "$0")/processes.sh"
 program=$1

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built program on a real X server under a real window manager, driven from outside as a user would:
 # window types and classes, title-bar hints, placement, close requests, Enter and Tab, the CHECK self-close.
-# Runs inside tests/desktop/session.sh. Usage: check_x11.sh PROGRAM WINDOW_MANAGER
+# Runs inside tests/sessions/session.sh. Usage: check_x11.sh PROGRAM WINDOW_MANAGER
 set -u
 program=$1
 manager=$2

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Fails when one of the programs records a shared library of the desktop (see CoreOnly.cmake).
+# Usage: check_links.sh PROGRAM...
+set -euo pipefail
+forbidden='libQt6(Gui|Widgets)|libjpeg|libelf|libcanberra|libX11|libxcb'
+status=0
+for program in "$@"; do
+    if found=$(readelf -d "$program" | grep NEEDED | grep -oE "$forbidden"); then
+        echo "$(basename "$program") links $(echo $found)" >&2
+        status=1
+    fi
+done
+exit $status
