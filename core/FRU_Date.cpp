@@ -10,8 +10,6 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr sys_days DayZero = sys_days{1899y / December / 30};
-
 [[noreturn]] void ThrowNoDate(std::string_view text) {
     throw EConvertError("'" + std::string(text) + "' ist kein gültiges Datum");
 }
@@ -85,14 +83,6 @@ std::string StripBlanks(std::string_view text, char mode) {
         break;
     }
     return result;
-}
-
-DateValue WholeDay(DateValue value) {
-    return std::trunc(value);
-}
-
-sys_days ToSysDays(DateValue wholeDay) {
-    return DayZero + days{static_cast<int>(wholeDay)};
 }
 
 DateValue ToDateValue(sys_days day) {

@@ -4,6 +4,7 @@
 #include "FRU_Decl.h"
 
 #include <chrono>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -18,14 +19,22 @@ public:
 // any other mode returns the text unchanged.
 std::string StripBlanks(std::string_view text, char mode);
 
+// Day 0 of DateValue.
+inline constexpr std::chrono::sys_days DayZero{std::chrono::year{1899} / std::chrono::December / 30};
+
 // The first and last day the date texts cover: 01.01.0001 and 31.12.9999.
 inline constexpr DateValue MinDateValue = -693593;
 inline constexpr DateValue MaxDateValue = 2958465;
 
 // The whole day of a value, its time of day cut off toward zero.
-DateValue WholeDay(DateValue value);
+inline DateValue WholeDay(DateValue value) {
+    return std::trunc(value);
+}
 
-std::chrono::sys_days ToSysDays(DateValue wholeDay);
+// wholeDay within MinDateValue to MaxDateValue as a calendar day.
+inline std::chrono::sys_days ToSysDays(DateValue wholeDay) {
+    return DayZero + std::chrono::days{static_cast<int>(wholeDay)};
+}
 DateValue ToDateValue(std::chrono::sys_days day);
 DateValue ToDateValue(std::chrono::year_month_day day);
 

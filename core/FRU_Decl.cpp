@@ -1,17 +1,23 @@
 // FRU_Decl: the program-wide countdown state and the holiday lookup.
 #include "FRU_Decl.h"
 
+#include "FRU_Date.h"
+
 #include <algorithm>
-#include <cmath>
 
 CountdownStateRecord CountdownState;
 
+std::span<const FeiertagEntry> ValidFeiertage(const CountdownStateRecord& state) {
+    return std::span(state.Feiertage).first(std::min<std::size_t>(state.AnzahlFeiertage, MaxFeiertage));
+}
+
+bool FeiertageFull(const CountdownStateRecord& state) {
+    return ValidFeiertage(state).size() == MaxFeiertage;
+}
+
 bool IsFeiertag(const CountdownStateRecord& state, DateValue day) {
-    for (int i = 0; i < state.AnzahlFeiertage && i < MaxFeiertage; ++i) {
-        if (state.Feiertage[static_cast<std::size_t>(i)].Datum == day)
-            return true;
-    }
-    return false;
+    return std::ranges::any_of(ValidFeiertage(state),
+                               [day](const FeiertagEntry& e) { return e.Datum == day; });
 }
 
 bool IsFeiertag(DateValue day) {
@@ -30,15 +36,16 @@ std::string CutFeiertagName(std::string_view name) {
 }
 
 bool AppendFeiertag(CountdownStateRecord& state, std::string_view name, DateValue day) {
-    if (state.AnzahlFeiertage >= MaxFeiertage)
+    if (FeiertageFull(state))
         return false;
-    state.Feiertage[state.AnzahlFeiertage] = {CutFeiertagName(name), std::trunc(day)};
-    ++state.AnzahlFeiertage;
+    const std::size_t count = ValidFeiertage(state).size();
+    state.Feiertage[count] = {CutFeiertagName(name), WholeDay(day)};
+    state.AnzahlFeiertage = static_cast<std::uint8_t>(count + 1);
     return true;
 }
 
 void RemoveFeiertag(CountdownStateRecord& state, std::size_t index) {
-    const std::size_t count = std::min<std::size_t>(state.AnzahlFeiertage, MaxFeiertage);
+    const std::size_t count = ValidFeiertage(state).size();
     if (index >= count)
         return;
     std::move(state.Feiertage.begin() + static_cast<std::ptrdiff_t>(index) + 1,

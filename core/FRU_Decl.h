@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,12 @@ struct CountdownStateRecord {
 
 // The one state record of the process; every part of the program reads and writes it directly.
 extern CountdownStateRecord CountdownState;
+
+// Entries 1 to AnzahlFeiertage, never more than the table holds, whatever the count says.
+std::span<const FeiertagEntry> ValidFeiertage(const CountdownStateRecord& state);
+
+// True when the table holds MaxFeiertage entries and takes no more.
+bool FeiertageFull(const CountdownStateRecord& state);
 
 // True when the Datum of one of the valid holiday entries equals day exactly.
 bool IsFeiertag(DateValue day);

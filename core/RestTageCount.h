@@ -4,7 +4,6 @@
 #include "FRU_Decl.h"
 
 #include <cstdint>
-#include <span>
 
 enum class RestTageOutcome {
     NoTargetDate,           // ZielDatum is 0: nothing counted, RestTage keeps its value (the beep)
@@ -19,17 +18,7 @@ struct RestTageResult {
     bool operator==(const RestTageResult&) const = default;
 };
 
-struct RestTageInput {
-    DateValue today = 0; // a whole day
-    DateValue zielDatum = 0;
-    bool nurWerktage = false;
-    std::uint8_t anzahlUrlaubstage = 0;
-    std::span<const FeiertagEntry> feiertage; // the valid entries only, at most MaxFeiertage
-};
-
-// Counts the days after today up to and including the target day: every day, or with nurWerktage the
-// Mondays to Fridays that are no holiday, less the vacation days. Targets past 31.12.9999 count to that day.
-RestTageResult CountRestTage(const RestTageInput& input);
-
-// The same for the valid entries of a state record.
+// Counts the days after today (a whole day) up to and including the target day: every day, or with
+// NurWerktage the Mondays to Fridays that are no holiday, less the vacation days. Targets past
+// 31.12.9999 count to that day.
 RestTageResult CountRestTage(const CountdownStateRecord& state, DateValue today);

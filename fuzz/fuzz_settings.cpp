@@ -85,7 +85,7 @@ void SaveAndReadBack(const QByteArray& bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    ProfileFile file = ProfileFile::FromBytes(bytes);
+    ProfileFile file = ProfileFile::fromBytes(bytes);
     Check(file.toBytes() == bytes); // reading loses nothing
 
     CountdownStateRecord loaded;
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     file.setValue(u"Common", u"ZielTagBeschr", value);
     value.replace(u'\r', u' ').replace(u'\n', u' ').replace(QChar(u'\0'), u' ');
     CountdownStateRecord reloaded;
-    LoadSettingsFrom(ProfileFile::FromBytes(file.toBytes()), reloaded);
+    LoadSettingsFrom(ProfileFile::fromBytes(file.toBytes()), reloaded);
     CheckInvariants(reloaded);
     Check(reloaded.ZielTagBeschr == value.toStdString());
     reloaded.ZielTagBeschr = loaded.ZielTagBeschr;

@@ -165,7 +165,7 @@ QString FirstCharacters(QStringView text, qsizetype max) {
 
 } // namespace
 
-ProfileFile ProfileFile::FromBytes(QByteArrayView bytes) {
+ProfileFile ProfileFile::fromBytes(QByteArrayView bytes) {
     ProfileFile file;
     Decoded decoded = Decode(bytes);
     file.text_ = std::move(decoded.text);

@@ -17,7 +17,7 @@ public:
     ProfileFile() = default;
     // A UTF-16 byte-order mark reads as UTF-16; otherwise valid UTF-8 (after a UTF-8 byte-order mark, which
     // is skipped and kept) reads as UTF-8, anything else as Windows-1252.
-    static ProfileFile FromBytes(QByteArrayView bytes);
+    static ProfileFile fromBytes(QByteArrayView bytes);
 
     // The value of key in section, or defaultValue less its trailing blanks when the section or the key
     // does not exist. Names match without regard to case, blanks and tabs around them ignored, the first

@@ -8,23 +8,147 @@
 #include "ProgramPath.h"
 #include "Utf8.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QList>
 
 namespace {
 
-const QString Common = QStringLiteral("Common");
-const QString FeiertageNamen = QStringLiteral("Feiertage_Namen");
-const QString FeiertageDatum = QStringLiteral("Feiertage_Datum");
+constexpr QStringView Common = u"Common";
+constexpr QStringView FeiertageNamen = u"Feiertage_Namen";
+constexpr QStringView FeiertageDatum = u"Feiertage_Datum";
 
-// The settings a save can write one by one; the holiday table counts as one.
+// What a save that writes only the settings changed since loading writes or leaves as a whole; the
+// holiday table with its count is one.
 enum class Setting { Urlaubstage, Feiertage, ZielDatum, ZielTagBeschr, NurWerktage };
+
+QString DateText(DateValue day) {
+    return FromUtf8(DateToText(day));
+}
+
+// The value of a decimal or hexadecimal digit.
+std::optional<int> DigitValue(QChar c) {
+    const char16_t u = c.unicode();
+    if (u >= u'0' && u <= u'9')
+        return u - u'0';
+    if (u >= u'a' && u <= u'f')
+        return u - u'a' + 10;
+    if (u >= u'A' && u <= u'F')
+        return u - u'A' + 10;
+    return std::nullopt;
+}
+
+// A date text that TextToDate rejects gives 0.
+DateValue ReadDate(const QString& text) {
+    try {
+        return TextToDate(text.toStdString());
+    } catch (const EConvertError&) {
+        return 0;
+    }
+}
+
+// The low 8 bits of a whole number, as the count fields store them; no number keeps the count.
+std::uint8_t ReadCount(const QString& text, std::uint8_t count) {
+    return static_cast<std::uint8_t>(ReadWholeNumber(text).value_or(count));
+}
+
+// One key of the file, or, numbered, the keys 1 to AnzahlFeiertage of a holiday section: the setting it
+// belongs to, the text a save writes (and a load passes as the default), and how a read text goes into
+// the state. Saving writes the rows in this order.
+struct SettingKey {
+    Setting setting;
+    QStringView section;
+    QStringView key; // empty for the numbered keys
+    QString (*written)(const CountdownStateRecord& state, std::size_t entry);
+    void (*read)(CountdownStateRecord& state, std::size_t entry, const QString& text);
+};
+
+const SettingKey SettingKeys[] = {
+    {Setting::Feiertage,
+     FeiertageNamen,
+     {},
+     [](const CountdownStateRecord& s, std::size_t i) { return FromUtf8(s.Feiertage[i].Name); },
+     [](CountdownStateRecord& s, std::size_t i, const QString& text) {
+         s.Feiertage[i].Name = CutFeiertagName(text.toStdString());
+     }},
+    {Setting::Feiertage,
+     FeiertageDatum,
+     {},
+     [](const CountdownStateRecord& s, std::size_t i) { return DateText(s.Feiertage[i].Datum); },
+     [](CountdownStateRecord& s, std::size_t i, const QString& text) {
+         s.Feiertage[i].Datum = ReadDate(text);
+     }},
+    {Setting::Urlaubstage, Common, u"AnzahlUrlaubstage",
+     [](const CountdownStateRecord& s, std::size_t) { return QString::number(s.AnzahlUrlaubstage); },
+     [](CountdownStateRecord& s, std::size_t, const QString& text) {
+         s.AnzahlUrlaubstage = ReadCount(text, s.AnzahlUrlaubstage);
+     }},
+    {Setting::Feiertage, Common, u"AnzahlFeiertage",
+     [](const CountdownStateRecord& s, std::size_t) { return QString::number(ValidFeiertage(s).size()); },
+     [](CountdownStateRecord& s, std::size_t, const QString& text) {
+         s.AnzahlFeiertage = ReadCount(text, s.AnzahlFeiertage);
+         s.AnzahlFeiertage = static_cast<std::uint8_t>(ValidFeiertage(s).size()); // a count above 30 is 30
+     }},
+    {Setting::ZielDatum, Common, u"ZielDatum",
+     [](const CountdownStateRecord& s, std::size_t) { return DateText(s.ZielDatum); },
+     [](CountdownStateRecord& s, std::size_t, const QString& text) { s.ZielDatum = ReadDate(text); }},
+    {Setting::ZielTagBeschr, Common, u"ZielTagBeschr",
+     [](const CountdownStateRecord& s, std::size_t) { return FromUtf8(s.ZielTagBeschr); },
+     [](CountdownStateRecord& s, std::size_t, const QString& text) { s.ZielTagBeschr = text.toStdString(); }},
+    {Setting::NurWerktage, Common, u"NurWerktage",
+     [](const CountdownStateRecord& s, std::size_t) {
+         return s.NurWerktage ? QStringLiteral("1") : QStringLiteral("0");
+     },
+     [](CountdownStateRecord& s, std::size_t, const QString& text) {
+         s.NurWerktage = ReadWholeNumber(text).value_or(s.NurWerktage ? 1 : 0) != 0;
+     }},
+};
+
+bool Numbered(const SettingKey& row) {
+    return row.key.isEmpty();
+}
 
 struct KeyValue {
     Setting setting;
     QString section;
     QString key;
     QString value;
+    bool operator==(const KeyValue&) const = default;
 };
+
+// Every key a save writes, in the order it writes them.
+QList<KeyValue> KeysToWrite(const CountdownStateRecord& state) {
+    QList<KeyValue> keys;
+    const std::size_t entries = ValidFeiertage(state).size();
+    for (const SettingKey& row : SettingKeys) {
+        if (!Numbered(row)) {
+            keys.append({row.setting, row.section.toString(), row.key.toString(), row.written(state, 0)});
+            continue;
+        }
+        for (std::size_t i = 0; i < entries; ++i)
+            keys.append({row.setting, row.section.toString(), QString::number(i + 1), row.written(state, i)});
+    }
+    return keys;
+}
+
+QList<KeyValue> KeysOfSetting(const QList<KeyValue>& keys, Setting setting) {
+    QList<KeyValue> result;
+    std::ranges::copy_if(keys, std::back_inserter(result),
+                         [setting](const KeyValue& kv) { return kv.setting == setting; });
+    return result;
+}
+
+// Of the keys to write, those of the settings whose written form differs between then and now, in the
+// order of a full save.
+QList<KeyValue> ChangedKeys(const QList<KeyValue>& now, const QList<KeyValue>& then,
+                            const QList<KeyValue>& toWrite) {
+    QList<KeyValue> keys;
+    std::ranges::copy_if(toWrite, std::back_inserter(keys), [&](const KeyValue& kv) {
+        return KeysOfSetting(now, kv.setting) != KeysOfSetting(then, kv.setting);
+    });
+    return keys;
+}
 
 // What this process last loaded or saved, to see whether another one has written the file since.
 struct Snapshot {
@@ -34,93 +158,6 @@ struct Snapshot {
     bool diverged = false; // the file once held changes of another process: write only our own changes
 };
 Snapshot snapshot;
-
-QString DateText(DateValue day) {
-    return QString::fromStdString(DateToText(day));
-}
-
-// 0 to 15 for a decimal or hexadecimal digit, 99 for anything else.
-int DigitValue(QChar c) {
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return 99;
-}
-
-int ReadInteger(const ProfileFile& file, const QString& section, const QString& key, int defaultValue) {
-    const QString text = file.value(section, key, QString::number(defaultValue));
-    return ReadWholeNumber(text).value_or(defaultValue);
-}
-
-// A date text that TextToDate rejects gives 0.
-DateValue ReadDate(const ProfileFile& file, const QString& section, const QString& key,
-                   DateValue defaultValue) {
-    try {
-        return TextToDate(file.value(section, key, DateText(defaultValue)).toStdString());
-    } catch (const EConvertError&) {
-        return 0;
-    }
-}
-
-std::size_t ValidEntries(const CountdownStateRecord& state) {
-    return std::min<std::size_t>(state.AnzahlFeiertage, MaxFeiertage);
-}
-
-// Every key a save writes, in the order it writes them.
-QList<KeyValue> KeysToWrite(const CountdownStateRecord& state) {
-    QList<KeyValue> keys;
-    const std::size_t entries = ValidEntries(state);
-    for (std::size_t i = 0; i < entries; ++i)
-        keys.append(
-            {Setting::Feiertage, FeiertageNamen, QString::number(i + 1), FromUtf8(state.Feiertage[i].Name)});
-    for (std::size_t i = 0; i < entries; ++i)
-        keys.append(
-            {Setting::Feiertage, FeiertageDatum, QString::number(i + 1), DateText(state.Feiertage[i].Datum)});
-    keys.append({Setting::Urlaubstage, Common, QStringLiteral("AnzahlUrlaubstage"),
-                 QString::number(state.AnzahlUrlaubstage)});
-    keys.append({Setting::Feiertage, Common, QStringLiteral("AnzahlFeiertage"), QString::number(entries)});
-    keys.append({Setting::ZielDatum, Common, QStringLiteral("ZielDatum"), DateText(state.ZielDatum)});
-    keys.append(
-        {Setting::ZielTagBeschr, Common, QStringLiteral("ZielTagBeschr"), FromUtf8(state.ZielTagBeschr)});
-    keys.append({Setting::NurWerktage, Common, QStringLiteral("NurWerktage"),
-                 state.NurWerktage ? QStringLiteral("1") : QStringLiteral("0")});
-    return keys;
-}
-
-QList<KeyValue> Of(const QList<KeyValue>& keys, Setting setting) {
-    QList<KeyValue> result;
-    for (const KeyValue& kv : keys) {
-        if (kv.setting == setting)
-            result.append(kv);
-    }
-    return result;
-}
-
-// Of the keys to write, those of the settings whose written form differs between then and now, in the
-// order of a full save.
-QList<KeyValue> ChangedKeys(const QList<KeyValue>& now, const QList<KeyValue>& then,
-                            const QList<KeyValue>& toWrite) {
-    const auto same = [](const KeyValue& x, const KeyValue& y) {
-        return x.section == y.section && x.key == y.key && x.value == y.value;
-    };
-    QList<Setting> changed;
-    for (const Setting setting : {Setting::Urlaubstage, Setting::Feiertage, Setting::ZielDatum,
-                                  Setting::ZielTagBeschr, Setting::NurWerktage}) {
-        const QList<KeyValue> a = Of(now, setting), b = Of(then, setting);
-        if (!std::equal(a.begin(), a.end(), b.begin(), b.end(), same))
-            changed.append(setting);
-    }
-    QList<KeyValue> keys;
-    for (const KeyValue& kv : toWrite) {
-        if (changed.contains(kv.setting))
-            keys.append(kv);
-    }
-    return keys;
-}
 
 [[noreturn]] void ThrowRefused(const QString& why) {
     throw EIniFileError(QStringLiteral("nach %1 kann nicht geschrieben werden\n%2")
@@ -159,10 +196,10 @@ std::optional<std::int32_t> ReadWholeNumber(QStringView text) {
         return std::nullopt;
     std::int64_t value = 0;
     for (; i < text.size(); ++i) {
-        const int digit = DigitValue(text[i]);
-        if (digit >= base)
+        const std::optional<int> digit = DigitValue(text[i]);
+        if (!digit || *digit >= base)
             return std::nullopt;
-        value = value * base + digit;
+        value = value * base + *digit;
         if (value > std::int64_t(1) << 31)
             return std::nullopt;
     }
@@ -174,26 +211,19 @@ std::optional<std::int32_t> ReadWholeNumber(QStringView text) {
 }
 
 void LoadSettingsFrom(const ProfileFile& file, CountdownStateRecord& state) {
-    state.AnzahlUrlaubstage = static_cast<std::uint8_t>(
-        ReadInteger(file, Common, QStringLiteral("AnzahlUrlaubstage"), state.AnzahlUrlaubstage));
-    const auto feiertage = static_cast<std::uint8_t>(
-        ReadInteger(file, Common, QStringLiteral("AnzahlFeiertage"), state.AnzahlFeiertage));
-    state.AnzahlFeiertage = std::min<std::uint8_t>(feiertage, MaxFeiertage);
-    state.ZielTagBeschr =
-        file.value(Common, QStringLiteral("ZielTagBeschr"), FromUtf8(state.ZielTagBeschr)).toStdString();
-    state.ZielDatum = ReadDate(file, Common, QStringLiteral("ZielDatum"), state.ZielDatum);
-    state.NurWerktage =
-        ReadInteger(file, Common, QStringLiteral("NurWerktage"), state.NurWerktage ? 1 : 0) != 0;
-
-    const std::size_t entries = ValidEntries(state);
-    for (std::size_t i = 0; i < entries; ++i) {
-        FeiertagEntry& entry = state.Feiertage[i];
-        const QString name = file.value(FeiertageNamen, QString::number(i + 1), FromUtf8(entry.Name));
-        entry.Name = CutFeiertagName(name.toStdString());
+    // The single keys first: the holiday count says how many numbered keys there are to read.
+    const auto readRow = [&](const SettingKey& row, std::size_t entry, QStringView key) {
+        row.read(state, entry, file.value(row.section, key, row.written(state, entry)));
+    };
+    for (const SettingKey& row : SettingKeys) {
+        if (!Numbered(row))
+            readRow(row, 0, row.key);
     }
-    for (std::size_t i = 0; i < entries; ++i) {
-        FeiertagEntry& entry = state.Feiertage[i];
-        entry.Datum = ReadDate(file, FeiertageDatum, QString::number(i + 1), entry.Datum);
+    const std::size_t entries = ValidFeiertage(state).size();
+    for (const SettingKey& row : SettingKeys) {
+        if (Numbered(row))
+            for (std::size_t i = 0; i < entries; ++i)
+                readRow(row, i, QString::number(i + 1));
     }
 }
 
@@ -210,7 +240,7 @@ std::optional<QString> LoadSettings() {
                    "Die Einstellungsdatei %1 kann nicht gelesen werden. %2\n\nFristuhr beginnt mit "
                    "den Grundeinstellungen und lässt die Datei, wie sie ist.")
             .arg(SettingsFilePath(), contents.reason);
-    LoadSettingsFrom(ProfileFile::FromBytes(contents.bytes), CountdownState);
+    LoadSettingsFrom(ProfileFile::fromBytes(contents.bytes), CountdownState);
     snapshot.state = CountdownState;
     return std::nullopt;
 }
@@ -226,7 +256,7 @@ void SaveSettings() {
                                     "ersetzt. %1")
                          .arg(contents.reason));
 
-    const ProfileFile onDisk = ProfileFile::FromBytes(contents.bytes);
+    const ProfileFile onDisk = ProfileFile::fromBytes(contents.bytes);
     QList<KeyValue> keys = KeysToWrite(CountdownState);
     // A file removed meanwhile gets the whole state; one that another instance wrote, our changes only.
     const bool diverged = snapshot.taken && contents.status != FileRead::Status::Missing &&

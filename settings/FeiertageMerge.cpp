@@ -7,8 +7,8 @@
 namespace {
 
 std::vector<FeiertagEntry> Entries(const CountdownStateRecord& state) {
-    const auto count = std::min<std::size_t>(state.AnzahlFeiertage, MaxFeiertage);
-    return {state.Feiertage.begin(), state.Feiertage.begin() + static_cast<std::ptrdiff_t>(count)};
+    const auto valid = ValidFeiertage(state);
+    return {valid.begin(), valid.end()};
 }
 
 bool Same(const FeiertagEntry& a, const FeiertagEntry& b) {

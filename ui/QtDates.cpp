@@ -1,19 +1,19 @@
-// QtDates: both count whole days, from 30.12.1899 and from the start of the Julian period.
+// QtDates: DateValue and QDate meet in std::chrono's calendar dates.
 #include "QtDates.h"
 
-#include <cmath>
+#include "FRU_Date.h"
 
-namespace {
-constexpr qint64 JulianDayOfDayZero = 2415019; // 30.12.1899
-}
+using namespace std::chrono;
 
 QDate ToQDate(DateValue value) {
-    const double day = std::trunc(value);
-    if (!(std::abs(day) < 1e12))
+    const DateValue day = WholeDay(value);
+    if (!(day >= MinDateValue && day <= MaxDateValue))
         return {};
-    return QDate::fromJulianDay(static_cast<qint64>(day) + JulianDayOfDayZero);
+    const year_month_day ymd{ToSysDays(day)};
+    return {static_cast<int>(ymd.year()), static_cast<int>(static_cast<unsigned>(ymd.month())),
+            static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
 
 DateValue ToDateValue(QDate date) {
-    return static_cast<DateValue>(date.toJulianDay() - JulianDayOfDayZero);
+    return ToDateValue(year{date.year()} / date.month() / date.day());
 }

@@ -5,7 +5,7 @@
 
 #include <QDate>
 
-// The day of value; an invalid QDate for a value outside QDate's range.
+// The day of value; an invalid QDate for a value outside 01.01.0001 to 31.12.9999.
 QDate ToQDate(DateValue value);
 
 DateValue ToDateValue(QDate date);

@@ -11,6 +11,8 @@
 #include "MessageBoxes.h"
 #include "Utf8.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -102,7 +104,7 @@ void TTageEingabeForm::WorkdaysOnlyCheckBoxClick() {
     FeiertageComboBox->setEnabled(on);
     UrlaubMaskEdit->setEnabled(on);
     FeiertagLoeschenButton->setEnabled(on);
-    FeiertagHinzufuegenButton->setEnabled(on && CountdownState.AnzahlFeiertage < MaxFeiertage);
+    FeiertagHinzufuegenButton->setEnabled(on && !FeiertageFull(CountdownState));
 }
 
 void TTageEingabeForm::setZielDatum(DateValue day) {
@@ -122,9 +124,10 @@ void TTageEingabeForm::setBeschreibung(const QString& text) {
 }
 
 void TTageEingabeForm::fillFeiertage(const CountdownStateRecord& state) {
-    for (std::size_t i = 0; i < state.AnzahlFeiertage; ++i)
-        addLine(FeiertagZeile(state.Feiertage[i]));
-    FeiertageComboBox->setCurrentIndex(state.AnzahlFeiertage != 0 ? 0 : -1);
+    const auto entries = ValidFeiertage(state);
+    for (const FeiertagEntry& entry : entries)
+        addLine(FeiertagZeile(entry));
+    FeiertageComboBox->setCurrentIndex(entries.empty() ? -1 : 0);
 }
 
 // Each line goes to its place in ascending order of the text, so by day of the month first.
@@ -163,10 +166,10 @@ void TTageEingabeForm::FeiertagHinzufuegenButtonClick() {
     TNeuerFeiertagForm dialog(this);
     if (dialog.exec() == QDialog::Accepted &&
         AppendFeiertag(CountdownState, dialog.name().toStdString(), dialog.day())) {
-        addLine(FeiertagZeile(CountdownState.Feiertage[CountdownState.AnzahlFeiertage - 1u]));
+        addLine(FeiertagZeile(ValidFeiertage(CountdownState).back()));
         FeiertageComboBox->setCurrentIndex(0);
     }
-    FeiertagHinzufuegenButton->setEnabled(CountdownState.AnzahlFeiertage < MaxFeiertage);
+    FeiertagHinzufuegenButton->setEnabled(!FeiertageFull(CountdownState));
 }
 
 void TTageEingabeForm::FeiertagLoeschenButtonClick() {
@@ -175,12 +178,10 @@ void TTageEingabeForm::FeiertagLoeschenButtonClick() {
         return;
     const QString line = FeiertageComboBox->itemText(selected);
     FeiertageComboBox->removeItem(selected);
-    for (std::size_t i = 0; i < CountdownState.AnzahlFeiertage; ++i) {
-        if (FeiertagZeile(CountdownState.Feiertage[i]) == line) {
-            RemoveFeiertag(CountdownState, i);
-            break;
-        }
-    }
+    const auto entries = ValidFeiertage(CountdownState);
+    const auto found = std::ranges::find(entries, line, FeiertagZeile);
+    if (found != entries.end())
+        RemoveFeiertag(CountdownState, static_cast<std::size_t>(found - entries.begin()));
     FeiertageComboBox->setCurrentIndex(-1);
     FeiertagHinzufuegenButton->setEnabled(true);
 }

@@ -106,16 +106,16 @@ private Q_SLOTS:
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, expected);
-        QCOMPARE(ProfileFile::FromBytes(file).value(section, key, QStringLiteral("<default>")), expected);
+        QCOMPARE(ProfileFile::fromBytes(file).value(section, key, QStringLiteral("<default>")), expected);
     }
 
     void readKeepsAtMost2047Characters() {
         const QString value = QString(2046, u'x') + QStringLiteral("\U0001F334yz"); // a pair at 2047
-        const ProfileFile file = ProfileFile::FromBytes("[a]\nk=" + value.toUtf8() + "\n");
+        const ProfileFile file = ProfileFile::fromBytes("[a]\nk=" + value.toUtf8() + "\n");
         const QString read = file.value(u"a", u"k", {});
         QCOMPARE(read, value.left(2048)); // 2047 characters, the last of them a pair
         const QString split = QString(2047, u'x') + QStringLiteral("\U0001F334");
-        QCOMPARE(ProfileFile::FromBytes("[a]\nk=" + split.toUtf8()).value(u"a", u"k", {}),
+        QCOMPARE(ProfileFile::fromBytes("[a]\nk=" + split.toUtf8()).value(u"a", u"k", {}),
                  QString(2047, u'x'));
     }
 
@@ -177,13 +177,13 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QByteArray, after);
 
-        ProfileFile file = ProfileFile::FromBytes(before);
+        ProfileFile file = ProfileFile::fromBytes(before);
         file.setValue(section, key, value);
         QCOMPARE(file.toBytes(), after);
         // What was written reads back, line breaks turned into blanks.
         QString expected = value;
         expected.replace(u'\r', u' ').replace(u'\n', u' ').replace(QChar(u'\0'), u' ');
-        QCOMPARE(ProfileFile::FromBytes(file.toBytes()).value(section, key, QStringLiteral("<default>")),
+        QCOMPARE(ProfileFile::fromBytes(file.toBytes()).value(section, key, QStringLiteral("<default>")),
                  expected);
     }
 
@@ -208,31 +208,31 @@ private Q_SLOTS:
     void encodingRoundTrips() {
         QFETCH(QByteArray, bytes);
         QFETCH(ProfileFile::Encoding, encoding);
-        const ProfileFile file = ProfileFile::FromBytes(bytes);
+        const ProfileFile file = ProfileFile::fromBytes(bytes);
         QCOMPARE(file.encoding(), encoding);
         QCOMPARE(file.toBytes(), bytes);
     }
 
     void windows1252StaysWhereEveryCharacterFits() {
-        ProfileFile file = ProfileFile::FromBytes("[a]\r\nn=M\xE4rz\r\n");
+        ProfileFile file = ProfileFile::fromBytes("[a]\r\nn=M\xE4rz\r\n");
         file.setValue(u"a", u"k", u"Preis 5 €");
         QCOMPARE(file.toBytes(), QByteArray("[a]\r\nn=M\xE4rz\r\nk=Preis 5 \x80\r\n"));
     }
 
     void characterOutsideWindows1252MakesTheFileUtf8() {
-        ProfileFile file = ProfileFile::FromBytes("[a]\r\nn=M\xE4rz\r\n");
+        ProfileFile file = ProfileFile::fromBytes("[a]\r\nn=M\xE4rz\r\n");
         file.setValue(u"a", u"k", u"Łódź 🌴");
         const QByteArray bytes = file.toBytes();
         QCOMPARE(bytes, QStringLiteral("[a]\r\nn=März\r\nk=Łódź 🌴\r\n").toUtf8());
-        QCOMPARE(ProfileFile::FromBytes(bytes).value(u"a", u"n", {}), QStringLiteral("März"));
+        QCOMPARE(ProfileFile::fromBytes(bytes).value(u"a", u"n", {}), QStringLiteral("März"));
     }
 
     // "Ã¤" in Windows-1252 is C3 A4, which would read back as UTF-8 "ä".
     void windows1252ThatWouldReadAsUtf8IsWrittenAsUtf8() {
-        ProfileFile file = ProfileFile::FromBytes("[a]\r\nk=\xE4\r\n");
+        ProfileFile file = ProfileFile::fromBytes("[a]\r\nk=\xE4\r\n");
         file.setValue(u"a", u"k", u"Ã¤");
         QCOMPARE(file.toBytes(), QStringLiteral("[a]\r\nk=Ã¤\r\n").toUtf8());
-        QCOMPARE(ProfileFile::FromBytes(file.toBytes()).value(u"a", u"k", {}), QStringLiteral("Ã¤"));
+        QCOMPARE(ProfileFile::fromBytes(file.toBytes()).value(u"a", u"k", {}), QStringLiteral("Ã¤"));
     }
 
     void defaultLosesItsTrailingBlanks_data() {
@@ -251,12 +251,12 @@ private Q_SLOTS:
     void defaultLosesItsTrailingBlanks() {
         QFETCH(QString, defaultValue);
         QFETCH(QString, expected);
-        QCOMPARE(ProfileFile::FromBytes("[a]\n").value(u"a", u"k", defaultValue), expected);
+        QCOMPARE(ProfileFile::fromBytes("[a]\n").value(u"a", u"k", defaultValue), expected);
     }
 
     // "[ Common ]" is the section Common for Windows: a save must change it, not add a second one.
     void blanksAroundASectionNameAreTheSameSection() {
-        ProfileFile file = ProfileFile::FromBytes("[ \tCommon\t ]\r\nk=1\r\n");
+        ProfileFile file = ProfileFile::fromBytes("[ \tCommon\t ]\r\nk=1\r\n");
         file.setValue(u"Common", u"k", u"2");
         file.setValue(u"common", u"j", u"3");
         QCOMPARE(file.toBytes(), QByteArray("[ \tCommon\t ]\r\nk=2\r\nj=3\r\n"));
@@ -279,7 +279,7 @@ private Q_SLOTS:
             }
             return bytes;
         };
-        ProfileFile file = ProfileFile::FromBytes(utf16(u"[Feiertage_Namen]\r\n1=Mariä Himmelfahrt\r\n"_s));
+        ProfileFile file = ProfileFile::fromBytes(utf16(u"[Feiertage_Namen]\r\n1=Mariä Himmelfahrt\r\n"_s));
         QCOMPARE(file.encoding(),
                  littleEndian ? ProfileFile::Encoding::Utf16LE : ProfileFile::Encoding::Utf16BE);
         QCOMPARE(file.value(u"Feiertage_Namen", u"1", {}), u"Mariä Himmelfahrt"_s);
@@ -289,12 +289,12 @@ private Q_SLOTS:
             utf16(u"[Feiertage_Namen]\r\n1=Mariä Himmelfahrt\r\n[Common]\r\nZielTagBeschr=Łódź 🌴\r\n"_s));
         // An odd last byte is kept as it was.
         const QByteArray odd = utf16(u"[a]\r\nk=1\r\n"_s) + 'x';
-        QCOMPARE(ProfileFile::FromBytes(odd).toBytes(), odd);
+        QCOMPARE(ProfileFile::fromBytes(odd).toBytes(), odd);
     }
 
     // A Windows-1252 file behind a UTF-8 byte-order mark: the mark is no part of the first section's name.
     void byteOrderMarkBeforeWindows1252() {
-        ProfileFile file = ProfileFile::FromBytes("\xEF\xBB\xBF[Common]\r\nZielTagBeschr=M\xE4rz\r\n");
+        ProfileFile file = ProfileFile::fromBytes("\xEF\xBB\xBF[Common]\r\nZielTagBeschr=M\xE4rz\r\n");
         QCOMPARE(file.value(u"Common", u"ZielTagBeschr", {}), u"März"_s);
         file.setValue(u"Common", u"NurWerktage", u"1");
         QCOMPARE(file.toBytes(),
@@ -303,7 +303,7 @@ private Q_SLOTS:
 
     // Behind the mark too, Windows-1252 bytes that would read back as UTF-8 go out as UTF-8.
     void windows1252BehindAMarkThatWouldReadAsUtf8IsWrittenAsUtf8() {
-        ProfileFile file = ProfileFile::FromBytes("\xEF\xBB\xBF[a]\nk=\xE4\n");
+        ProfileFile file = ProfileFile::fromBytes("\xEF\xBB\xBF[a]\nk=\xE4\n");
         file.setValue(u"a", u"k", u"Ã¤"); // C3 A4 in Windows-1252
         QCOMPARE(file.toBytes(), QByteArray("\xEF\xBB\xBF[a]\nk=\xC3\x83\xC2\xA4\n"));
     }

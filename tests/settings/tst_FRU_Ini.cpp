@@ -283,7 +283,7 @@ private Q_SLOTS:
         QVERIFY(!LoadSettings());
         CountdownState.AnzahlFeiertage = 1;
         SaveSettings();
-        const ProfileFile file = ProfileFile::FromBytes(ReadAll(ini_));
+        const ProfileFile file = ProfileFile::fromBytes(ReadAll(ini_));
         QCOMPARE(file.value(u"Feiertage_Namen", u"2", {}), QStringLiteral("b"));
         QCOMPARE(file.value(u"Feiertage_Namen", u"3", {}), QStringLiteral("c"));
         QCOMPARE(file.value(u"Common", u"AnzahlFeiertage", {}), QStringLiteral("1"));
