@@ -1,13 +1,11 @@
 // Every control of the four windows shows its whole text and glyph inside its designed rectangle, measured
 // with the metrics of the style the program uses (Fusion).
 #include "ApplicationStart.h"
-#include "Clock.h"
+#include "Controls.h"
 #include "FRU_Date.h"
 #include "FRU_Main.h"
 #include "ModalDriver.h"
-#include "ProgramPath.h"
-#include "Recorder.h"
-#include "TestFiles.h"
+#include "WindowFixture.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>
@@ -122,23 +120,22 @@ QStringList Misfits(QWidget* window) {
 class TestDesignedSizes : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    Recorder recorder_;
+    WindowFixture fixture_;
 
 private Q_SLOTS:
-    void initTestCase() {
-        UseDesignStyle({});
-        ProgramPath::SetFixedPath(dir_.filePath(u"fristuhr"_s));
-        Clock::SetFixedToday(ToDateValue(2026y / December / 15));
+    void initTestCase() { UseDesignStyle({}); }
+
+    void init() {
+        fixture_.start(ToDateValue(2026y / December / 15));
         // The widest texts the windows show: a two-digit day and month, workdays, a vacation count.
-        WriteAll(
-            dir_.filePath(u"Fristuhr.INI"_s),
+        fixture_.writeSettings(
             "[Feiertage_Namen]\n1=Heiligabend\n[Feiertage_Datum]\n1=24.12.2026\n[Common]\nAnzahlFeiertage=1\n"
             "ZielDatum=28.12.2026\nNurWerktage=1\nAnzahlUrlaubstage=255\nZielTagBeschr=Weihnachtsurlaub\n");
     }
 
+    void cleanup() { fixture_.stop(); }
+
     void everyWindowFits() {
-        CountdownState = {};
         TFristuhrMainForm form(false);
         form.show();
         QCOMPARE(Misfits(&form), QStringList{});
@@ -150,15 +147,15 @@ private Q_SLOTS:
                 holiday = Misfits(inner);
                 inner->close();
             });
-            Child<QPushButton>(dialog, "FeiertagHinzufuegenButton")->click();
+            Control<QPushButton>(dialog, "FeiertagHinzufuegenButton")->click();
             dialog->close();
         });
-        Child<QPushButton>(&form, "AnpassenBitBtn")->click();
+        Control<QPushButton>(&form, "AnpassenBitBtn")->click();
         WhenModalOpens([&](QWidget* dialog) {
             about = Misfits(dialog);
             dialog->close();
         });
-        QTest::mouseClick(Child<QWidget>(&form, "Image2"), Qt::LeftButton, {}, {10, 10});
+        QTest::mouseClick(Control<QWidget>(&form, "Image2"), Qt::LeftButton, {}, {10, 10});
         QCOMPARE(editor, QStringList{});
         QCOMPARE(holiday, QStringList{});
         QCOMPARE(about, QStringList{});

@@ -1,22 +1,23 @@
 // Tests of the About dialog, opened from the main window's picture.
+#include "Controls.h"
+#include "FRU_Date.h"
 #include "FRU_Decl.h"
 #include "FRU_Main.h"
 #include "ModalDriver.h"
 #include "ProgramPath.h"
-#include "Recorder.h"
+#include "WindowFixture.h"
 
 #include <QAccessible>
 #include <QLabel>
-#include <QTemporaryDir>
 #include <QTest>
 
+using namespace std::chrono;
 using namespace Qt::StringLiterals;
 
 class TestFRU_Abt : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    Recorder recorder_;
+    WindowFixture fixture_;
 
     // Clicks the main window's picture and lets inside work on the About dialog, which must be closed after.
     void openAbout(const QString& programPath, const std::function<void(QWidget*)>& inside) {
@@ -28,38 +29,40 @@ class TestFRU_Abt : public QObject {
             opened = true;
             inside(about);
             if (about->isVisible())
-                QTest::mouseClick(Child<QWidget>(about, "Image1"), Qt::LeftButton, {}, {100, 100});
+                QTest::mouseClick(Control<QWidget>(about, "Image1"), Qt::LeftButton, {}, {100, 100});
         });
-        QTest::mouseClick(Child<QWidget>(&form, "Image2"), Qt::LeftButton, {}, {10, 10});
+        QTest::mouseClick(Control<QWidget>(&form, "Image2"), Qt::LeftButton, {}, {10, 10});
         QVERIFY(opened);
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }
 
 private Q_SLOTS:
-    void init() { CountdownState = {}; }
+    void init() { fixture_.start(ToDateValue(2026y / December / 15)); }
+
+    void cleanup() { fixture_.stop(); }
 
     void aboutAsDesigned() {
         openAbout(QStringLiteral(FRISTUHR_PROGRAM), [](QWidget* about) {
             QCOMPARE(about->windowTitle(), u"Info über Quindal's Fristuhr"_s);
             QCOMPARE(about->size(), QSize(380, 421));
-            QCOMPARE(Child<QLabel>(about, "VersionLabel")->text(), u"Version 1.0.3.2"_s);
-            QCOMPARE(Child<QLabel>(about, "VersionLabel")->pos(), QPoint(168, 311));
-            auto* picture = Child<QLabel>(about, "Image1");
+            QCOMPARE(Control<QLabel>(about, "VersionLabel")->text(), u"Version 1.0.3.2"_s);
+            QCOMPARE(Control<QLabel>(about, "VersionLabel")->pos(), QPoint(168, 311));
+            auto* picture = Control<QLabel>(about, "Image1");
             QCOMPARE(picture->geometry(), QRect(5, 1, 370, 300));
             QCOMPARE(picture->pixmap().size(), QSize(370, 297));
-            QCOMPARE(Child<QLabel>(about, "Label3")->text(),
+            QCOMPARE(Control<QLabel>(about, "Label3")->text(),
                      u"Klicken Sie mit der Maus in das Bild, um die Info zu beenden."_s);
             QCOMPARE(
-                Child<QLabel>(about, "Label4")->text(),
+                Control<QLabel>(about, "Label4")->text(),
                 u"Aufruf-Parameter \"CHECK\" verbirgt den ANPASSEN-Button; gut geeignet für das Einfügen in "
                 "das AUTOSTART-Menü."_s);
-            QCOMPARE(Child<QLabel>(about, "Label6")->text(),
+            QCOMPARE(Control<QLabel>(about, "Label6")->text(),
                      u"Internet:"_s + QString(54, u' ') + u"EMaill:"_s);
-            QVERIFY(Child<QLabel>(about, "Label2")->font().italic());
-            QVERIFY(Child<QLabel>(about, "Label5")->font().bold());
+            QVERIFY(Control<QLabel>(about, "Label2")->font().italic());
+            QVERIFY(Control<QLabel>(about, "Label5")->font().bold());
             // The wrapped texts fit their designed height.
             for (const char* name : {"Label1", "Label4"}) {
-                auto* label = Child<QLabel>(about, name);
+                auto* label = Control<QLabel>(about, name);
                 QVERIFY2(label->heightForWidth(label->width()) <= label->height(), name);
             }
             QVERIFY(QTest::qWaitForWindowActive(about));
@@ -70,11 +73,11 @@ private Q_SLOTS:
     void onlyThePictureCloses() {
         openAbout(QStringLiteral(FRISTUHR_PROGRAM), [](QWidget* about) {
             for (const char* name : {"Label1", "Label3", "VersionLabel"})
-                QTest::mouseClick(Child<QWidget>(about, name), Qt::LeftButton);
+                QTest::mouseClick(Control<QWidget>(about, name), Qt::LeftButton);
             QTest::mouseClick(about, Qt::LeftButton, {}, {378, 419});
             QTest::keyClick(about, Qt::Key_Escape);
             QVERIFY(about->isVisible());
-            QTest::mouseClick(Child<QWidget>(about, "Image1"), Qt::LeftButton, {}, {10, 10});
+            QTest::mouseClick(Control<QWidget>(about, "Image1"), Qt::LeftButton, {}, {10, 10});
             QVERIFY(!about->isVisible());
         });
     }
@@ -95,7 +98,7 @@ private Q_SLOTS:
                 return;
             }
             QAccessibleInterface* picture =
-                QAccessible::queryAccessibleInterface(Child<QWidget>(about, "Image1"));
+                QAccessible::queryAccessibleInterface(Control<QWidget>(about, "Image1"));
             QCOMPARE(picture->text(QAccessible::Name), u"Info beenden"_s);
             QVERIFY(picture->actionInterface());
             QCOMPARE(picture->actionInterface()->actionNames(),
@@ -111,7 +114,7 @@ private Q_SLOTS:
         TFristuhrMainForm form(false);
         form.show();
         QAccessibleInterface* picture =
-            QAccessible::queryAccessibleInterface(Child<QWidget>(&form, "Image2"));
+            QAccessible::queryAccessibleInterface(Control<QWidget>(&form, "Image2"));
         QCOMPARE(picture->text(QAccessible::Name), u"Info und ein paar Erklärungen"_s);
         QCOMPARE(picture->role(), QAccessible::Button);
         bool opened = false;
@@ -121,14 +124,14 @@ private Q_SLOTS:
         });
         picture->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(opened);
-        QCOMPARE(QAccessible::queryAccessibleInterface(Child<QWidget>(&form, "ZielTagMaskEdit"))
+        QCOMPARE(QAccessible::queryAccessibleInterface(Control<QWidget>(&form, "ZielTagMaskEdit"))
                      ->text(QAccessible::Name),
                  u"Ziel-Datum"_s);
     }
 
     void programWithoutVersionShowsZeros() {
-        openAbout(dir_.filePath(u"fristuhr"_s), [](QWidget* about) {
-            QCOMPARE(Child<QLabel>(about, "VersionLabel")->text(), u"Version 0.0.0.0"_s);
+        openAbout(fixture_.folder() + u"/fristuhr"_s, [](QWidget* about) {
+            QCOMPARE(Control<QLabel>(about, "VersionLabel")->text(), u"Version 0.0.0.0"_s);
         });
     }
 };

@@ -1,6 +1,7 @@
 // Tests of the main window on the offscreen platform: start-up modes, the countdown line, closing.
 #include "ApplicationStart.h"
 #include "Clock.h"
+#include "Controls.h"
 #include "FRU_Date.h"
 #include "FRU_Main.h"
 #include "KeyboardFocus.h"
@@ -8,9 +9,9 @@
 #include "MaskedEdit.h"
 #include "ModalDriver.h"
 #include "ProgramPath.h"
-#include "Recorder.h"
 #include "SystemClose.h"
 #include "TestFiles.h"
+#include "WindowFixture.h"
 
 #include <csignal>
 #include <memory>
@@ -23,8 +24,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
-#include <QWindow>
 #include <QTest>
+#include <QWindow>
 
 using namespace std::chrono;
 using namespace Qt::StringLiterals;
@@ -48,56 +49,35 @@ QByteArray Settings(DateValue ziel, bool werktage, int urlaub = 0) {
 class TestFRU_Main : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    QString ini_;
-    std::unique_ptr<Recorder> recorder_;
+    WindowFixture fixture_;
 
-    void writeSettings(const QByteArray& bytes) { WriteAll(ini_, bytes); }
-
-    template <typename T> static T* child(QWidget* form, const char* name) {
-        T* widget = form->findChild<T*>(QLatin1StringView(name));
-        if (!widget)
-            qFatal("no control %s", name);
-        return widget;
-    }
+    void writeSettings(const QByteArray& bytes) { fixture_.writeSettings(bytes); }
 
     // The line's four moving controls, left edges and the number's right edge.
     static QList<int> positions(QWidget* form) {
-        return {child<QLabel>(form, "StaticTageLabel")->x(),
-                child<QLabel>(form, "TageLabel")->geometry().right(),
-                child<QWidget>(form, "ZielTagMaskEdit")->x(), child<QLabel>(form, "ZielTagBeschrLabel")->x(),
-                child<QLabel>(form, "Label2")->x()};
+        return {Control<QLabel>(form, "StaticTageLabel")->x(),
+                Control<QLabel>(form, "TageLabel")->geometry().right(),
+                Control<QWidget>(form, "ZielTagMaskEdit")->x(),
+                Control<QLabel>(form, "ZielTagBeschrLabel")->x(), Control<QLabel>(form, "Label2")->x()};
     }
 
     static void verifyLayout(QWidget* form, bool werktage) {
-        auto* caption = child<QLabel>(form, "StaticTageLabel");
-        auto* number = child<QLabel>(form, "TageLabel");
-        auto* date = child<QWidget>(form, "ZielTagMaskEdit");
+        auto* caption = Control<QLabel>(form, "StaticTageLabel");
+        auto* number = Control<QLabel>(form, "TageLabel");
+        auto* date = Control<QWidget>(form, "ZielTagMaskEdit");
         QCOMPARE(date->x(), werktage ? 156 : 146);
         QCOMPARE(caption->x(), date->x() - TextWidth(caption, caption->text()) - 3);
         QCOMPARE(number->x() + number->width(), caption->x() + 52);
-        QCOMPARE(child<QLabel>(form, "ZielTagBeschrLabel")->x(), caption->x());
-        QCOMPARE(child<QLabel>(form, "Label2")->x(), 217);
+        QCOMPARE(Control<QLabel>(form, "ZielTagBeschrLabel")->x(), caption->x());
+        QCOMPARE(Control<QLabel>(form, "Label2")->x(), 217);
         for (QWidget* control : {static_cast<QWidget*>(caption), static_cast<QWidget*>(number), date})
             QCOMPARE(control->y(), control == date ? 30 : 34);
     }
 
 private Q_SLOTS:
-    void init() {
-        QVERIFY(dir_.isValid());
-        QFile::remove(dir_.filePath(QStringLiteral("Fristuhr.INI")));
-        QDir(dir_.path()).rmdir(QStringLiteral("Fristuhr.INI"));
-        ProgramPath::SetFixedPath(dir_.filePath(QStringLiteral("fristuhr")));
-        ini_ = dir_.filePath(QStringLiteral("Fristuhr.INI"));
-        Clock::SetFixedToday(Today);
-        CountdownState = {};
-        recorder_ = std::make_unique<Recorder>();
-    }
+    void init() { fixture_.start(Today); }
 
-    void cleanup() {
-        recorder_.reset();
-        Clock::SetFixedToday(std::nullopt);
-    }
+    void cleanup() { fixture_.stop(); }
 
     void checkArgument_data() {
         QTest::addColumn<QStringList>("arguments");
@@ -154,32 +134,32 @@ private Q_SLOTS:
             writeSettings(Settings(ziel, false));
 
         TFristuhrMainForm form(check);
-        auto* anpassenButton = child<QPushButton>(&form, "AnpassenBitBtn");
+        auto* anpassenButton = Control<QPushButton>(&form, "AnpassenBitBtn");
         QCOMPARE(anpassenButton->isVisibleTo(&form), anpassen);
         QCOMPARE(anpassenButton->isEnabled(), anpassen);
-        QCOMPARE(child<QPushButton>(&form, "OkBitBtn")->geometry(), QRect(okLeft, 77, 75, 25));
+        QCOMPARE(Control<QPushButton>(&form, "OkBitBtn")->geometry(), QRect(okLeft, 77, 75, 25));
         QCOMPARE(form.checkMode(), checkMode);
-        QCOMPARE(recorder_->events, events);
+        QCOMPARE(fixture_.recorder().events, events);
 
         form.show();
         if (closes) {
             QTRY_VERIFY(!form.isVisible());
-            QVERIFY(QFile::exists(ini_));
+            QVERIFY(QFile::exists(fixture_.settingsFile()));
         } else {
             QTest::qWait(50);
             QVERIFY(form.isVisible());
         }
-        QCOMPARE(recorder_->events, events);
+        QCOMPARE(fixture_.recorder().events, events);
     }
 
     void checkWithFiveDaysLeft() {
         writeSettings(Settings(Today + 5, false));
         TFristuhrMainForm form(true);
-        QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), QStringLiteral("5"));
-        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(),
+        QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), QStringLiteral("5"));
+        QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->text(),
                  QStringLiteral("Noch          Tage bis zum"));
-        QCOMPARE(child<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("20.12.2026"));
-        QCOMPARE(child<QLabel>(&form, "ZielTagBeschrLabel")->text(), QStringLiteral("Weihnachten"));
+        QCOMPARE(Control<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("20.12.2026"));
+        QCOMPARE(Control<QLabel>(&form, "ZielTagBeschrLabel")->text(), QStringLiteral("Weihnachten"));
     }
 
     void windowAsDesigned() {
@@ -191,31 +171,31 @@ private Q_SLOTS:
                                         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
         QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
         QCOMPARE(form.font().pixelSize(), 11);
-        QCOMPARE(child<QLabel>(&form, "Label1")->font().pixelSize(), 8);
-        QCOMPARE(child<QLabel>(&form, "Label1")->text(),
+        QCOMPARE(Control<QLabel>(&form, "Label1")->font().pixelSize(), 8);
+        QCOMPARE(Control<QLabel>(&form, "Label1")->text(),
                  QStringLiteral("<- Info und ein paar Erklärungen...."));
-        QCOMPARE(child<QLabel>(&form, "TageLabel")->palette().color(QPalette::WindowText), QColor(Qt::red));
-        QCOMPARE(child<QLabel>(&form, "Image2")->geometry(), QRect(5, 1, 46, 35));
-        QVERIFY(child<QPushButton>(&form, "OkBitBtn")->isDefault());
-        QCOMPARE(child<QPushButton>(&form, "AnpassenBitBtn")->text(), QStringLiteral("&Anpassen"));
-        QVERIFY(child<QLineEdit>(&form, "ZielTagMaskEdit")->isReadOnly());
-        QCOMPARE(child<QLineEdit>(&form, "ZielTagMaskEdit")->geometry(), QRect(146, 30, 64, 21));
+        QCOMPARE(Control<QLabel>(&form, "TageLabel")->palette().color(QPalette::WindowText), QColor(Qt::red));
+        QCOMPARE(Control<QLabel>(&form, "Image2")->geometry(), QRect(5, 1, 46, 35));
+        QVERIFY(Control<QPushButton>(&form, "OkBitBtn")->isDefault());
+        QCOMPARE(Control<QPushButton>(&form, "AnpassenBitBtn")->text(), QStringLiteral("&Anpassen"));
+        QVERIFY(Control<QLineEdit>(&form, "ZielTagMaskEdit")->isReadOnly());
+        QCOMPARE(Control<QLineEdit>(&form, "ZielTagMaskEdit")->geometry(), QRect(146, 30, 64, 21));
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        QCOMPARE(QApplication::focusWidget(), child<QWidget>(&form, "OkBitBtn"));
+        QCOMPARE(QApplication::focusWidget(), Control<QWidget>(&form, "OkBitBtn"));
     }
 
     // No target date: the designed texts stay where they were designed, and nothing is computed.
     void noTargetShowsTheDesignedLine() {
         TFristuhrMainForm form(false);
-        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->pos(), QPoint(24, 34));
-        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(),
+        QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->pos(), QPoint(24, 34));
+        QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->text(),
                  QStringLiteral("Noch          Tage bis zum"));
-        QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), QString());
-        QCOMPARE(child<QLabel>(&form, "TageLabel")->geometry().right() + 1, 76);
-        QCOMPARE(child<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("  .  .    "));
-        QCOMPARE(child<QLabel>(&form, "ZielTagBeschrLabel")->x(), 49);
-        QCOMPARE(recorder_->events, QStringList{});
+        QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), QString());
+        QCOMPARE(Control<QLabel>(&form, "TageLabel")->geometry().right() + 1, 76);
+        QCOMPARE(Control<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("  .  .    "));
+        QCOMPARE(Control<QLabel>(&form, "ZielTagBeschrLabel")->x(), 49);
+        QCOMPARE(fixture_.recorder().events, QStringList{});
         QCOMPARE(CountdownState.RestTage, 0);
     }
 
@@ -246,10 +226,10 @@ private Q_SLOTS:
         QFETCH(QString, caption);
         writeSettings(Settings(ziel, werktage));
         TFristuhrMainForm form(false);
-        QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), number);
-        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(), caption);
+        QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), number);
+        QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->text(), caption);
         verifyLayout(&form, werktage);
-        QCOMPARE(recorder_->events, QStringList{});
+        QCOMPARE(fixture_.recorder().events, QStringList{});
 
         const QList<int> before = positions(&form);
         form.UpdateCountdownDisplay();
@@ -259,18 +239,18 @@ private Q_SLOTS:
     void calendarPluralKeepsTheDesignedPlaces() {
         writeSettings(Settings(Today + 5, false));
         TFristuhrMainForm form(false);
-        auto* caption = child<QLabel>(&form, "StaticTageLabel");
+        auto* caption = Control<QLabel>(&form, "StaticTageLabel");
         const int designedWidth = TextWidth(caption, caption->text());
         QCOMPARE(caption->x(), 146 - designedWidth - 3);
-        QCOMPARE(child<QLabel>(&form, "TageLabel")->geometry().right() + 1, caption->x() + 52);
-        QCOMPARE(child<QLabel>(&form, "ZielTagBeschrLabel")->x(), caption->x());
+        QCOMPARE(Control<QLabel>(&form, "TageLabel")->geometry().right() + 1, caption->x() + 52);
+        QCOMPARE(Control<QLabel>(&form, "ZielTagBeschrLabel")->x(), caption->x());
     }
 
     void switchingToWorkdaysAndBack() {
         writeSettings(Settings(Today + 10, false));
         TFristuhrMainForm form(false);
         const QList<int> calendar = positions(&form);
-        auto* caption = child<QLabel>(&form, "StaticTageLabel");
+        auto* caption = Control<QLabel>(&form, "StaticTageLabel");
         const int shortWidth = TextWidth(caption, caption->text());
 
         CountdownState.NurWerktage = true;
@@ -305,16 +285,16 @@ private Q_SLOTS:
         QFETCH(QStringList, events);
         writeSettings(Settings(Today + 14, true, urlaub));
         TFristuhrMainForm form(false);
-        QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), number);
-        QCOMPARE(recorder_->events, events);
+        QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), number);
+        QCOMPARE(fixture_.recorder().events, events);
     }
 
     void cancelledEditorWithoutTargetShowsZero() {
         TFristuhrMainForm form(false);
         form.UpdateCountdownDisplay();
-        QCOMPARE(recorder_->events, QStringList{u"beep"_s});
-        QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), QStringLiteral("0"));
-        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(),
+        QCOMPARE(fixture_.recorder().events, QStringList{u"beep"_s});
+        QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), QStringLiteral("0"));
+        QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->text(),
                  QStringLiteral("Noch          Tage bis zum"));
         verifyLayout(&form, false);
     }
@@ -323,13 +303,13 @@ private Q_SLOTS:
         TFristuhrMainForm form(false);
         CountdownState.ZielDatum = MaxDateValue + 1;
         form.ShowZielDatum();
-        QCOMPARE(recorder_->events,
+        QCOMPARE(fixture_.recorder().events,
                  QStringList{u"Fehler: Ungültiges Ziel-Datum in der INI-Datei abgelegt!"_s});
         QCOMPARE(CountdownState.ZielDatum, 0.0);
-        QCOMPARE(child<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("  .  .    "));
+        QCOMPARE(Control<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("  .  .    "));
         form.UpdateCountdownDisplay();
-        QCOMPARE(recorder_->events.last(), QStringLiteral("beep"));
-        QCOMPARE(child<QLabel>(&form, "TageLabel")->text(), QStringLiteral("0"));
+        QCOMPARE(fixture_.recorder().events.last(), QStringLiteral("beep"));
+        QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), QStringLiteral("0"));
     }
 
     void enterClosesAndSaves() {
@@ -342,33 +322,34 @@ private Q_SLOTS:
         QVERIFY(form.isVisible());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QVERIFY(!form.isVisible());
-        QFile file(ini_);
+        QFile file(fixture_.settingsFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("NurWerktage=0"));
     }
 
     void refusedSaveAsksBeforeClosing() {
-        QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("Fristuhr.INI")));
+        QVERIFY(QDir(fixture_.folder()).mkdir(QStringLiteral("Fristuhr.INI")));
         TFristuhrMainForm form(false);
         form.show();
-        QCOMPARE(recorder_->events.size(), 1); // the folder in the file's place could not be read
-        QVERIFY(
-            recorder_->events.front().startsWith(u"Fehler: Die Einstellungsdatei %1 kann nicht gelesen "
-                                                 u"werden. An ihrer Stelle steht ein Ordner."_s.arg(ini_)));
-        recorder_->events.clear();
+        QCOMPARE(fixture_.recorder().events.size(), 1); // the folder in the file's place could not be read
+        QVERIFY(fixture_.recorder().events.front().startsWith(
+            u"Fehler: Die Einstellungsdatei %1 kann nicht gelesen "
+            u"werden. An ihrer Stelle steht ein Ordner."_s.arg(fixture_.settingsFile())));
+        fixture_.recorder().events.clear();
         const QString question =
             u"close without saving? nach %1 kann nicht geschrieben werden\nDie vorhandene Datei kann nicht "
-            u"gelesen werden und wird darum nicht ersetzt. An ihrer Stelle steht ein Ordner."_s.arg(ini_);
+            u"gelesen werden und wird darum nicht ersetzt. An ihrer Stelle steht ein Ordner."_s.arg(
+                fixture_.settingsFile());
 
-        recorder_->closeWithoutSaving = false;
+        fixture_.recorder().closeWithoutSaving = false;
         form.close();
         QVERIFY(form.isVisible());
-        QCOMPARE(recorder_->events, QStringList{question});
+        QCOMPARE(fixture_.recorder().events, QStringList{question});
 
-        recorder_->closeWithoutSaving = true;
-        child<QPushButton>(&form, "OkBitBtn")->click();
+        fixture_.recorder().closeWithoutSaving = true;
+        Control<QPushButton>(&form, "OkBitBtn")->click();
         QVERIFY(!form.isVisible());
-        QCOMPARE(recorder_->events, (QStringList{question, question}));
+        QCOMPARE(fixture_.recorder().events, (QStringList{question, question}));
     }
 
     // A close request from the system (a real signal) closes the window as OK does, after ending the
@@ -400,20 +381,20 @@ private Q_SLOTS:
             std::raise(signal);
         } else {
             WhenModalOpens([&](QWidget* editor) {
-                QTest::keyClicks(Child<QLineEdit>(editor, "ZielTagBeschreibungsEdit"), u" und Neujahr"_s);
+                QTest::keyClicks(Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit"), u" und Neujahr"_s);
                 if (dialogs == 1)
                     return signalAndWait(editor);
                 WhenModalOpens([&](QWidget* holiday) {
-                    QTest::keyClicks(Child<QLineEdit>(holiday, "FeiertagsNameEdit"), u"Silvester"_s);
+                    QTest::keyClicks(Control<QLineEdit>(holiday, "FeiertagsNameEdit"), u"Silvester"_s);
                     signalAndWait(holiday);
                 });
-                Child<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
+                Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
                 QTRY_VERIFY(!editor->isVisible());
             });
-            child<QPushButton>(&form, "AnpassenBitBtn")->click();
+            Control<QPushButton>(&form, "AnpassenBitBtn")->click();
         }
         QTRY_VERIFY(!form.isVisible());
-        QCOMPARE(ReadAll(ini_), Settings(Today + 10, true) + "AnzahlFeiertage=0\n");
+        QCOMPARE(ReadAll(fixture_.settingsFile()), Settings(Today + 10, true) + "AnzahlFeiertage=0\n");
     }
 
     // A normal top-level window, so taskbars list it; no buttons asked for in its title bar.
@@ -432,8 +413,8 @@ private Q_SLOTS:
     void dateFieldCoversTheComma() {
         writeSettings(Settings(Today + 10, true));
         TFristuhrMainForm form(false);
-        auto* comma = child<QLabel>(&form, "Label2");
-        auto* date = child<QWidget>(&form, "ZielTagMaskEdit");
+        auto* comma = Control<QLabel>(&form, "Label2");
+        auto* date = Control<QWidget>(&form, "ZielTagMaskEdit");
         const QRect overlap = comma->geometry() & date->geometry();
         QVERIFY(!overlap.isEmpty());
         QCOMPARE(form.childAt(overlap.center()), date);
@@ -452,16 +433,16 @@ private Q_SLOTS:
 
     // A settings file that cannot be read: the message says which and why; the defaults are shown.
     void unreadableFileIsReported() {
-        QCOMPARE(mkfifo(QFile::encodeName(ini_).constData(), 0600), 0);
+        QCOMPARE(mkfifo(QFile::encodeName(fixture_.settingsFile()).constData(), 0600), 0);
         TFristuhrMainForm form(false);
         QCOMPARE(
-            recorder_->events,
+            fixture_.recorder().events,
             QStringList{u"Fehler: Die Einstellungsdatei %1 kann nicht gelesen werden. An ihrer Stelle steht "
                         u"keine gewöhnliche Datei.\n\nFristuhr beginnt mit den Grundeinstellungen und lässt "
-                        u"die Datei, wie sie ist."_s.arg(ini_)});
-        QCOMPARE(child<QLabel>(&form, "StaticTageLabel")->text(),
+                        u"die Datei, wie sie ist."_s.arg(fixture_.settingsFile())});
+        QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->text(),
                  QStringLiteral("Noch          Tage bis zum"));
-        QDir(dir_.path()).remove(u"Fristuhr.INI"_s);
+        QDir(fixture_.folder()).remove(u"Fristuhr.INI"_s);
     }
 };
 

@@ -1,5 +1,6 @@
 // Tests of the settings editor and the new-holiday dialog, driven from the main window's Anpassen button.
 #include "Clock.h"
+#include "Controls.h"
 #include "DatePicker.h"
 #include "FRU_Date.h"
 #include "FRU_FTEd.h"
@@ -9,8 +10,8 @@
 #include "ModalDriver.h"
 #include "ProgramPath.h"
 #include "QtDates.h"
-#include "Recorder.h"
 #include "TestFiles.h"
+#include "WindowFixture.h"
 #include "fru_entr.h"
 
 #include <memory>
@@ -53,11 +54,11 @@ QStringList Lines(QComboBox* list) {
 // Adds a holiday through the new-holiday dialog; the editor must be open.
 void AddHoliday(QWidget* editor, const QString& name, QDate day) {
     WhenModalOpens([=](QWidget* dialog) {
-        QTest::keyClicks(Child<QLineEdit>(dialog, "FeiertagsNameEdit"), name);
-        Child<DatePicker>(dialog, "Feiertags_DateTimePicker")->setDate(day);
-        Child<QPushButton>(dialog, "OkBitBtn")->click();
+        QTest::keyClicks(Control<QLineEdit>(dialog, "FeiertagsNameEdit"), name);
+        Control<DatePicker>(dialog, "Feiertags_DateTimePicker")->setDate(day);
+        Control<QPushButton>(dialog, "OkBitBtn")->click();
     });
-    Child<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
+    Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
 }
 
 } // namespace
@@ -65,13 +66,11 @@ void AddHoliday(QWidget* editor, const QString& name, QDate day) {
 class TestFru_entr : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
-    QString ini_;
-    std::unique_ptr<Recorder> recorder_;
+    WindowFixture fixture_;
     std::unique_ptr<TFristuhrMainForm> form_;
 
     void start(const QByteArray& settings) {
-        WriteAll(ini_, settings);
+        fixture_.writeSettings(settings);
         form_ = std::make_unique<TFristuhrMainForm>(false);
         form_->show();
     }
@@ -80,9 +79,9 @@ class TestFru_entr : public QObject {
     void edit(const std::function<void(QWidget*)>& inside, const char* leaveWith = "BitBtn1") {
         WhenModalOpens([=](QWidget* editor) {
             inside(editor);
-            Child<QPushButton>(editor, leaveWith)->click();
+            Control<QPushButton>(editor, leaveWith)->click();
         });
-        Child<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
+        Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
     }
 
     static QByteArray ThreeHolidays() {
@@ -93,20 +92,11 @@ class TestFru_entr : public QObject {
     }
 
 private Q_SLOTS:
-    void init() {
-        QVERIFY(dir_.isValid());
-        QFile::remove(dir_.filePath(u"Fristuhr.INI"_s));
-        ProgramPath::SetFixedPath(dir_.filePath(u"fristuhr"_s));
-        ini_ = dir_.filePath(u"Fristuhr.INI"_s);
-        Clock::SetFixedToday(Today);
-        CountdownState = {};
-        recorder_ = std::make_unique<Recorder>();
-    }
+    void init() { fixture_.start(Today); }
 
     void cleanup() {
         form_.reset();
-        recorder_.reset();
-        Clock::SetFixedToday(std::nullopt);
+        fixture_.stop();
     }
 
     void editorAsDesigned() {
@@ -116,15 +106,15 @@ private Q_SLOTS:
             QCOMPARE(editor->windowTitle(), u"Fristuhr: Tage-Eingabe-Editor"_s);
             QCOMPARE(editor->size(), QSize(345, 255));
             QVERIFY(QTest::qWaitForWindowActive(editor));
-            QCOMPARE(QApplication::focusWidget(), Child<QWidget>(editor, "BitBtn1"));
-            QVERIFY(Child<QPushButton>(editor, "BitBtn1")->isDefault());
-            QCOMPARE(Child<QWidget>(editor, "UrlaubMaskEdit")->geometry(), QRect(161, 86, 65, 21));
-            QCOMPARE(Child<QWidget>(editor, "FeiertageComboBox")->geometry(), QRect(161, 111, 177, 21));
-            QCOMPARE(Child<QWidget>(editor, "ZielDatum_DateTimePicker")->toolTip(),
+            QCOMPARE(QApplication::focusWidget(), Control<QWidget>(editor, "BitBtn1"));
+            QVERIFY(Control<QPushButton>(editor, "BitBtn1")->isDefault());
+            QCOMPARE(Control<QWidget>(editor, "UrlaubMaskEdit")->geometry(), QRect(161, 86, 65, 21));
+            QCOMPARE(Control<QWidget>(editor, "FeiertageComboBox")->geometry(), QRect(161, 111, 177, 21));
+            QCOMPARE(Control<QWidget>(editor, "ZielDatum_DateTimePicker")->toolTip(),
                      u"Datum, an dem \"Schluss\" ist ...."_s);
             // Tab order: OK, the panel's controls, Abbrechen.
             QStringList order;
-            QWidget* w = Child<QWidget>(editor, "BitBtn1");
+            QWidget* w = Control<QWidget>(editor, "BitBtn1");
             for (int i = 0; i < 9; ++i, w = w->nextInFocusChain()) {
                 while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty() ||
                        w->objectName().startsWith(u"qt_"_s))
@@ -143,22 +133,22 @@ private Q_SLOTS:
     void noTargetOpensAt12June2000AndOkMakesItTheTarget() {
         start({});
         edit([](QWidget* editor) {
-            QCOMPARE(Child<DatePicker>(editor, "ZielDatum_DateTimePicker")->date(), QDate(2000, 6, 12));
+            QCOMPARE(Control<DatePicker>(editor, "ZielDatum_DateTimePicker")->date(), QDate(2000, 6, 12));
         });
         QCOMPARE(CountdownState.ZielDatum, ToDateValue(2000y / June / 12));
-        QCOMPARE(Child<MaskedEdit>(form_.get(), "ZielTagMaskEdit")->maskedText(), u"12.06.2000"_s);
-        QCOMPARE(Child<QLabel>(form_.get(), "TageLabel")->text(), u"0"_s);
+        QCOMPARE(Control<MaskedEdit>(form_.get(), "ZielTagMaskEdit")->maskedText(), u"12.06.2000"_s);
+        QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"0"_s);
     }
 
     void okWithoutChangesChangesNothing() {
         start(ThreeHolidays());
         const QString before = State();
         edit([](QWidget* editor) {
-            QCOMPARE(Child<DatePicker>(editor, "ZielDatum_DateTimePicker")->date(), QDate(2026, 12, 29));
-            QCOMPARE(Child<MaskedEdit>(editor, "UrlaubMaskEdit")->maskedText(), u"  2"_s);
-            QVERIFY(Child<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->isChecked());
-            QCOMPARE(Child<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->text(), u"Ziel"_s);
-            QCOMPARE(Child<QComboBox>(editor, "FeiertageComboBox")->currentIndex(), 0);
+            QCOMPARE(Control<DatePicker>(editor, "ZielDatum_DateTimePicker")->date(), QDate(2026, 12, 29));
+            QCOMPARE(Control<MaskedEdit>(editor, "UrlaubMaskEdit")->maskedText(), u"  2"_s);
+            QVERIFY(Control<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->isChecked());
+            QCOMPARE(Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->text(), u"Ziel"_s);
+            QCOMPARE(Control<QComboBox>(editor, "FeiertageComboBox")->currentIndex(), 0);
         });
         QCOMPARE(State(), before);
     }
@@ -168,19 +158,19 @@ private Q_SLOTS:
         const QString before = State();
         edit(
             [](QWidget* editor) {
-                Child<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"anders"_s);
-                Child<MaskedEdit>(editor, "UrlaubMaskEdit")->setMaskedText(u"  9"_s);
-                Child<DatePicker>(editor, "ZielDatum_DateTimePicker")->setDate(QDate(2030, 1, 1));
+                Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"anders"_s);
+                Control<MaskedEdit>(editor, "UrlaubMaskEdit")->setMaskedText(u"  9"_s);
+                Control<DatePicker>(editor, "ZielDatum_DateTimePicker")->setDate(QDate(2030, 1, 1));
                 AddHoliday(editor, u"D"_s, QDate(2026, 12, 17));
-                Child<QComboBox>(editor, "FeiertageComboBox")->setCurrentIndex(0); // "01.12.2026 (B)"
-                Child<QPushButton>(editor, "FeiertagLoeschenButton")->click();
-                Child<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->setChecked(false);
+                Control<QComboBox>(editor, "FeiertageComboBox")->setCurrentIndex(0); // "01.12.2026 (B)"
+                Control<QPushButton>(editor, "FeiertagLoeschenButton")->click();
+                Control<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->setChecked(false);
             },
             "AbbruchBitBtn");
         QCOMPARE(State(), QString(before).replace(u"24.12.2026 (A);01.12.2026 (B);05.01.2027 (C);"_s,
                                                   u"24.12.2026 (A);05.01.2027 (C);17.12.2026 (D);"_s));
         // 16.-29.12.2026: 10 workdays, less 24.12. and 17.12., less 2 vacation days.
-        QCOMPARE(Child<QLabel>(form_.get(), "TageLabel")->text(), u"6"_s);
+        QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"6"_s);
     }
 
     void vacationField_data() {
@@ -200,13 +190,14 @@ private Q_SLOTS:
         QFETCH(int, urlaub);
         start("[Common]\nZielDatum=29.12.2026\nNurWerktage=1\nAnzahlUrlaubstage=4\n");
         edit([&](QWidget* editor) {
-            auto* edit = Child<MaskedEdit>(editor, "UrlaubMaskEdit");
+            auto* edit = Control<MaskedEdit>(editor, "UrlaubMaskEdit");
             QVERIFY(edit->setMaskedText(field));
             if (urlaub < 0) {
-                Child<QPushButton>(editor, "BitBtn1")->click();
+                Control<QPushButton>(editor, "BitBtn1")->click();
                 QVERIFY(editor->isVisible());
-                QCOMPARE(recorder_->events.size(), 1);
-                QVERIFY(recorder_->events.front().startsWith(u"Fehler: Bitte höchstens 255 Urlaubstage"_s));
+                QCOMPARE(fixture_.recorder().events.size(), 1);
+                QVERIFY(fixture_.recorder().events.front().startsWith(
+                    u"Fehler: Bitte höchstens 255 Urlaubstage"_s));
                 edit->setMaskedText(u"  1"_s);
             }
         });
@@ -216,7 +207,7 @@ private Q_SLOTS:
     void clearedVacationFieldIsZero() {
         start("[Common]\nZielDatum=29.12.2026\nNurWerktage=1\nAnzahlUrlaubstage=4\n");
         edit([](QWidget* editor) {
-            auto* edit = Child<MaskedEdit>(editor, "UrlaubMaskEdit");
+            auto* edit = Control<MaskedEdit>(editor, "UrlaubMaskEdit");
             edit->setFocus();
             edit->selectAll();
             QTest::keyClick(edit, Qt::Key_Delete);
@@ -243,11 +234,11 @@ private Q_SLOTS:
             settings += QByteArray::number(i) + "=" + QByteArray::number(i) + ".1.2027\n";
         start(settings);
         edit([&](QWidget* editor) {
-            auto* box = Child<QCheckBox>(editor, "WorkdaysOnlyCheckBox");
-            auto* add = Child<QPushButton>(editor, "FeiertagHinzufuegenButton");
-            const QList<QWidget*> others{Child<QWidget>(editor, "FeiertageComboBox"),
-                                         Child<QWidget>(editor, "UrlaubMaskEdit"),
-                                         Child<QWidget>(editor, "FeiertagLoeschenButton")};
+            auto* box = Control<QCheckBox>(editor, "WorkdaysOnlyCheckBox");
+            auto* add = Control<QPushButton>(editor, "FeiertagHinzufuegenButton");
+            const QList<QWidget*> others{Control<QWidget>(editor, "FeiertageComboBox"),
+                                         Control<QWidget>(editor, "UrlaubMaskEdit"),
+                                         Control<QWidget>(editor, "FeiertagLoeschenButton")};
             auto enabled = [&](bool on, bool addOn) {
                 for (QWidget* w : others)
                     QCOMPARE(w->isEnabled(), on);
@@ -261,7 +252,7 @@ private Q_SLOTS:
             box->setChecked(true);
             enabled(true, holidays < 30);
             if (holidays == 30) {
-                Child<QPushButton>(editor, "FeiertagLoeschenButton")->click();
+                Control<QPushButton>(editor, "FeiertagLoeschenButton")->click();
                 QVERIFY(add->isEnabled());
             }
             if (holidays >= 29) {
@@ -275,8 +266,8 @@ private Q_SLOTS:
     void deleteWithNothingSelectedChangesNothing() {
         start(ThreeHolidays());
         edit([](QWidget* editor) {
-            auto* list = Child<QComboBox>(editor, "FeiertageComboBox");
-            auto* remove = Child<QPushButton>(editor, "FeiertagLoeschenButton");
+            auto* list = Control<QComboBox>(editor, "FeiertageComboBox");
+            auto* remove = Control<QPushButton>(editor, "FeiertagLoeschenButton");
             remove->click();
             QCOMPARE(list->count(), 2);
             QCOMPARE(list->currentIndex(), -1);
@@ -291,7 +282,7 @@ private Q_SLOTS:
     void deleteWithAnEmptyListChangesNothing() {
         start("[Common]\nNurWerktage=1\n");
         edit([](QWidget* editor) {
-            Child<QPushButton>(editor, "FeiertagLoeschenButton")->click();
+            Control<QPushButton>(editor, "FeiertagLoeschenButton")->click();
             QCOMPARE(CountdownState.AnzahlFeiertage, 0);
         });
     }
@@ -299,16 +290,16 @@ private Q_SLOTS:
     void deleteFromTheMiddleKeepsTheOrderDownToTheFile() {
         start(ThreeHolidays());
         edit([](QWidget* editor) {
-            auto* list = Child<QComboBox>(editor, "FeiertageComboBox");
+            auto* list = Control<QComboBox>(editor, "FeiertageComboBox");
             list->setCurrentIndex(0); // "01.12.2026 (B)", the table's second entry
-            Child<QPushButton>(editor, "FeiertagLoeschenButton")->click();
+            Control<QPushButton>(editor, "FeiertagLoeschenButton")->click();
         });
         edit([](QWidget* editor) {
-            QCOMPARE(Lines(Child<QComboBox>(editor, "FeiertageComboBox")),
+            QCOMPARE(Lines(Control<QComboBox>(editor, "FeiertageComboBox")),
                      (QStringList{u"05.01.2027 (C)"_s, u"24.12.2026 (A)"_s}));
         });
         form_->close();
-        QFile file(ini_);
+        QFile file(fixture_.settingsFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray saved = file.readAll();
         QVERIFY(saved.contains("[Feiertage_Namen]\n1=A\n2=C\n3=C\n"));
@@ -322,7 +313,7 @@ private Q_SLOTS:
             AddHoliday(editor, u"Heiligabend"_s, QDate(2001, 12, 24));
             AddHoliday(editor, u"Neujahr"_s, QDate(2002, 1, 5));
             AddHoliday(editor, u"Advent"_s, QDate(2001, 12, 1));
-            auto* list = Child<QComboBox>(editor, "FeiertageComboBox");
+            auto* list = Control<QComboBox>(editor, "FeiertageComboBox");
             QCOMPARE(Lines(list), (QStringList{u"01.12.2001 (Advent)"_s, u"05.01.2002 (Neujahr)"_s,
                                                u"24.12.2001 (Heiligabend)"_s}));
             QCOMPARE(list->currentIndex(), 0);
@@ -339,10 +330,10 @@ private Q_SLOTS:
     void addedHolidayLowersTheCount() {
         QFETCH(QByteArray, button);
         start("[Common]\nZielDatum=29.12.2026\nNurWerktage=1\n");
-        QCOMPARE(Child<QLabel>(form_.get(), "TageLabel")->text(), u"10"_s);
+        QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"10"_s);
         edit([](QWidget* editor) { AddHoliday(editor, u"Weihnachten"_s, QDate(2026, 12, 25)); },
              button.constData());
-        QCOMPARE(Child<QLabel>(form_.get(), "TageLabel")->text(), u"9"_s);
+        QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"9"_s);
     }
 
     void longNameIsCutTo25Characters() {
@@ -356,8 +347,8 @@ private Q_SLOTS:
     void unshowableTargetOpensAtTheNearestDay() {
         start("[Common]\nZielDatum=1.1.0050\n");
         edit([&](QWidget* editor) {
-            QCOMPARE(Child<DatePicker>(editor, "ZielDatum_DateTimePicker")->date(), QDate(100, 1, 1));
-            QCOMPARE(recorder_->events, QStringList{});
+            QCOMPARE(Control<DatePicker>(editor, "ZielDatum_DateTimePicker")->date(), QDate(100, 1, 1));
+            QCOMPARE(fixture_.recorder().events, QStringList{});
         });
     }
 
@@ -378,19 +369,19 @@ private Q_SLOTS:
             WhenModalOpens([&](QWidget* dialog) {
                 QCOMPARE(dialog->windowTitle(), u"Fristuhr: Feiertag neu eingeben ..."_s);
                 QCOMPARE(dialog->size(), QSize(272, 138));
-                auto* nameEdit = Child<QLineEdit>(dialog, "FeiertagsNameEdit");
+                auto* nameEdit = Control<QLineEdit>(dialog, "FeiertagsNameEdit");
                 QVERIFY(QTest::qWaitForWindowActive(dialog));
                 QCOMPARE(QApplication::focusWidget(), nameEdit);
-                QCOMPARE(Child<DatePicker>(dialog, "Feiertags_DateTimePicker")->date(), QDate(2000, 6, 12));
+                QCOMPARE(Control<DatePicker>(dialog, "Feiertags_DateTimePicker")->date(), QDate(2000, 6, 12));
                 QTest::keyClick(dialog, Qt::Key_Escape);
                 QVERIFY(dialog->isVisible());
                 QTest::keyClicks(nameEdit, name);
                 if (ok)
                     QTest::keyClick(nameEdit, Qt::Key_Return);
                 else
-                    Child<QPushButton>(dialog, "abbruchBitBtn")->click();
+                    Control<QPushButton>(dialog, "abbruchBitBtn")->click();
             });
-            Child<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
+            Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
         });
         QCOMPARE(CountdownState.AnzahlFeiertage, ok ? 1 : 0);
         if (ok) {
@@ -405,21 +396,21 @@ private Q_SLOTS:
         const QString before = State();
         WhenModalOpens([&](QWidget* editor) {
             QCOMPARE(editor->windowFlags(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-            Child<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"anders"_s);
+            Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"anders"_s);
             WhenModalOpens([&](QWidget* dialog) {
                 QCOMPARE(dialog->windowFlags(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-                QTest::keyClicks(Child<QLineEdit>(dialog, "FeiertagsNameEdit"), u"D"_s);
+                QTest::keyClicks(Control<QLineEdit>(dialog, "FeiertagsNameEdit"), u"D"_s);
                 QVERIFY(dialog->close());
             });
-            Child<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
+            Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
             QVERIFY(editor->isVisible());
             QCOMPARE(CountdownState.AnzahlFeiertage, 3); // the closed dialog added nothing
             AddHoliday(editor, u"D"_s, QDate(2026, 12, 17));
             QVERIFY(editor->close());
         });
-        Child<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
+        Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
         QCOMPARE(State(), QString(before).append(u"17.12.2026 (D);"_s));
-        QCOMPARE(Child<QLabel>(form_.get(), "TageLabel")->text(), u"6"_s); // recounted with D
+        QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"6"_s); // recounted with D
     }
 
     // Enter presses the focused push button; anywhere else the default button, OK.
@@ -441,18 +432,18 @@ private Q_SLOTS:
         bool opened = false;
         WhenModalOpens([&](QWidget* editor) {
             QVERIFY(QTest::qWaitForWindowActive(editor));
-            Child<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"anders"_s);
-            QWidget* focused = Child<QWidget>(editor, qPrintable(focus));
+            Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"anders"_s);
+            QWidget* focused = Control<QWidget>(editor, qPrintable(focus));
             focused->setFocus();
             WhenModalOpens([&](QWidget* dialog) {
                 opened = true;
-                Child<QPushButton>(dialog, "abbruchBitBtn")->click();
+                Control<QPushButton>(dialog, "abbruchBitBtn")->click();
             });
             QTest::keyClick(focused, Qt::Key_Return);
             if (editor->isVisible())
-                Child<QPushButton>(editor, "AbbruchBitBtn")->click();
+                Control<QPushButton>(editor, "AbbruchBitBtn")->click();
         });
-        Child<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
+        Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
         QCOMPARE(opened, holidayDialogOpens);
         QCOMPARE(CountdownState.ZielTagBeschr == "anders", applied);
     }
@@ -463,15 +454,15 @@ private Q_SLOTS:
         start(ThreeHolidays());
         edit([](QWidget* editor) {
             QVERIFY(QTest::qWaitForWindowActive(editor));
-            auto* picker = Child<DatePicker>(editor, "ZielDatum_DateTimePicker");
+            auto* picker = Control<DatePicker>(editor, "ZielDatum_DateTimePicker");
             picker->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), Child<QWidget>(editor, "ZielTagBeschreibungsEdit"));
+            QCOMPARE(QApplication::focusWidget(), Control<QWidget>(editor, "ZielTagBeschreibungsEdit"));
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
             QCOMPARE(QApplication::focusWidget()->window(), editor);
             QVERIFY(QApplication::focusWidget() == picker || QApplication::focusWidget()->parent() == picker);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-            QCOMPARE(QApplication::focusWidget(), Child<QWidget>(editor, "FeiertageComboBox"));
+            QCOMPARE(QApplication::focusWidget(), Control<QWidget>(editor, "FeiertageComboBox"));
 
             picker->setFocus();
             const QDate before = picker->date();
@@ -497,27 +488,27 @@ private Q_SLOTS:
                 {"WorkdaysOnlyCheckBox", u"nur Werktage berücksichtigen"_s}};
             for (const auto& [name, accessible] : names) {
                 QAccessibleInterface* field =
-                    QAccessible::queryAccessibleInterface(Child<QWidget>(editor, name));
+                    QAccessible::queryAccessibleInterface(Control<QWidget>(editor, name));
                 QVERIFY(field);
                 QCOMPARE(field->text(QAccessible::Name), accessible);
             }
             // A drop-down list's name is its current line: its label is a relation.
             const auto labels =
-                QAccessible::queryAccessibleInterface(Child<QWidget>(editor, "FeiertageComboBox"))
+                QAccessible::queryAccessibleInterface(Control<QWidget>(editor, "FeiertageComboBox"))
                     ->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels.front().first->text(QAccessible::Name), u"Feiertage bis zum Zieldatum: "_s);
             WhenModalOpens([](QWidget* dialog) {
-                QCOMPARE(QAccessible::queryAccessibleInterface(Child<QWidget>(dialog, "FeiertagsNameEdit"))
+                QCOMPARE(QAccessible::queryAccessibleInterface(Control<QWidget>(dialog, "FeiertagsNameEdit"))
                              ->text(QAccessible::Name),
                          u"Name des Feiertages:"_s);
-                QCOMPARE(
-                    QAccessible::queryAccessibleInterface(Child<QWidget>(dialog, "Feiertags_DateTimePicker"))
-                        ->text(QAccessible::Name),
-                    u"Datum des neuen Feiertages:"_s);
-                Child<QPushButton>(dialog, "abbruchBitBtn")->click();
+                QCOMPARE(QAccessible::queryAccessibleInterface(
+                             Control<QWidget>(dialog, "Feiertags_DateTimePicker"))
+                             ->text(QAccessible::Name),
+                         u"Datum des neuen Feiertages:"_s);
+                Control<QPushButton>(dialog, "abbruchBitBtn")->click();
             });
-            Child<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
+            Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
         });
     }
 };

@@ -2,6 +2,7 @@
 // editor, the new-holiday dialog and the About dialog, each opened the way a user opens it.
 // Usage: fristuhr_pictures OUTPUT_DIR   (run on the offscreen platform; the same state gives the same files)
 #include "Clock.h"
+#include "Controls.h"
 #include "FRU_Date.h"
 #include "FRU_Main.h"
 #include "ModalDriver.h"
@@ -64,20 +65,20 @@ int main(int argc, char* argv[]) {
     WhenModalOpens([&](QWidget* editor) {
         ok &= Save(editor, out, "settings-editor.png");
         WhenModalOpens([&](QWidget* dialog) {
-            QTest::keyClicks(Child<QLineEdit>(dialog, "FeiertagsNameEdit"), QStringLiteral("Silvester"));
+            QTest::keyClicks(Control<QLineEdit>(dialog, "FeiertagsNameEdit"), QStringLiteral("Silvester"));
             ok &= Save(dialog, out, "new-holiday.png");
-            Child<QPushButton>(dialog, "abbruchBitBtn")->click();
+            Control<QPushButton>(dialog, "abbruchBitBtn")->click();
         });
-        Child<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
-        Child<QPushButton>(editor, "AbbruchBitBtn")->click();
+        Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
+        Control<QPushButton>(editor, "AbbruchBitBtn")->click();
     });
-    Child<QPushButton>(&main, "AnpassenBitBtn")->click();
+    Control<QPushButton>(&main, "AnpassenBitBtn")->click();
 
     ProgramPath::SetFixedPath(QString::fromLocal8Bit(FRISTUHR_PROGRAM)); // the version of the real program
     WhenModalOpens([&](QWidget* about) {
         ok &= Save(about, out, "about.png");
-        QTest::mouseClick(Child<QWidget>(about, "Image1"), Qt::LeftButton);
+        QTest::mouseClick(Control<QWidget>(about, "Image1"), Qt::LeftButton);
     });
-    QTest::mouseClick(Child<QWidget>(&main, "Image2"), Qt::LeftButton, {}, {10, 10});
+    QTest::mouseClick(Control<QWidget>(&main, "Image2"), Qt::LeftButton, {}, {10, 10});
     return ok ? 0 : 1;
 }

@@ -35,10 +35,3 @@ inline void WhenModalOpens(std::function<void(QWidget*)> answer) {
     });
     poll->start();
 }
-
-template <typename T> T* Child(QWidget* parent, const char* name) {
-    T* widget = parent->findChild<T*>(QLatin1StringView(name));
-    if (!widget)
-        qFatal("no control %s", name);
-    return widget;
-}

@@ -1,0 +1,44 @@
+// WindowFixture: what every window test starts from.
+#pragma once
+
+#include "Clock.h"
+#include "FRU_Decl.h"
+#include "ProgramPath.h"
+#include "Recorder.h"
+#include "TestFiles.h"
+
+#include <optional>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A temporary folder as the program's folder, with no settings file in it; today fixed; the state fresh;
+// a recorder in place of sounds and message boxes. start() from the test's init(), stop() from cleanup().
+class WindowFixture {
+public:
+    void start(DateValue today) {
+        QVERIFY(dir_.isValid());
+        QFile::remove(settingsFile());
+        QDir(dir_.path()).rmdir(QStringLiteral("Fristuhr.INI"));
+        ProgramPath::SetFixedPath(dir_.filePath(QStringLiteral("fristuhr")));
+        Clock::SetFixedToday(today);
+        CountdownState = {};
+        recorder_.emplace();
+    }
+
+    void stop() {
+        recorder_.reset();
+        Clock::SetFixedToday(std::nullopt);
+    }
+
+    QString folder() const { return dir_.path(); }
+    QString settingsFile() const { return dir_.filePath(QStringLiteral("Fristuhr.INI")); }
+    void writeSettings(const QByteArray& bytes) const { WriteAll(settingsFile(), bytes); }
+    Recorder& recorder() { return *recorder_; }
+
+private:
+    QTemporaryDir dir_;
+    std::optional<Recorder> recorder_;
+};
