@@ -1,6 +1,10 @@
 # Every test goes through fristuhr_add_test: one Qt Test executable, registered with CTest, run headless.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
 
+# Every test runs headless, with leaks and undefined behaviour reported where the sanitizers are built in.
+set(FRISTUHR_TEST_ENVIRONMENT
+    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1)
+
 # fristuhr_add_test(NAME SOURCES... [LIBS libs...])
 function(fristuhr_add_test name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
@@ -8,8 +12,7 @@ function(fristuhr_add_test name)
     target_link_libraries(${name} PRIVATE Fristuhr::options Qt6::Test ${arg_LIBS})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES TIMEOUT 180
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
+    set_tests_properties(${name} PROPERTIES TIMEOUT 180 ENVIRONMENT "${FRISTUHR_TEST_ENVIRONMENT}")
 endfunction()
 
 # fristuhr_add_unprivileged_run(TEST): runs an existing test again as user nobody when the suite runs as
@@ -17,6 +20,5 @@ endfunction()
 function(fristuhr_add_unprivileged_run name)
     add_test(NAME ${name}_unprivileged
              COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run_unprivileged.sh $<TARGET_FILE:${name}>)
-    set_tests_properties(${name}_unprivileged PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;ASAN_OPTIONS=detect_leaks=1:abort_on_error=1;UBSAN_OPTIONS=print_stacktrace=1")
+    set_tests_properties(${name}_unprivileged PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 ENVIRONMENT "${FRISTUHR_TEST_ENVIRONMENT}")
 endfunction()

@@ -1,7 +1,7 @@
 # fristuhr_stamp_version(TARGET VERSION): gives the program file an ELF package note with that version,
 # which `readelf --notes` shows and ReadFileVersion reads back.
 function(fristuhr_stamp_version target version)
-    set(FRISTUHR_NOTE_TYPE "deb")
+    set(FRISTUHR_NOTE_TYPE "${FRISTUHR_PACKAGE_TYPE}")
     set(FRISTUHR_NOTE_NAME "${target}")
     set(FRISTUHR_NOTE_VERSION "${version}")
     set(source "${CMAKE_CURRENT_BINARY_DIR}/${target}_package_note.cpp")

@@ -16,7 +16,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("read");
         QTest::addColumn<QString>("version"); // after starting from 9.9.9.9
 
-        QTest::newRow("the program") << QStringLiteral(FRISTUHR_PROGRAM) << true << u"1.0.3.2"_s;
+        QTest::newRow("the program") << QStringLiteral(FRISTUHR_PROGRAM) << true << QStringLiteral(FRISTUHR_VERSION);
         QTest::newRow("65535.0.0.1") << QStringLiteral(PROBE_DIR "/version_probe_65535") << true
                                      << u"65535.0.0.1"_s;
         QTest::newRow("two numbers") << QStringLiteral(PROBE_DIR "/version_probe_short") << true
@@ -59,7 +59,7 @@ private Q_SLOTS:
         file.close();
         std::uint16_t major = 1, minor = 2, release = 3, build = 4;
         QVERIFY(!ReadFileVersion(QFile::encodeName(path), major, minor, release, build));
-        QCOMPARE(major + minor + release + build, 10);
+        QCOMPARE((QList<int>{major, minor, release, build}), (QList<int>{1, 2, 3, 4}));
     }
 };
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks what a desktop needs: every file, the validators,
 # the installed program writing its settings beside itself, the autostart entry, and the uninstall.
-# Usage: check_install.sh SOURCE_DIR BUILD_DIR
+# Usage: check_install.sh SOURCE_DIR BUILD_DIR VERSION
 set -euo pipefail
 source_dir=$1
 build_dir=$2
+version=$3
 work=$(mktemp -d)
 manifest=$build_dir/install_manifest.txt
 saved_manifest=$work/saved_manifest
@@ -22,13 +23,13 @@ cp "$manifest" "$work/manifest"
 
 for file in lib/fristuhr/fristuhr share/applications/org.example.Fristuhr.desktop \
     share/metainfo/org.example.Fristuhr.metainfo.xml share/icons/hicolor/scalable/apps/org.example.Fristuhr.svg \
-    share/icons/hicolor/48x48/apps/org.example.Fristuhr.png share/icons/hicolor/256x256/apps/org.example.Fristuhr.png; do
+    share/fristuhr/org.example.Fristuhr-check.desktop share/icons/hicolor/48x48/apps/org.example.Fristuhr.png share/icons/hicolor/256x256/apps/org.example.Fristuhr.png; do
     [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 [ "$(readlink "$prefix/bin/fristuhr")" = ../lib/fristuhr/fristuhr ] || fail "bin/fristuhr is no link to the program"
 # Installed stripped, the version note kept.
 ! readelf -S "$prefix/lib/fristuhr/fristuhr" | grep -qE '\.debug_|\.symtab' || fail "the program was installed with symbols"
-readelf --notes "$prefix/lib/fristuhr/fristuhr" | grep -q '"version":"1.0.3.2"' || fail "stripping lost the version"
+readelf --notes "$prefix/lib/fristuhr/fristuhr" | grep -qF "\"version\":\"$version\"" || fail "stripping lost the version"
 grep -qx "StartupWMClass=org.example.Fristuhr" "$prefix/share/applications/org.example.Fristuhr.desktop" ||
     fail "the desktop entry names no window class"
 grep -qx "Exec=\"$prefix/bin/fristuhr\"" "$prefix/share/applications/org.example.Fristuhr.desktop" ||
@@ -36,6 +37,8 @@ grep -qx "Exec=\"$prefix/bin/fristuhr\"" "$prefix/share/applications/org.example
 desktop-file-validate "$prefix/share/applications/org.example.Fristuhr.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.example.Fristuhr.metainfo.xml" >/dev/null ||
     fail "metainfo"
+grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/org.example.Fristuhr.metainfo.xml" ||
+    fail "the metainfo names another version"
 
 # Started through the link, the program keeps its settings beside the real program file.
 printf '[Common]\nZielDatum=01.01.2001\n' >"$prefix/lib/fristuhr/Fristuhr.INI"
