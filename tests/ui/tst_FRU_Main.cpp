@@ -4,8 +4,8 @@
 #include "Controls.h"
 #include "FRU_Date.h"
 #include "FRU_Main.h"
+#include "HandlerGuard.h"
 #include "KeyboardFocus.h"
-#include "Labels.h"
 #include "MaskedEdit.h"
 #include "ModalDriver.h"
 #include "ProgramPath.h"
@@ -18,6 +18,7 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,12 +62,17 @@ class TestFRU_Main : public QObject {
                 Control<QLabel>(form, "ZielTagBeschrLabel")->x(), Control<QLabel>(form, "Label2")->x()};
     }
 
+    // The width of text in the window's font, measured without the program's own measure.
+    static int FontWidth(QWidget* form, const QString& text) {
+        return QFontMetrics(form->font()).horizontalAdvance(text);
+    }
+
     static void verifyLayout(QWidget* form, bool werktage) {
         auto* caption = Control<QLabel>(form, "StaticTageLabel");
         auto* number = Control<QLabel>(form, "TageLabel");
         auto* date = Control<QWidget>(form, "ZielTagMaskEdit");
         QCOMPARE(date->x(), werktage ? 156 : 146);
-        QCOMPARE(caption->x(), date->x() - TextWidth(caption, caption->text()) - 3);
+        QCOMPARE(caption->x(), date->x() - FontWidth(form, caption->text()) - 3);
         QCOMPARE(number->x() + number->width(), caption->x() + 52);
         QCOMPARE(Control<QLabel>(form, "ZielTagBeschrLabel")->x(), caption->x());
         QCOMPARE(Control<QLabel>(form, "Label2")->x(), 217);
@@ -192,11 +198,39 @@ private Q_SLOTS:
         QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->text(),
                  QStringLiteral("Noch          Tage bis zum"));
         QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), QString());
-        QCOMPARE(Control<QLabel>(&form, "TageLabel")->geometry().right() + 1, 76);
+        QCOMPARE(Control<QLabel>(&form, "TageLabel")->geometry(), QRect(73, 34, 3, 13)); // empty: one blank
         QCOMPARE(Control<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("  .  .    "));
-        QCOMPARE(Control<QLabel>(&form, "ZielTagBeschrLabel")->x(), 49);
+        QCOMPARE(Control<QLabel>(&form, "ZielTagBeschrLabel")->geometry(), QRect(49, 55, 3, 13));
         QCOMPARE(fixture_.recorder().events, QStringList{});
         QCOMPARE(CountdownState.RestTage, 0);
+    }
+
+    // A failure no handler catches ends that handler only: its message in the general error box, and the
+    // window goes on (here its OK button still closes it and saves).
+    void failureNoHandlerCatches_data() {
+        QTest::addColumn<bool>("standardException");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("with a message") << true << u"Quindal's Fristuhr: '31.02.' ist kein gültiges Datum"_s;
+        QTest::newRow("of an unknown kind") << false << u"Quindal's Fristuhr: Unbekannter Fehler"_s;
+    }
+
+    void failureNoHandlerCatches() {
+        QFETCH(bool, standardException);
+        QFETCH(QString, shown);
+        TFristuhrMainForm form(false);
+        form.show();
+        auto* failing = new QPushButton(&form);
+        ConnectGuarded(failing, &QPushButton::clicked, &form, [standardException] {
+            if (standardException)
+                throw EConvertError("'31.02.' ist kein gültiges Datum");
+            throw 42;
+        });
+        failing->click();
+        QCOMPARE(fixture_.recorder().events, QStringList{shown});
+        QVERIFY(form.isVisible());
+        Control<QPushButton>(&form, "OkBitBtn")->click();
+        QVERIFY(!form.isVisible());
+        QVERIFY(QFile::exists(fixture_.settingsFile()));
     }
 
     void countdownLine_data() {
@@ -240,7 +274,7 @@ private Q_SLOTS:
         writeSettings(Settings(Today + 5, false));
         TFristuhrMainForm form(false);
         auto* caption = Control<QLabel>(&form, "StaticTageLabel");
-        const int designedWidth = TextWidth(caption, caption->text());
+        const int designedWidth = FontWidth(&form, caption->text());
         QCOMPARE(caption->x(), 146 - designedWidth - 3);
         QCOMPARE(Control<QLabel>(&form, "TageLabel")->geometry().right() + 1, caption->x() + 52);
         QCOMPARE(Control<QLabel>(&form, "ZielTagBeschrLabel")->x(), caption->x());
@@ -251,12 +285,12 @@ private Q_SLOTS:
         TFristuhrMainForm form(false);
         const QList<int> calendar = positions(&form);
         auto* caption = Control<QLabel>(&form, "StaticTageLabel");
-        const int shortWidth = TextWidth(caption, caption->text());
+        const int shortWidth = FontWidth(&form, caption->text());
 
         CountdownState.NurWerktage = true;
         form.UpdateCountdownDisplay();
         verifyLayout(&form, true);
-        const int growth = TextWidth(caption, caption->text()) - shortWidth;
+        const int growth = FontWidth(&form, caption->text()) - shortWidth;
         QCOMPARE(caption->x(), calendar[0] - (growth - 10));
         const QList<int> workdays = positions(&form);
         form.UpdateCountdownDisplay();

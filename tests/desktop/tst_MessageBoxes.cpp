@@ -1,0 +1,118 @@
+// Tests of the real message boxes: title, icon, text, buttons, the default answer and Escape.
+#include "MessageBoxes.h"
+#include "ModalDriver.h"
+
+#include <functional>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Seen {
+    QString title;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QStringList buttons;
+    QString defaultButton;
+    QString escapeButton;
+    bool endedByKey = false;
+};
+
+// Opens a box through open, records what it shows and presses key (with modifiers) in it.
+Seen Drive(const std::function<void()>& open, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    Seen seen;
+    WhenModalOpens([&](QWidget* window) {
+        auto* box = qobject_cast<QMessageBox*>(window);
+        QVERIFY(box);
+        seen.title = box->windowTitle();
+        seen.icon = box->icon();
+        seen.text = box->text();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons << button->text();
+        seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
+        seen.escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
+        QTest::keyClick(box, key, modifiers);
+        // A mnemonic clicks its button after a short animation.
+        seen.endedByKey = QTest::qWaitFor([box] { return !box->isVisible(); }, 2000);
+    });
+    open();
+    return seen;
+}
+
+} // namespace
+
+class TestMessageBoxes : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void errorBoxes_data() {
+        QTest::addColumn<bool>("general");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("error, Return") << false << int(Qt::Key_Return) << u"Fehler"_s;
+        QTest::newRow("error, Escape") << false << int(Qt::Key_Escape) << u"Fehler"_s;
+        QTest::newRow("general error, Return") << true << int(Qt::Key_Return) << u"Quindal's Fristuhr"_s;
+        QTest::newRow("general error, Escape") << true << int(Qt::Key_Escape) << u"Quindal's Fristuhr"_s;
+    }
+
+    void errorBoxes() {
+        QFETCH(bool, general);
+        QFETCH(int, key);
+        QFETCH(QString, title);
+        QWidget parent;
+        parent.show();
+        const QString message = u"nach /x/Fristuhr.INI kann nicht geschrieben werden"_s;
+        const Seen seen = Drive(
+            [&] {
+                if (general)
+                    CurrentMessageBoxes().ShowGeneralError(&parent, message);
+                else
+                    CurrentMessageBoxes().ShowError(&parent, message);
+            },
+            Qt::Key(key));
+        QCOMPARE(seen.title, title);
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.text, message);
+        QCOMPARE(seen.buttons, QStringList{u"OK"_s});
+        QVERIFY(seen.endedByKey);
+    }
+
+    void closeWithoutSavingQuestion_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Return takes the default") << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << false;
+        QTest::newRow("Alt+J for Ja") << int(Qt::Key_J) << int(Qt::AltModifier) << true;
+        QTest::newRow("Alt+N for Nein") << int(Qt::Key_N) << int(Qt::AltModifier) << false;
+    }
+
+    void closeWithoutSavingQuestion() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, closes);
+        QWidget parent;
+        parent.show();
+        bool answer = !closes;
+        const Seen seen = Drive(
+            [&] { answer = CurrentMessageBoxes().AskCloseWithoutSaving(&parent, u"nach X kann nicht"_s); },
+            Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(seen.endedByKey);
+        QCOMPARE(seen.title, u"Quindal's Fristuhr"_s);
+        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.text, u"nach X kann nicht\n\nOhne Speichern der Einstellungen beenden?"_s);
+        QCOMPARE(seen.buttons, (QStringList{u"&Ja"_s, u"&Nein"_s}));
+        QCOMPARE(seen.defaultButton, u"&Nein"_s);
+        QCOMPARE(seen.escapeButton, u"&Nein"_s);
+        QCOMPARE(answer, closes);
+    }
+};
+
+QTEST_MAIN(TestMessageBoxes)
+#include "tst_MessageBoxes.moc"
