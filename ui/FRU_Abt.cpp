@@ -42,9 +42,10 @@ QLabel* AddWrappedLabel(QWidget* parent, const char* name, QRect geometry, const
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("AboutForm"));
-    SetUpForm(this, QStringLiteral("Info über Quindal's Fristuhr"), {380, 421});
+// A click on the picture closes the dialog, and so does the window manager's close.
+TAboutForm::TAboutForm(QWidget* owner)
+    : ProgramForm(owner, "AboutForm", QStringLiteral("Info über Quindal's Fristuhr"), {380, 421},
+                  OnClose::Rejects) {
     setFocusPolicy(Qt::NoFocus);
 
     Image1 = Place(new ClickableImage(this), "Image1", 5, 1, 370, 300);
@@ -113,12 +114,4 @@ void TAboutForm::FormCreate() {
 
 void TAboutForm::Image1Click() {
     done(QDialog::Rejected);
-}
-
-void TAboutForm::reject() {}
-
-void TAboutForm::closeEvent(QCloseEvent* event) {
-    if (isVisible())
-        done(QDialog::Rejected);
-    event->accept();
 }

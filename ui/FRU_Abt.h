@@ -1,20 +1,16 @@
 // FRU_Abt: the About dialog with its picture, a few lines on the program and its version.
 #pragma once
 
-#include <QDialog>
+#include "ProgramForm.h"
 
 class ClickableImage;
 class QLabel;
 
-class TAboutForm : public QDialog {
+class TAboutForm : public ProgramForm {
     Q_OBJECT
 
 public:
     explicit TAboutForm(QWidget* owner);
-
-protected:
-    void reject() override; // Escape closes nothing: a click on the picture closes the dialog,
-    void closeEvent(QCloseEvent* event) override; // and so does the window manager's close
 
 private:
     void FormCreate();

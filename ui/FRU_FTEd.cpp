@@ -9,9 +9,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-TNeuerFeiertagForm::TNeuerFeiertagForm(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("NeuerFeiertagForm"));
-    SetUpForm(this, QStringLiteral("Fristuhr: Feiertag neu eingeben ..."), {272, 138});
+// The window manager's close acts as "&Abbrechen".
+TNeuerFeiertagForm::TNeuerFeiertagForm(QWidget* owner)
+    : ProgramForm(owner, "NeuerFeiertagForm", QStringLiteral("Fristuhr: Feiertag neu eingeben ..."),
+                  {272, 138}, OnClose::Aborts) {
 
     auto* panel = Place(new QWidget(this), "Panel1", 0, 0, 272, 90);
     AddAutoSizedLabel(panel, "Label2", 9, 20, QStringLiteral("Name des Feiertages:"));
@@ -25,7 +26,7 @@ TNeuerFeiertagForm::TNeuerFeiertagForm(QWidget* owner) : QDialog(owner) {
     connect(OkBitBtn, &QPushButton::clicked, this, &QDialog::accept);
     abbruchBitBtn = AddGlyphButton(this, "abbruchBitBtn", QStringLiteral("abort"),
                                    QStringLiteral("&Abbrechen"), {138, 100, 80, 25});
-    connect(abbruchBitBtn, &QPushButton::clicked, this, [this] { done(AbortResult); });
+    connect(abbruchBitBtn, &QPushButton::clicked, this, [this] { abort(); });
 
     FeiertagsNameEdit->setAccessibleName(QStringLiteral("Name des Feiertages:"));
     Feiertags_DateTimePicker->setAccessibleName(QStringLiteral("Datum des neuen Feiertages:"));
@@ -42,12 +43,4 @@ QString TNeuerFeiertagForm::name() const {
 
 DateValue TNeuerFeiertagForm::day() const {
     return Feiertags_DateTimePicker->day();
-}
-
-void TNeuerFeiertagForm::reject() {}
-
-void TNeuerFeiertagForm::closeEvent(QCloseEvent* event) {
-    if (isVisible())
-        done(AbortResult); // as "&Abbrechen"
-    event->accept();
 }

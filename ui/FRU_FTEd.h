@@ -2,14 +2,13 @@
 #pragma once
 
 #include "FRU_Decl.h"
-
-#include <QDialog>
+#include "ProgramForm.h"
 
 class DatePicker;
 class QLineEdit;
 class QPushButton;
 
-class TNeuerFeiertagForm : public QDialog {
+class TNeuerFeiertagForm : public ProgramForm {
     Q_OBJECT
 
 public:
@@ -17,10 +16,6 @@ public:
 
     QString name() const;
     DateValue day() const;
-
-protected:
-    void reject() override;                       // Escape closes nothing
-    void closeEvent(QCloseEvent* event) override; // the window manager's close acts as "&Abbrechen"
 
 private:
     QLineEdit* FeiertagsNameEdit;

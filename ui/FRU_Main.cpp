@@ -40,9 +40,9 @@ bool IsCheckArgument(const QStringList& argumentsAfterProgram) {
 }
 
 TFristuhrMainForm::TFristuhrMainForm(bool checkArgument, QWidget* parent)
-    : QDialog(parent), checkArgument_(checkArgument) {
-    setObjectName(QStringLiteral("FristuhrMainForm"));
-    SetUpForm(this, QStringLiteral("Quindal's Fristuhr"), {233, 107}, Qt::Window);
+    : ProgramForm(parent, "FristuhrMainForm", QStringLiteral("Quindal's Fristuhr"), {233, 107},
+                  OnClose::Rejects, Qt::Window),
+      checkArgument_(checkArgument) {
     CreateControls();
     RunGuarded(this, [this] { FormCreate(); });
 }
@@ -137,7 +137,7 @@ bool TFristuhrMainForm::event(QEvent* event) {
 
 // A window manager may keep a window from being activated; showing it counts as its first activation then.
 void TFristuhrMainForm::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+    ProgramForm::showEvent(event);
     QTimer::singleShot(0, this, [this] { RunGuarded(this, [this] { FormActivate(); }); });
 }
 
@@ -165,8 +165,6 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
             event->ignore();
     }
 }
-
-void TFristuhrMainForm::reject() {}
 
 void TFristuhrMainForm::OkBitBtnClick() {
     close();

@@ -1,7 +1,8 @@
 // FRU_Main: the main window with the countdown line, the command line's check argument and start-up.
 #pragma once
 
-#include <QDialog>
+#include "ProgramForm.h"
+
 #include <QStringList>
 
 class ClickableImage;
@@ -12,7 +13,7 @@ class QPushButton;
 // True when the arguments after the program name are exactly one, equal to "CHECK" once a-z are capitals.
 bool IsCheckArgument(const QStringList& argumentsAfterProgram);
 
-class TFristuhrMainForm : public QDialog {
+class TFristuhrMainForm : public ProgramForm {
     Q_OBJECT
 
 public:
@@ -29,7 +30,6 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override; // Escape closes nothing
 
 private:
     void CreateControls();

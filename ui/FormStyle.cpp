@@ -1,18 +1,10 @@
-// FormStyle: window flags, size, font and placement shared by the program's forms.
+// FormStyle: the forms' font, the button glyphs and the program's icon.
 #include "FormStyle.h"
 
-#include <optional>
-#include <utility>
+#include "ProgramForm.h"
 
-#include <QDialog>
-#include <QElapsedTimer>
-#include <QEvent>
-#include <QGuiApplication>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
-#include <QTimer>
-#include <QWindow>
 
 namespace {
 const QString DesignFamily = QStringLiteral("MS Sans Serif");
@@ -31,84 +23,6 @@ QFont FormFont(int pixelHeight) {
 
 QFont FormFont() {
     return FormFont(11);
-}
-
-namespace {
-
-const QScreen* ScreenOf(const QWidget* form) {
-    const QWidget* parent = form->parentWidget() ? form->parentWidget()->window() : nullptr;
-    return parent ? parent->screen() : form->screen();
-}
-
-// Where the frame's top-left corner belongs, and the frame's margins as known now.
-std::optional<std::pair<QPoint, QMargins>> CentredFrame(const QWidget* form) {
-    const QScreen* screen = ScreenOf(form);
-    if (QGuiApplication::platformName() != u"xcb" || !screen)
-        return std::nullopt;
-    const QMargins frame = form->windowHandle() ? form->windowHandle()->frameMargins() : QMargins();
-    const QSize outer = form->size().grownBy(frame);
-    const QRect area = screen->availableGeometry();
-    return std::pair(QPoint(area.x() + (area.width() - outer.width()) / 2,
-                            area.y() + (area.height() - outer.height()) / 2),
-                     frame);
-}
-
-bool IsCentred(const QWidget* form) {
-    const auto centred = CentredFrame(form);
-    return !centred || form->frameGeometry().topLeft() == centred->first;
-}
-
-// Centres the form when it is shown, and again while the window manager frames it during the first second
-// (the frame's size is known only then); later moves are the user's.
-class Centring : public QObject {
-public:
-    explicit Centring(QWidget* form) : QObject(form), form_(form) { form->installEventFilter(this); }
-
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == form_ && event->type() == QEvent::Show) {
-            CentreOnScreen(form_);
-            shown_.start();
-            if (QWindow* window = form_->windowHandle(); window && !watchingWindow_) {
-                window->installEventFilter(this);
-                watchingWindow_ = true;
-            }
-        } else if (watched != form_ && (event->type() == QEvent::Expose || event->type() == QEvent::Move) &&
-                   shown_.isValid() && shown_.elapsed() < 1000) {
-            QTimer::singleShot(0, form_, [form = form_] {
-                if (!IsCentred(form))
-                    CentreOnScreen(form);
-            });
-        }
-        return false;
-    }
-
-private:
-    QWidget* form_;
-    bool watchingWindow_ = false;
-    QElapsedTimer shown_;
-};
-
-} // namespace
-
-void SetUpForm(QDialog* form, const QString& caption, QSize clientSize, Qt::WindowType kind) {
-    form->setWindowTitle(caption);
-    form->setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    form->setFixedSize(clientSize);
-    form->setFont(FormFont());
-    form->setWindowIcon(ProgramIcon());
-    new Centring(form);
-}
-
-void CentreOnScreen(QWidget* form) {
-    const auto centred = CentredFrame(form);
-    if (!centred)
-        return;
-    const auto& [frameAt, frame] = *centred;
-    // The client area's place: window managers take that alike, a frame's place not always.
-    if (QWindow* window = form->windowHandle())
-        window->setPosition(frameAt + QPoint(frame.left(), frame.top()));
-    else
-        form->move(frameAt);
 }
 
 // Icons made from pixmaps: no icon-theme lookup at start-up.

@@ -29,9 +29,10 @@ QString FeiertagZeile(const FeiertagEntry& entry) {
     return date + QStringLiteral(" (") + FromUtf8(entry.Name) + u')';
 }
 
-TTageEingabeForm::TTageEingabeForm(QWidget* owner) : QDialog(owner) {
-    setObjectName(QStringLiteral("TageEingabeForm"));
-    SetUpForm(this, QStringLiteral("Fristuhr: Tage-Eingabe-Editor"), {345, 255});
+// The window manager's close acts as "&Abbrechen".
+TTageEingabeForm::TTageEingabeForm(QWidget* owner)
+    : ProgramForm(owner, "TageEingabeForm", QStringLiteral("Fristuhr: Tage-Eingabe-Editor"), {345, 255},
+                  OnClose::Aborts) {
 
     BitBtn1 = AddGlyphButton(this, "BitBtn1", QStringLiteral("ok"), QStringLiteral("&OK"), {76, 205, 85, 25});
     BitBtn1->setDefault(true);
@@ -89,7 +90,7 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner) : QDialog(owner) {
     ConnectGuarded(FeiertagLoeschenButton, &QPushButton::clicked, this,
                    [this] { FeiertagLoeschenButtonClick(); });
     ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    connect(AbbruchBitBtn, &QPushButton::clicked, this, [this] { done(AbortResult); });
+    connect(AbbruchBitBtn, &QPushButton::clicked, this, [this] { abort(); });
 
     RunGuarded(this, [this] { FormCreate(); });
 }
@@ -197,12 +198,4 @@ void TTageEingabeForm::BitBtn1Click() {
         return;
     }
     accept();
-}
-
-void TTageEingabeForm::reject() {}
-
-void TTageEingabeForm::closeEvent(QCloseEvent* event) {
-    if (isVisible())
-        done(AbortResult); // as "&Abbrechen"
-    event->accept();
 }

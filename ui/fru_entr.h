@@ -2,10 +2,9 @@
 #pragma once
 
 #include "FRU_Decl.h"
+#include "ProgramForm.h"
 
 #include <optional>
-
-#include <QDialog>
 
 class DatePicker;
 class MaskedEdit;
@@ -17,7 +16,7 @@ class QPushButton;
 // One line of the holiday list: "dd.mm.yyyy (Name)", the date part empty where it cannot be written.
 QString FeiertagZeile(const FeiertagEntry& entry);
 
-class TTageEingabeForm : public QDialog {
+class TTageEingabeForm : public ProgramForm {
     Q_OBJECT
 
 public:
@@ -35,10 +34,6 @@ public:
     std::optional<int> urlaubstage() const; // 0 for no digit; std::nullopt above 255
     bool nurWerktage() const;
     QString beschreibung() const;
-
-protected:
-    void reject() override;                       // Escape closes nothing
-    void closeEvent(QCloseEvent* event) override; // the window manager's close acts as "&Abbrechen"
 
 private:
     void FormCreate();

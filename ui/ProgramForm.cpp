@@ -1,0 +1,30 @@
+// ProgramForm: names, caption, size and look in one place; Escape and close requests handled alike.
+#include "ProgramForm.h"
+
+#include "Centring.h"
+#include "FormStyle.h"
+
+#include <QCloseEvent>
+
+ProgramForm::ProgramForm(QWidget* owner, const char* name, const QString& caption, QSize clientSize,
+                         OnClose onClose, Qt::WindowType kind)
+    : QDialog(owner), onClose_(onClose) {
+    setObjectName(QLatin1StringView(name));
+    setWindowTitle(caption);
+    // A title bar without system menu and buttons (no minimise, maximise, close or help) in every hint Qt
+    // passes to the window manager. The main window is a normal top-level window (kind Qt::Window), so
+    // taskbars list it; the others are dialogs.
+    setWindowFlags(kind | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(clientSize);
+    setFont(FormFont());
+    setWindowIcon(ProgramIcon());
+    CentreWhenShown(this);
+}
+
+void ProgramForm::reject() {}
+
+void ProgramForm::closeEvent(QCloseEvent* event) {
+    if (isVisible())
+        done(onClose_ == OnClose::Aborts ? AbortResult : Rejected);
+    event->accept();
+}

@@ -1,0 +1,39 @@
+// ProgramForm: the scaffolding every window of the program shares.
+#pragma once
+
+#include <QDialog>
+
+class QCloseEvent;
+
+// Names a control and puts it at its designed place (left, top, width, height).
+template <typename Widget>
+Widget* Place(Widget* widget, const char* name, int left, int top, int width, int height) {
+    widget->setObjectName(QLatin1StringView(name));
+    widget->setGeometry(left, top, width, height);
+    return widget;
+}
+
+// A form named for tests and screen readers, with its caption, fixed client size and the look of
+// FormStyle, centred when shown. Escape closes nothing.
+class ProgramForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // The result of a dialog left with its "&Abbrechen" button: the abort answer of a message box (3), so
+    // that it differs both from Accepted and from Rejected, the result Qt gives a dialog it ends itself.
+    static constexpr int AbortResult = 3;
+
+protected:
+    // What a close request from the window manager does to a shown dialog.
+    enum class OnClose { Rejects, Aborts };
+
+    ProgramForm(QWidget* owner, const char* name, const QString& caption, QSize clientSize, OnClose onClose,
+                Qt::WindowType kind = Qt::Dialog);
+
+    void reject() override; // Escape closes nothing
+    void closeEvent(QCloseEvent* event) override;
+    void abort() { done(AbortResult); }
+
+private:
+    OnClose onClose_;
+};
