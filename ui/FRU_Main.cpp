@@ -23,8 +23,8 @@
 
 namespace {
 
-// "Noch" and ten blanks: the room in which the number stands.
-const QString Noch = QStringLiteral("Noch          ");
+// The caption's start: "Noch", then ten blanks, the room in which the number label stands.
+const QString NochAndNumberRoom = QStringLiteral("Noch          ");
 
 } // namespace
 
@@ -39,17 +39,17 @@ bool IsCheckArgument(const QStringList& argumentsAfterProgram) {
     return argument == u"CHECK";
 }
 
-TFristuhrMainForm::TFristuhrMainForm(bool checkArgument, QWidget* parent)
+TFristuhrMainForm::TFristuhrMainForm(bool startedWithCheck, QWidget* parent)
     : ProgramForm(parent, "FristuhrMainForm", QStringLiteral("Quindal's Fristuhr"), {233, 107},
                   OnClose::Rejects, Qt::Window),
-      checkArgument_(checkArgument) {
+      startedWithCheck_(startedWithCheck) {
     CreateControls();
     RunGuarded(this, [this] { FormCreate(); });
 }
 
 void TFristuhrMainForm::CreateControls() {
     StaticTageLabel = Place(new QLabel(this), "StaticTageLabel", 24, 34, 119, 13);
-    SetAutoSizedText(StaticTageLabel, Noch + QStringLiteral("Tage bis zum"));
+    SetAutoSizedText(StaticTageLabel, NochAndNumberRoom + QStringLiteral("Tage bis zum"));
 
     OkBitBtn =
         AddGlyphButton(this, "OkBitBtn", QStringLiteral("ok"), QStringLiteral("&OK"), {27, 77, 75, 25});
@@ -98,7 +98,7 @@ void TFristuhrMainForm::CreateControls() {
 void TFristuhrMainForm::FormCreate() {
     WorkdayShift = false;
     // Every date the program writes is "dd.mm.yyyy" (DateToText), whatever the regional settings.
-    if (checkArgument_) {
+    if (startedWithCheck_) {
         AnpassenBitBtn->hide();
         AnpassenBitBtn->setEnabled(false);
         OkBitBtn->move(width() / 2 - OkBitBtn->width() / 2, OkBitBtn->y());
@@ -110,7 +110,7 @@ void TFristuhrMainForm::FormCreate() {
         return;
     ShowZielDatum();
     UpdateCountdownDisplay();
-    CheckMode = checkArgument_;
+    CheckMode = startedWithCheck_;
     if (CheckMode && CountdownState.RestTage > 0)
         CurrentSounds().WarningSound();
 }
@@ -184,7 +184,7 @@ void TFristuhrMainForm::AnpassenBitBtnClick() {
         if (editor.exec() == QDialog::Accepted) {
             CountdownState.ZielDatum = editor.zielDatum();
             ZielTagMaskEdit->setMaskedText(QString::fromStdString(DateToText(CountdownState.ZielDatum)));
-            CountdownState.AnzahlUrlaubstage = static_cast<std::uint8_t>(editor.urlaubstage().value_or(0));
+            CountdownState.AnzahlUrlaubstage = static_cast<std::uint8_t>(editor.urlaubstage());
             CountdownState.NurWerktage = editor.nurWerktage();
             CountdownState.ZielTagBeschr = editor.beschreibung().toStdString();
             SetAutoSizedText(ZielTagBeschrLabel, editor.beschreibung());
@@ -238,7 +238,7 @@ void TFristuhrMainForm::UpdateCountdownDisplay() {
         }
     }
     const QString caption =
-        Noch + unit +
+        NochAndNumberRoom + unit +
         (CountdownState.RestTage == 1 ? QStringLiteral(" bis zum") : QStringLiteral("e bis zum"));
     SetAutoSizedText(StaticTageLabel, caption);
 

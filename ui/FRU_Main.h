@@ -17,14 +17,14 @@ class TFristuhrMainForm : public ProgramForm {
     Q_OBJECT
 
 public:
-    explicit TFristuhrMainForm(bool checkArgument, QWidget* parent = nullptr);
+    explicit TFristuhrMainForm(bool startedWithCheck, QWidget* parent = nullptr);
 
     // Step of creation that shows the stored target date; on its own for the case no stored file can give.
     void ShowZielDatum();
     // Recomputes RestTage and rebuilds and lays out the countdown line.
     void UpdateCountdownDisplay();
 
-    bool checkMode() const { return CheckMode; }
+    bool inCheckMode() const { return CheckMode; }
 
 protected:
     bool event(QEvent* event) override;
@@ -52,7 +52,7 @@ private:
     QLabel* ZielTagBeschrLabel;
 
     bool WorkdayShift = false;
-    bool CheckMode = false;
-    const bool checkArgument_;
+    bool CheckMode = false;       // started with CHECK, and a target date was set after loading
+    const bool startedWithCheck_; // the command line was CHECK
     bool selfCloseTried_ = false; // the check-mode self-close is tried at the first activation only
 };

@@ -144,15 +144,13 @@ DateValue TTageEingabeForm::zielDatum() const {
     return ZielDatum_DateTimePicker->day();
 }
 
-std::optional<int> TTageEingabeForm::urlaubstage() const {
+int TTageEingabeForm::urlaubstage() const {
     const std::string digits = StripBlanks(UrlaubMaskEdit->maskedText().toStdString(), 'A');
-    bool ok = false;
-    const int count = QString::fromStdString(digits).toInt(&ok);
-    if (!ok)
-        return 0;
-    if (count > 255)
-        return std::nullopt;
-    return count;
+    return QString::fromStdString(digits).toInt(); // 0 when there is no digit
+}
+
+bool TTageEingabeForm::urlaubstageStorable() const {
+    return urlaubstage() <= 255;
 }
 
 bool TTageEingabeForm::nurWerktage() const {
@@ -189,7 +187,7 @@ void TTageEingabeForm::FeiertagLoeschenButtonClick() {
 
 // A vacation count above 255 cannot be kept: the editor says so and stays open.
 void TTageEingabeForm::BitBtn1Click() {
-    if (!urlaubstage()) {
+    if (!urlaubstageStorable()) {
         CurrentMessageBoxes().ShowError(
             this,
             QStringLiteral(

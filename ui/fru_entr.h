@@ -4,8 +4,6 @@
 #include "FRU_Decl.h"
 #include "ProgramForm.h"
 
-#include <optional>
-
 class DatePicker;
 class MaskedEdit;
 class QCheckBox;
@@ -31,7 +29,8 @@ public:
 
     // What the controls hold, read when the editor was left with "&OK".
     DateValue zielDatum() const;
-    std::optional<int> urlaubstage() const; // 0 for no digit; std::nullopt above 255
+    int urlaubstage() const;          // 0 for no digit
+    bool urlaubstageStorable() const; // at most 255, what the state can keep
     bool nurWerktage() const;
     QString beschreibung() const;
 

@@ -45,7 +45,8 @@ private Q_SLOTS:
         openAbout(QStringLiteral(FRISTUHR_PROGRAM), [](QWidget* about) {
             QCOMPARE(about->windowTitle(), u"Info über Quindal's Fristuhr"_s);
             QCOMPARE(about->size(), QSize(380, 421));
-            QCOMPARE(Control<QLabel>(about, "VersionLabel")->text(), QStringLiteral("Version " FRISTUHR_VERSION));
+            QCOMPARE(Control<QLabel>(about, "VersionLabel")->text(),
+                     QStringLiteral("Version " FRISTUHR_VERSION));
             QCOMPARE(Control<QLabel>(about, "VersionLabel")->pos(), QPoint(168, 311));
             auto* picture = Control<QLabel>(about, "Image1");
             QCOMPARE(picture->geometry(), QRect(5, 1, 370, 300));

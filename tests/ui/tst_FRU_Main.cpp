@@ -144,7 +144,7 @@ private Q_SLOTS:
         QCOMPARE(anpassenButton->isVisibleTo(&form), anpassen);
         QCOMPARE(anpassenButton->isEnabled(), anpassen);
         QCOMPARE(Control<QPushButton>(&form, "OkBitBtn")->geometry(), QRect(okLeft, 77, 75, 25));
-        QCOMPARE(form.checkMode(), checkMode);
+        QCOMPARE(form.inCheckMode(), checkMode);
         QCOMPARE(fixture_.recorder().events, events);
 
         form.show();
