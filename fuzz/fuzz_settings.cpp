@@ -22,12 +22,11 @@ void Fail(const char* what, int line) {
 
 // What loading must always give, whatever the file holds.
 void CheckInvariants(const CountdownStateRecord& state) {
-    Check(state.AnzahlFeiertage <= MaxFeiertage);
-    for (std::size_t i = 0; i < state.AnzahlFeiertage; ++i) {
-        Check(QString::fromStdString(state.Feiertage[i].Name).toUcs4().size() <=
-              qsizetype(MaxFeiertagNameLength));
-        const DateValue day = state.Feiertage[i].Datum;
-        Check(day == 0 || (day == std::trunc(day) && day >= MinDateValue && day <= MaxDateValue));
+    Check(state.AnzahlFeiertage <= MaxFeiertage); // the count itself, not only the entries it reaches
+    for (const FeiertagEntry& entry : ValidFeiertage(state)) {
+        Check(QString::fromStdString(entry.Name).toUcs4().size() <= qsizetype(MaxFeiertagNameLength));
+        const DateValue day = entry.Datum;
+        Check(day == 0 || (day == WholeDay(day) && day >= MinDateValue && day <= MaxDateValue));
     }
     Check(state.ZielDatum == 0 || (state.ZielDatum >= MinDateValue && state.ZielDatum <= MaxDateValue));
 }
@@ -36,11 +35,9 @@ bool SameState(const CountdownStateRecord& a, const CountdownStateRecord& b) {
     if (a.AnzahlUrlaubstage != b.AnzahlUrlaubstage || a.AnzahlFeiertage != b.AnzahlFeiertage ||
         a.NurWerktage != b.NurWerktage || a.ZielTagBeschr != b.ZielTagBeschr || a.ZielDatum != b.ZielDatum)
         return false;
-    for (std::size_t i = 0; i < a.AnzahlFeiertage; ++i) {
-        if (a.Feiertage[i].Name != b.Feiertage[i].Name || a.Feiertage[i].Datum != b.Feiertage[i].Datum)
-            return false;
-    }
-    return true;
+    return std::ranges::equal(ValidFeiertage(a), ValidFeiertage(b), [](const auto& x, const auto& y) {
+        return x.Name == y.Name && x.Datum == y.Datum;
+    });
 }
 
 // A NUL cannot be stored: it is written as a blank.
@@ -70,7 +67,7 @@ void SaveAndReadBack(const QByteArray& bytes) {
     Check(!LoadSettings());
     CountdownState.AnzahlUrlaubstage = static_cast<std::uint8_t>(CountdownState.AnzahlUrlaubstage + 1);
     CountdownState.ZielTagBeschr = Stored(CountdownState.ZielTagBeschr);
-    for (std::size_t i = 0; i < CountdownState.AnzahlFeiertage; ++i)
+    for (std::size_t i = 0; i < ValidFeiertage(CountdownState).size(); ++i)
         CountdownState.Feiertage[i].Name = Stored(CountdownState.Feiertage[i].Name);
     const CountdownStateRecord saved = CountdownState;
     SaveSettings();

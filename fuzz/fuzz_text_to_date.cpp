@@ -2,7 +2,6 @@
 #include "Clock.h"
 #include "FRU_Date.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <string_view>
 
@@ -15,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view text(reinterpret_cast<const char*>(data + 2), size - 2);
     try {
         const DateValue day = TextToDate(text);
-        if (day != std::trunc(day) || day < MinDateValue || day > MaxDateValue)
+        if (day != WholeDay(day) || day < MinDateValue || day > MaxDateValue)
             std::abort();
         if (TextToDate(DateToText(day)) != day)
             std::abort();

@@ -19,8 +19,8 @@ constexpr QStringView Common = u"Common";
 constexpr QStringView FeiertageNamen = u"Feiertage_Namen";
 constexpr QStringView FeiertageDatum = u"Feiertage_Datum";
 
-// What a save that writes only the settings changed since loading writes or leaves as a whole; the
-// holiday table with its count is one.
+// The settings as units of change: where another instance wrote the file since it was loaded, a save
+// writes the keys of the settings this instance changed only. The holiday table with its count is one.
 enum class Setting { Urlaubstage, Feiertage, ZielDatum, ZielTagBeschr, NurWerktage };
 
 QString DateText(DateValue day) {

@@ -37,6 +37,7 @@ Seen Drive(const std::function<void()>& open, Qt::Key key, Qt::KeyboardModifiers
             seen.buttons << button->text();
         seen.defaultButton = box->defaultButton() ? box->defaultButton()->text() : QString();
         seen.escapeButton = box->escapeButton() ? box->escapeButton()->text() : QString();
+        QVERIFY(QTest::qWaitForWindowActive(box)); // a mnemonic works in the active window only
         QTest::keyClick(box, key, modifiers);
         // A mnemonic clicks its button after a short animation.
         seen.endedByKey = QTest::qWaitFor([box] { return !box->isVisible(); }, 2000);

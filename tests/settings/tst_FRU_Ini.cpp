@@ -479,6 +479,65 @@ private Q_SLOTS:
         QCOMPARE(ReadAll(ini_), QByteArray(expected).replace("ZielTagBeschr=Neu", "ZielTagBeschr=Neuer"));
     }
 
+    // This instance changes one setting, another instance a different one in between: both are kept, so
+    // every key goes with the setting it belongs to.
+    void eachInstanceKeepsTheOthersChange_data() {
+        QTest::addColumn<QString>("mine");
+        QTest::addColumn<QString>("theirs");
+        const QStringList settings{u"Urlaubstage"_s, u"Feiertage"_s, u"ZielDatum"_s, u"Beschreibung"_s,
+                                   u"Werktage"_s};
+        for (const QString& mine : settings)
+            for (const QString& theirs : settings)
+                if (mine != theirs)
+                    QTest::addRow("%s, theirs %s", qPrintable(mine), qPrintable(theirs)) << mine << theirs;
+    }
+
+    void eachInstanceKeepsTheOthersChange() {
+        QFETCH(QString, mine);
+        QFETCH(QString, theirs);
+        WriteAll(ini_, Fixture("windows.ini"));
+        QVERIFY(!LoadSettings());
+        if (mine == u"Urlaubstage")
+            CountdownState.AnzahlUrlaubstage = 9;
+        else if (mine == u"Feiertage")
+            QVERIFY(AppendFeiertag(CountdownState, "Silvester", Day(2025y / December / 31)));
+        else if (mine == u"ZielDatum")
+            CountdownState.ZielDatum = Day(2026y / January / 9);
+        else if (mine == u"Beschreibung")
+            CountdownState.ZielTagBeschr = "Mein Ziel";
+        else
+            CountdownState.NurWerktage = false;
+
+        QByteArray other = Fixture("windows.ini");
+        if (theirs == u"Urlaubstage")
+            other.replace("AnzahlUrlaubstage=3", "AnzahlUrlaubstage=7");
+        else if (theirs == u"Feiertage")
+            other.replace("3=Heiligabend", "3=Weihnachten");
+        else if (theirs == u"ZielDatum")
+            other.replace("ZielDatum=24.12.2025", "ZielDatum=02.01.2026");
+        else if (theirs == u"Beschreibung")
+            other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
+        else
+            other.replace("NurWerktage=1", "NurWerktage=0");
+        otherInstanceWrites(other);
+        SaveSettings();
+
+        CountdownState = {};
+        QVERIFY(!LoadSettings());
+        const CountdownStateRecord& s = CountdownState;
+        const QString table = DescribeTable(s);
+        QCOMPARE(s.AnzahlUrlaubstage, mine == u"Urlaubstage" ? 9 : theirs == u"Urlaubstage" ? 7 : 3);
+        QCOMPARE(table.contains(u"[Silvester]"_s), mine == u"Feiertage");
+        QCOMPARE(table.contains(u"[Weihnachten]"_s), theirs == u"Feiertage");
+        QCOMPARE(s.ZielDatum, mine == u"ZielDatum"     ? Day(2026y / January / 9)
+                              : theirs == u"ZielDatum" ? Day(2026y / January / 2)
+                                                       : Day(2025y / December / 24));
+        QCOMPARE(s.ZielTagBeschr, std::string(mine == u"Beschreibung"     ? "Mein Ziel"
+                                              : theirs == u"Beschreibung" ? "Neu"
+                                                                          : "Beginn des Weihnachtsurlaubs"));
+        QCOMPARE(s.NurWerktage, mine != u"Werktage" && theirs != u"Werktage");
+    }
+
     // Both instances changed the holiday list: this one's deletions and additions go into the other's list.
     void holidayChangesOfBothInstancesAreKept() {
         WriteAll(ini_, Fixture("windows.ini")); // Mariä Himmelfahrt, Buß- und Bettag, Heiligabend

@@ -5,33 +5,48 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
-// Runs answer on the next modal window, other than the one open now, once it is shown. answer closes it;
-// where it did not (a check in it failed), the dialog is ended here so that the test cannot hang. Asked
-// inside a modal window that closes before another opens, it is dropped.
+// Runs answer on the next modal window, other than the one open now, once it is shown: the window's show
+// event is caught, and answer runs from that window's own event loop. answer closes it; where it did not
+// (a check in it failed), the dialog is ended here so that the test cannot hang. Asked inside a modal
+// window that closes before another opens, it is dropped.
 inline void WhenModalOpens(std::function<void(QWidget*)> answer) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QWidget* const openNow = QApplication::activeModalWidget();
-    const QPointer<QWidget> openNowAlive = openNow;
-    QObject::connect(poll, &QTimer::timeout, [poll, openNow, openNowAlive, answer = std::move(answer)] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (openNow && (!openNowAlive || !openNowAlive->isVisible())) {
-            poll->stop();
-            poll->deleteLater();
-            return;
+    class Catcher final : public QObject {
+    public:
+        explicit Catcher(std::function<void(QWidget*)> answer)
+            : QObject(qApp), answer_(std::move(answer)), openNow_(QApplication::activeModalWidget()) {
+            qApp->installEventFilter(this);
         }
-        if (!modal || modal == openNow || !modal->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        QPointer<QWidget> open = modal;
-        answer(modal);
-        if (auto* dialog = qobject_cast<QDialog*>(open.data()); dialog && dialog->isVisible())
-            dialog->done(QDialog::Rejected);
-    });
-    poll->start();
+
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (answered_)
+                return false;
+            if (openNow_ && watched == openNow_ && event->type() == QEvent::Hide) {
+                answered_ = true; // the window it was asked in closed first
+                deleteLater();
+            } else if (event->type() == QEvent::Show && watched != openNow_) {
+                auto* window = qobject_cast<QWidget*>(watched);
+                if (window && window->isWindow() && window->isModal()) {
+                    answered_ = true;
+                    QTimer::singleShot(0, window, [this, open = QPointer<QWidget>(window)] {
+                        answer_(open);
+                        if (auto* dialog = qobject_cast<QDialog*>(open.data()); dialog && dialog->isVisible())
+                            dialog->done(QDialog::Rejected);
+                        deleteLater();
+                    });
+                }
+            }
+            return false;
+        }
+
+    private:
+        std::function<void(QWidget*)> answer_;
+        QPointer<QWidget> openNow_;
+        bool answered_ = false;
+    };
+    new Catcher(std::move(answer));
 }
