@@ -21,18 +21,32 @@ openbox | xfwm4)
     export DISPLAY=":$number"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
-    if [ "$kind" = openbox ]; then
-        openbox --sm-disable >"$work/wm.log" 2>&1 &
-    else
-        xfwm4 --compositor=off --sm-client-disable >"$work/wm.log" 2>&1 &
-    fi
-    track $!
-    # The manager is up once it names itself on the root window.
+    # The server answers before the manager connects: on a loaded machine the first connection can fail.
     for _ in $(seq 200); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break
         sleep 0.05
     done
-    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' || { echo "$kind did not start"; cat "$work/wm.log"; exit 1; }
+    start_manager() {
+        if [ "$kind" = openbox ]; then
+            openbox --sm-disable >>"$work/wm.log" 2>&1 &
+        else
+            xfwm4 --compositor=off --sm-client-disable >>"$work/wm.log" 2>&1 &
+        fi
+        track $!
+        manager=$!
+    }
+    # The manager is up once it names itself on the root window; one that died at once is started again.
+    started=false
+    for attempt in 1 2; do
+        start_manager
+        for _ in $(seq 200); do
+            xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { started=true; break; }
+            kill -0 "$manager" 2>/dev/null || break
+            sleep 0.05
+        done
+        $started && break
+    done
+    $started || { echo "$kind did not start on $DISPLAY"; cat "$work/wm.log" "$work/xvfb.log"; exit 1; }
     ;;
 weston)
     need weston
