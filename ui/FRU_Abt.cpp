@@ -8,7 +8,6 @@
 #include "Labels.h"
 #include "ProgramPath.h"
 
-#include <QCloseEvent>
 #include <QFile>
 #include <QFontMetrics>
 #include <QLabel>

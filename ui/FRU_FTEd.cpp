@@ -5,7 +5,6 @@
 #include "FormStyle.h"
 #include "Labels.h"
 
-#include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
 

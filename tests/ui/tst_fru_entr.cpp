@@ -39,8 +39,8 @@ QString State() {
                        .arg(s.AnzahlUrlaubstage)
                        .arg(s.NurWerktage)
                        .arg(QString::fromStdString(s.ZielTagBeschr));
-    for (std::size_t i = 0; i < s.AnzahlFeiertage; ++i)
-        text += FeiertagZeile(s.Feiertage[i]) + u';';
+    for (const FeiertagEntry& entry : ValidFeiertage(s))
+        text += FeiertagZeile(entry) + u';';
     return text;
 }
 
