@@ -25,17 +25,14 @@ constexpr auto WorkdaysAfter = [] {
     return table;
 }();
 
-// Distinct holidays on a Monday to Friday in (today, target]; only whole days can match a day. The
-// candidates are gathered without branches: each is written, and kept when it counts.
+// Distinct holidays on a Monday to Friday in (today, target]; only whole days can match a day.
 std::int64_t HolidaysOnWorkdays(std::span<const FeiertagEntry> feiertage, DateValue today, DateValue target) {
     std::array<std::int32_t, MaxFeiertage> days;
     auto last = days.begin();
     for (const FeiertagEntry& entry : feiertage) {
         const DateValue day = entry.Datum;
-        const bool inSpan = (day > today) & (day <= target);
-        const auto whole = static_cast<std::int32_t>(inSpan ? day : today); // a valid day either way
-        *last = whole;
-        last += inSpan & (whole == day) & IsWorkday(weekday{ToSysDays(whole)});
+        if (day > today && day <= target && day == WholeDay(day) && IsWorkday(weekday{ToSysDays(day)}))
+            *last++ = static_cast<std::int32_t>(day);
     }
     std::sort(days.begin(), last);
     return std::unique(days.begin(), last) - days.begin();
