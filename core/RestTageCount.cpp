@@ -27,15 +27,15 @@ constexpr auto WorkdaysAfter = [] {
 
 // Distinct holidays on a Monday to Friday in (today, target]; only whole days can match a day.
 std::int64_t HolidaysOnWorkdays(std::span<const FeiertagEntry> feiertage, DateValue today, DateValue target) {
-    std::array<std::int32_t, MaxFeiertage> days;
-    auto last = days.begin();
+    std::array<std::int32_t, MaxFeiertage> found;
+    auto last = found.begin();
     for (const FeiertagEntry& entry : feiertage) {
         const DateValue day = entry.Datum;
         if (day > today && day <= target && day == WholeDay(day) && IsWorkday(weekday{ToSysDays(day)}))
             *last++ = static_cast<std::int32_t>(day);
     }
-    std::sort(days.begin(), last);
-    return std::unique(days.begin(), last) - days.begin();
+    std::sort(found.begin(), last);
+    return std::unique(found.begin(), last) - found.begin();
 }
 
 } // namespace
