@@ -35,6 +35,7 @@ inline DateValue WholeDay(DateValue value) {
 inline std::chrono::sys_days ToSysDays(DateValue wholeDay) {
     return DayZero + std::chrono::days{static_cast<int>(wholeDay)};
 }
+
 DateValue ToDateValue(std::chrono::sys_days day);
 DateValue ToDateValue(std::chrono::year_month_day day);
 
