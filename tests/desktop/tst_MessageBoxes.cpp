@@ -1,4 +1,5 @@
 // Tests of the real message boxes: title, icon, text, buttons, the default answer and Escape.
+#include "KeyboardFocus.h"
 #include "MessageBoxes.h"
 #include "ModalDriver.h"
 
@@ -63,6 +64,7 @@ private Q_SLOTS:
     }
 
     void errorBoxes() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
         QFETCH(bool, general);
         QFETCH(int, key);
         QFETCH(QString, title);
@@ -95,6 +97,7 @@ private Q_SLOTS:
     }
 
     void closeWithoutSavingQuestion() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(bool, closes);
