@@ -12,6 +12,9 @@
 
 namespace {
 
+// The desktop entry's id (set by the build): the application id under Wayland, the window class under X11.
+constexpr char DesktopId[] = FRISTUHR_DESKTOP_ID;
+
 QList<std::pair<QtMsgType, QString>> heldBack;
 
 void HoldBack(QtMsgType type, const QMessageLogContext&, const QString& message) {

@@ -7,9 +7,6 @@
 #include <QApplication>
 #include <QStringList>
 
-// The desktop entry's id: the application id under Wayland, the window class under X11.
-inline constexpr char DesktopId[] = "org.example.Fristuhr";
-
 // Creates the application. Qt's own messages while it looks for a display are held back and shown only
 // when it found one; where it found none, this prints one line and ends the process with 1. The windows
 // are pixel designs measured in Qt's Fusion style, which they get unless the command line names a style.
