@@ -8,10 +8,10 @@
 
 int main(int argc, char* argv[]) {
     ProgramPath::ResolveAtStart(); // before anything can replace the program file
-    const bool checkArgument = IsCheckArgument(TypedArguments(argc, argv));
+    const bool startedWithCheck = IsCheckArgument(TypedArguments(argc, argv));
     const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());
-    TFristuhrMainForm mainForm(checkArgument);
+    TFristuhrMainForm mainForm(startedWithCheck);
     CloseOnSystemRequests(&mainForm);
     mainForm.show();
     QApplication::exec();

@@ -6,6 +6,7 @@
 #include "FormStyle.h"
 #include "JpegDecoder.h"
 #include "Labels.h"
+#include "MessageBoxes.h"
 #include "ProgramPath.h"
 
 #include <QFile>
@@ -43,7 +44,7 @@ QLabel* AddWrappedLabel(QWidget* parent, const char* name, QRect geometry, const
 
 // A click on the picture closes the dialog, and so does the window manager's close.
 TAboutForm::TAboutForm(QWidget* owner)
-    : ProgramForm(owner, "AboutForm", QStringLiteral("Info über Quindal's Fristuhr"), {380, 421},
+    : ProgramForm(owner, "AboutForm", QStringLiteral("Info über ") + ApplicationTitle(), {380, 421},
                   OnClose::Rejects) {
     setFocusPolicy(Qt::NoFocus);
 

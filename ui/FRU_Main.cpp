@@ -40,8 +40,7 @@ bool IsCheckArgument(const QStringList& argumentsAfterProgram) {
 }
 
 TFristuhrMainForm::TFristuhrMainForm(bool startedWithCheck, QWidget* parent)
-    : ProgramForm(parent, "FristuhrMainForm", QStringLiteral("Quindal's Fristuhr"), {233, 107},
-                  OnClose::Rejects, Qt::Window),
+    : ProgramForm(parent, "FristuhrMainForm", ApplicationTitle(), {233, 107}, OnClose::Rejects, Qt::Window),
       startedWithCheck_(startedWithCheck) {
     CreateControls();
     RunGuarded(this, [this] { FormCreate(); });
