@@ -12,7 +12,6 @@
 TNeuerFeiertagForm::TNeuerFeiertagForm(QWidget* owner)
     : ProgramForm(owner, "NeuerFeiertagForm", QStringLiteral("Fristuhr: Feiertag neu eingeben ..."),
                   {272, 138}, OnClose::Aborts) {
-
     auto* panel = Place(new QWidget(this), "Panel1", 0, 0, 272, 90);
     AddAutoSizedLabel(panel, "Label2", 9, 20, QStringLiteral("Name des Feiertages:"));
     FeiertagsNameEdit = Place(new QLineEdit(panel), "FeiertagsNameEdit", 124, 18, 134, 21);

@@ -32,7 +32,6 @@ QString FeiertagZeile(const FeiertagEntry& entry) {
 TTageEingabeForm::TTageEingabeForm(QWidget* owner)
     : ProgramForm(owner, "TageEingabeForm", QStringLiteral("Fristuhr: Tage-Eingabe-Editor"), {345, 255},
                   OnClose::Aborts) {
-
     BitBtn1 = AddGlyphButton(this, "BitBtn1", QStringLiteral("ok"), QStringLiteral("&OK"), {76, 205, 85, 25});
     BitBtn1->setDefault(true);
     auto* panel = Place(new QWidget(this), "Panel1", 0, 0, 345, 195);
