@@ -1,12 +1,15 @@
 # The two commands every user starts with: `make run` and `make test`.
 SETUP := scripts/setup.sh
 
-.PHONY: run test asan bench fuzz install uninstall autostart no-autostart pictures format clean
+.PHONY: run test cleanroom asan bench fuzz install uninstall autostart no-autostart pictures format clean
 
 # make install PREFIX=/some/where installs elsewhere than ~/.local.
 PREFIX ?=
 
 FUZZ_SECONDS ?= 60
+
+# make cleanroom CLEANROOM_PACKAGES=dbus-x11 adds packages to the fresh root before the run.
+CLEANROOM_PACKAGES ?=
 
 run:
 	@$(SETUP) default
@@ -15,6 +18,10 @@ run:
 test:
 	@$(SETUP) default
 	ctest --preset default
+
+# `make test` from a fresh clone in a minimal Debian 12 root, as a new user runs it (needs root or sudo).
+cleanroom:
+	@scripts/cleanroom.sh $(CLEANROOM_PACKAGES)
 
 asan:
 	@$(SETUP) asan

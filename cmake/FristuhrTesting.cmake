@@ -1,6 +1,9 @@
 # Every test goes through fristuhr_add_test: one Qt Test executable, registered with CTest, run headless.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
 
+# Every test command starts with this: a HOME, temporary folder and locale of the test's own.
+set(FRISTUHR_TEST_LAUNCHER bash ${PROJECT_SOURCE_DIR}/tests/support/isolated.sh)
+
 # Every test runs headless, with leaks and undefined behaviour reported where the sanitizers are built in.
 set(FRISTUHR_TEST_ENVIRONMENT
     QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1)
@@ -11,14 +14,16 @@ function(fristuhr_add_test name)
     add_executable(${name} ${arg_SOURCES} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE Fristuhr::options Qt6::Test ${arg_LIBS})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    add_test(NAME ${name} COMMAND ${name})
+    add_test(NAME ${name} COMMAND ${FRISTUHR_TEST_LAUNCHER} $<TARGET_FILE:${name}>)
     set_tests_properties(${name} PROPERTIES TIMEOUT 180 ENVIRONMENT "${FRISTUHR_TEST_ENVIRONMENT}")
 endfunction()
 
-# fristuhr_add_unprivileged_run(TEST): runs an existing test again as user nobody when the suite runs as
-# root (as CI does), so that its file-permission cases run too; skipped where that is not possible.
+# fristuhr_add_unprivileged_run(TEST [FILES...]): runs an existing test again as user nobody when the suite
+# runs as root (as CI does), so that its file-permission cases run too; FILES are what the test needs beside
+# it. Skipped (77) when not root.
 function(fristuhr_add_unprivileged_run name)
     add_test(NAME ${name}_unprivileged
-             COMMAND bash ${PROJECT_SOURCE_DIR}/tests/support/run_unprivileged.sh $<TARGET_FILE:${name}>)
+             COMMAND ${FRISTUHR_TEST_LAUNCHER} bash ${PROJECT_SOURCE_DIR}/tests/support/run_unprivileged.sh
+                     $<TARGET_FILE:${name}> ${ARGN})
     set_tests_properties(${name}_unprivileged PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 ENVIRONMENT "${FRISTUHR_TEST_ENVIRONMENT}")
 endfunction()

@@ -1,11 +1,30 @@
 # Sourced by the desktop test scripts: a private folder in $work, and every process started in the
 # background recorded with `track $!`, then ended by its id (and the folder removed) when the script exits.
+# A script that sets session_mark (NAME=VALUE, exported) also ends every process whose environment carries
+# it, wherever that process was re-parented to.
 work=$(mktemp -d)
 pids=()
+session_mark=
 track() { pids+=("$1"); }
+marked() { # the ids of the processes, but this shell, whose environment holds $session_mark
+    local proc
+    for proc in /proc/[0-9]*; do
+        [ "${proc#/proc/}" != $$ ] && [ "${proc#/proc/}" != "$BASHPID" ] && grep -qzxF -- "$session_mark" "$proc/environ" 2>/dev/null &&
+            echo "${proc#/proc/}"
+    done
+}
 end_tracked() {
+    local pid left
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
     for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null; done
+    if [ -n "$session_mark" ]; then
+        for signal in TERM TERM TERM TERM KILL; do
+            left=$(marked)
+            [ -n "$left" ] || break
+            kill -s $signal $left 2>/dev/null
+            sleep 0.2
+        done
+    fi
     rm -rf "$work"
 }
 trap end_tracked EXIT

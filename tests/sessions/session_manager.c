@@ -2,10 +2,12 @@
  * line of its own, accepts clients, and when a line "end" arrives on standard input it ends the session
  * as a logout does: SaveYourself (global, shutdown, any interaction) to every client, then Die once each
  * has answered. It prints "registered", "saved" and "ended" as those happen, and exits when the last
- * client has gone. */
+ * client has gone, or on SIGTERM; either way its listening sockets are removed. */
+#define _GNU_SOURCE /* ppoll */
 #include <X11/ICE/ICElib.h>
 #include <X11/SM/SMlib.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -16,6 +18,15 @@
 static SmsConn clients[MaxClients];
 static int clientCount;
 static int saving;
+static int listenCount;
+static IceListenObj* listeners;
+static volatile sig_atomic_t terminated;
+
+static void FreeListeners(void) { IceFreeListenObjs(listenCount, listeners); }
+static void OnTerminate(int signal) {
+    (void)signal;
+    terminated = 1;
+}
 
 static void Say(const char* what) {
     printf("%s\n", what);
@@ -130,12 +141,18 @@ int main(void) {
         fprintf(stderr, "SmsInitialize: %s\n", error);
         return 1;
     }
-    int listenCount = 0;
-    IceListenObj* listeners = NULL;
+    /* SIGTERM is taken only while waiting in ppoll, so it cannot slip in between a check and the wait. */
+    sigset_t blocked, waiting;
+    sigemptyset(&blocked);
+    sigaddset(&blocked, SIGTERM);
+    sigprocmask(SIG_BLOCK, &blocked, &waiting);
+    sigdelset(&waiting, SIGTERM);
+    sigaction(SIGTERM, &(struct sigaction){.sa_handler = OnTerminate}, NULL);
     if (!IceListenForConnections(&listenCount, &listeners, sizeof error, error)) {
         fprintf(stderr, "IceListenForConnections: %s\n", error);
         return 1;
     }
+    atexit(FreeListeners);
     for (int i = 0; i < listenCount; ++i)
         IceSetHostBasedAuthProc(listeners[i], AnyHost);
     char* address = IceComposeNetworkIdList(listenCount, listeners);
@@ -152,8 +169,11 @@ int main(void) {
             fds[n++] = (struct pollfd){IceGetListenConnectionNumber(listeners[i]), POLLIN, 0};
         for (int i = 0; i < connectionCount; ++i)
             fds[n++] = (struct pollfd){IceConnectionNumber(connections[i]), POLLIN, 0};
-        if (poll(fds, n, -1) < 0)
+        if (ppoll(fds, (nfds_t)n, NULL, &waiting) < 0) {
+            if (terminated)
+                return 0;
             continue;
+        }
         if (fds[0].revents) {
             char line[64];
             if (!fgets(line, sizeof line, stdin))

@@ -7,6 +7,7 @@
 #include "TestFiles.h"
 
 #include <csignal>
+#include <filesystem>
 #include <memory>
 #include <random>
 #include <sys/resource.h>
@@ -16,6 +17,7 @@
 #include <QDateTime>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -438,6 +440,8 @@ private Q_SLOTS:
     void folderNamedInAnotherEncoding() {
         const QByteArray folder = QFile::encodeName(dir_.path()) + "/M\xE4rchen";
         QCOMPARE(mkdir(folder.constData(), 0755), 0);
+        // QTemporaryDir cannot remove a name that is not UTF-8; std::filesystem takes the bytes as they are.
+        const auto removeFolder = qScopeGuard([&] { std::filesystem::remove_all(folder.toStdString()); });
         ProgramPath::SetFixedNativePath(folder + "/fristuhr");
         QCOMPARE(SettingsFilePath(), dir_.path() + u"/Märchen/Fristuhr.INI"_s);
         QVERIFY(!LoadSettings());
@@ -596,7 +600,7 @@ private Q_SLOTS:
                 auto& saver = savers.emplace_back(std::make_unique<QProcess>());
                 saver->setProcessChannelMode(QProcess::ForwardedErrorChannel);
                 saver->start(
-                    QStringLiteral(SETTINGS_SAVER),
+                    QCoreApplication::applicationDirPath() + u"/settings_saver"_s,
                     {dir_.path(), i == Savers ? QString() : u"Saver %1"_s.arg(i), QString::number(start)});
             }
             for (auto& saver : savers) {
