@@ -277,7 +277,9 @@ void SaveSettings() {
     for (const KeyValue& kv : keys)
         file.setValue(kv.section, kv.key, kv.value);
     const QByteArray bytes = file.toBytes();
-    if (const FileWrite written = ReplaceFile(path, bytes); !written.written)
+    // A file that already holds these bytes is left alone: a read-only install with nothing changed saves.
+    const bool same = contents.status == FileRead::Status::Read && contents.bytes == bytes;
+    if (const FileWrite written = same ? FileWrite{true, {}} : ReplaceFile(path, bytes); !written.written)
         ThrowRefused(written.reason);
     snapshot = {true, {FileRead::Status::Read, bytes, {}}, CountdownState, diverged};
 }

@@ -329,6 +329,43 @@ private Q_SLOTS:
         QCOMPARE(CountdownState.Feiertage[0].Name, std::string("'Tag'"));
     }
 
+    // A save that would write the bytes the file already holds writes nothing: the file keeps its inode and
+    // modification time, no temporary file is made, and a write-protected install saves without a refusal.
+    void saveOfTheSameBytesWritesNothing_data() {
+        QTest::addColumn<bool>("writeProtected");
+        QTest::newRow("writable folder") << false;
+        QTest::newRow("write-protected folder and file") << true;
+    }
+
+    void saveOfTheSameBytesWritesNothing() {
+        QFETCH(bool, writeProtected);
+        if (writeProtected && geteuid() == 0)
+            QSKIP("root writes through permissions");
+        WriteAll(ini_, Fixture("windows.ini"));
+        QVERIFY(!LoadSettings());
+        const QByteArray path = QFile::encodeName(ini_);
+        struct stat before {};
+        QCOMPARE(lstat(path.constData(), &before), 0);
+        const auto restore = qScopeGuard([&] {
+            QFile::setPermissions(dir_.path(),
+                                  QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        if (writeProtected) {
+            QVERIFY(QFile::setPermissions(ini_, QFileDevice::ReadOwner));
+            QVERIFY(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+
+        SaveSettings();
+        struct stat after {};
+        QCOMPARE(lstat(path.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        QCOMPARE(QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{u"Fristuhr.INI"_s});
+        QCOMPARE(ReadAll(ini_), Fixture("windows.ini"));
+    }
+
     // What refuses a save names the file and says why.
     void refusedSave_data() {
         QTest::addColumn<QString>("kind");
