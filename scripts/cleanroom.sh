@@ -72,7 +72,8 @@ unshare --mount --propagation private -- bash -euo pipefail -c '
 
     listing >"$run/after"
     if ! diff "$run/before" "$run/after" >"$run/left"; then
-        echo "cleanroom: the suite left files behind:"; grep -a "^>" "$run/left" || true
+        echo "cleanroom: the suite left files behind:"
+        grep -a "^> " "$run/left" | cut -c3- | (cd "$root" && xargs -r -d "\n" stat -c "%y %A %U %n") || true
         status=1
     fi
     if grep -A100 "The following tests did not run" "$run/test.log"; then
