@@ -33,6 +33,29 @@ bool Catches(qint64 pid, int signal) {
     return false;
 }
 
+// Where each thread of a process that did not end is waiting: its name, state and kernel wait channel.
+QByteArray WhereItWaits(qint64 pid) {
+    QByteArray where = "the program did not end; its threads:";
+    const QString task = u"/proc/%1/task"_s.arg(pid);
+    for (const QString& thread : QDir(task).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto read = [&](const char* name) {
+            QFile file(task + u'/' + thread + u'/' + QLatin1StringView(name));
+            return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("?");
+        };
+        const QByteArray stat = read("stat");
+        where += "\n  " + read("comm") + " (" + stat.mid(stat.lastIndexOf(')') + 2, 1) + ") " + read("wchan");
+    }
+    return where;
+}
+
+// Waits for the program's end; a failed wait says where the program hangs.
+bool Ended(QProcess& process, QByteArray& where) {
+    if (process.waitForFinished(ExitBoundMs))
+        return true;
+    where = WhereItWaits(process.processId());
+    return false;
+}
+
 const QByteArray Completed = "; kept by hand\n[Common]\nZielDatum=01.01.2001\nAnzahlUrlaubstage=0\n"
                              "AnzahlFeiertage=0\nZielTagBeschr=\nNurWerktage=0\n";
 
@@ -87,7 +110,8 @@ private Q_SLOTS:
         });
 
         if (closesAtOnce) {
-            QVERIFY(process.waitForFinished(ExitBoundMs));
+            QByteArray where;
+            QVERIFY2(Ended(process, where), where.constData());
             QCOMPARE(process.exitStatus(), QProcess::NormalExit);
             QCOMPARE(process.exitCode(), 0);
             QCOMPARE(ReadAll(ini_), Completed);
@@ -132,7 +156,8 @@ private Q_SLOTS:
         }
 
         QCOMPARE(kill(pid_t(process.processId()), signal), 0);
-        QVERIFY(process.waitForFinished(ExitBoundMs));
+        QByteArray where;
+        QVERIFY2(Ended(process, where), where.constData());
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(ReadAll(ini_), Completed);
