@@ -49,7 +49,7 @@ run_inside() {
     listing >"$run/after"
     # What the installed packages declare as the system's own (tmpfiles.d: /root/.ssh from systemd, say)
     # is not the suite's.
-    cat "$root"/usr/lib/tmpfiles.d/*.conf "$root"/etc/tmpfiles.d/*.conf 2>/dev/null |
+    { cat "$root"/usr/lib/tmpfiles.d/*.conf "$root"/etc/tmpfiles.d/*.conf 2>/dev/null || true; } |
         awk '$1 !~ /^#/ && $2 ~ /^\/(tmp|root)\// { print substr($2, 2) }' >"$run/declared"
     comm -13 "$run/before" "$run/after" | grep -avxF -f "$run/declared" |
         grep -avF -f <(sed 's|$|/|' "$run/declared") >"$run/left" || true
