@@ -24,6 +24,9 @@ public:
     // match wins; blanks and tabs around the value and one pair of matching outer quotes are dropped.
     QString value(QStringView section, QStringView key, QStringView defaultValue) const;
 
+    // Whether key stands in section (with any value, an empty one too), matched as value() matches.
+    bool contains(QStringView section, QStringView key) const { return find(section, key).key >= 0; }
+
     // Replaces the value where the key stands, else adds the key after the last key of its section, else
     // the section at the end. Every other line stays as it was. A line break or NUL in value becomes a blank.
     void setValue(QStringView section, QStringView key, QStringView value);

@@ -219,12 +219,21 @@ void LoadSettingsFrom(const ProfileFile& file, CountdownStateRecord& state) {
         if (!Numbered(row))
             readRow(row, 0, row.key);
     }
-    const std::size_t entries = ValidFeiertage(state).size();
-    for (const SettingKey& row : SettingKeys) {
-        if (Numbered(row))
-            for (std::size_t i = 0; i < entries; ++i)
-                readRow(row, i, QString::number(i + 1));
+    // A number counted that has neither a name nor a date line (a count left behind when lines were
+    // deleted by hand) is no holiday: the entries after it move up and the count follows.
+    const std::size_t counted = ValidFeiertage(state).size();
+    std::size_t entries = 0;
+    for (std::size_t i = 0; i < counted; ++i) {
+        const QString key = QString::number(i + 1);
+        if (!file.contains(FeiertageNamen, key) && !file.contains(FeiertageDatum, key))
+            continue;
+        for (const SettingKey& row : SettingKeys) {
+            if (Numbered(row))
+                readRow(row, entries, key);
+        }
+        ++entries;
     }
+    state.AnzahlFeiertage = static_cast<std::uint8_t>(entries);
 }
 
 std::optional<QString> LoadSettings() {

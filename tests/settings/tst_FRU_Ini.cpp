@@ -258,9 +258,33 @@ private Q_SLOTS:
             << QByteArray("[Common]\nAnzahlFeiertage=1\n[Feiertage_Namen]\n1=\xC3\xA4\xC3\xB6\xC3\xBC"
                           "1234567890123456789012345\n")
             << QStringLiteral("1 1:[äöü1234567890123456789012]@0");
-        QTest::newRow("count above 30 reads as 30")
-            << QByteArray("[Common]\nAnzahlFeiertage=40\n[Feiertage_Namen]\n30=last\n31=never\n") << "30";
-        QTest::newRow("300 is 44, read as 30") << QByteArray("[Common]\nAnzahlFeiertage=300\n") << "30";
+        QTest::newRow("count above 30 reads keys 1 to 30 only")
+            << QByteArray("[Common]\nAnzahlFeiertage=40\n[Feiertage_Namen]\n30=last\n31=never\n")
+            << "1 1:[last]@0";
+        QTest::newRow("258 keeps its low 8 bits: 2")
+            << QByteArray("[Common]\nAnzahlFeiertage=258\n[Feiertage_Namen]\n1=a\n2=b\n3=c\n")
+            << "2 1:[a]@0 2:[b]@0";
+        // A count the lines do not fill (lines deleted by hand): numbers with neither line are no holidays.
+        QTest::newRow("3 with two entries")
+            << QByteArray("[Common]\nAnzahlFeiertage=3\n[Feiertage_Namen]\n1=a\n2=b\n"
+                          "[Feiertage_Datum]\n1=1.1.2001\n2=2.1.2001\n")
+            << "2 1:[a]@36892 2:[b]@36893";
+        QTest::newRow("31 with two entries")
+            << QByteArray("[Common]\nAnzahlFeiertage=31\n[Feiertage_Namen]\n1=a\n2=b\n"
+                          "[Feiertage_Datum]\n1=1.1.2001\n2=2.1.2001\n")
+            << "2 1:[a]@36892 2:[b]@36893";
+        QTest::newRow("-1 with two entries")
+            << QByteArray(
+                   "[Common]\nAnzahlFeiertage=-1\n[Feiertage_Namen]\n1=a\n[Feiertage_Datum]\n2=2.1.2001\n")
+            << "2 1:[a]@0 2:[]@36893";
+        QTest::newRow("0x7FFFFFFF with no entry")
+            << QByteArray("[Common]\nAnzahlFeiertage=0x7FFFFFFF\n") << "0";
+        QTest::newRow("a gap: the later entries move up")
+            << QByteArray("[Common]\nAnzahlFeiertage=3\n[Feiertage_Namen]\n1=a\n3=c\n"
+                          "[Feiertage_Datum]\n1=1.1.2001\n3=3.1.2001\n")
+            << "2 1:[a]@36892 2:[c]@36894";
+        QTest::newRow("an empty line is a line")
+            << QByteArray("[Common]\nAnzahlFeiertage=2\n[Feiertage_Namen]\n1=a\n2=\n") << "2 1:[a]@0 2:[]@0";
     }
 
     void holidayTable() {
@@ -272,10 +296,26 @@ private Q_SLOTS:
     }
 
     void fullTableReadsEntry30Only() {
-        WriteAll(ini_, "[Common]\nAnzahlFeiertage=40\n[Feiertage_Namen]\n30=letzter\n31=nie\n");
+        QByteArray file = "[Common]\nAnzahlFeiertage=40\n[Feiertage_Namen]\n";
+        for (int i = 1; i <= 31; ++i)
+            file += QByteArray::number(i) + (i == 30 ? "=letzter\n" : i == 31 ? "=nie\n" : "=x\n");
+        WriteAll(ini_, file);
         QVERIFY(!LoadSettings());
         QCOMPARE(CountdownState.AnzahlFeiertage, MaxFeiertage);
         QCOMPARE(CountdownState.Feiertage[29].Name, std::string("letzter"));
+    }
+
+    // A count the lines do not fill writes the holidays there are, and nothing for the others.
+    void unfilledCountSavesTheHolidaysThereAre() {
+        WriteAll(ini_, "[Common]\nAnzahlFeiertage=3\n[Feiertage_Namen]\n1=a\n2=b\n"
+                       "[Feiertage_Datum]\n1=01.01.2001\n2=02.01.2001\n");
+        QVERIFY(!LoadSettings());
+        CountdownState.NurWerktage = true;
+        SaveSettings();
+        QCOMPARE(ReadAll(ini_),
+                 QByteArray("[Common]\nAnzahlFeiertage=2\nAnzahlUrlaubstage=0\nZielDatum=30.12.1899\n"
+                            "ZielTagBeschr=\nNurWerktage=1\n[Feiertage_Namen]\n1=a\n2=b\n"
+                            "[Feiertage_Datum]\n1=01.01.2001\n2=02.01.2001\n"));
     }
 
     void staleHolidayKeysStayInTheFile() {
