@@ -11,8 +11,9 @@ int main(int argc, char* argv[]) {
     const bool startedWithCheck = IsCheckArgument(TypedArguments(argc, argv));
     const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());
+    SystemCloseRequests closeRequests; // before anything can show a box
     TFristuhrMainForm mainForm(startedWithCheck);
-    CloseOnSystemRequests(&mainForm);
+    closeRequests.attach(&mainForm);
     mainForm.show();
     QApplication::exec();
     return 0;

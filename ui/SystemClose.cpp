@@ -52,25 +52,28 @@ void RequestClose(const QPointer<QWidget>& mainWindow) {
 
 } // namespace
 
-void CloseOnSystemRequests(QWidget* mainWindow) {
-    const QPointer<QWidget> window = mainWindow;
-    auto* signals = new TerminationSignals(mainWindow);
-    QObject::connect(signals, &TerminationSignals::received, mainWindow, [window] { RequestClose(window); });
+SystemCloseRequests::SystemCloseRequests() {
+    auto* signals = new TerminationSignals(this);
+    connect(signals, &TerminationSignals::received, this, &SystemCloseRequests::request);
+    endingBoxes_.setInterval(10);
+    connect(&endingBoxes_, &QTimer::timeout, this, EndModalWindows);
 
     // The session ends: the settings are saved before the session manager is answered, then the window
-    // closes as for a signal.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, mainWindow, [window](QSessionManager&) {
+    // closes as for a signal. Before the window is attached, nothing has been loaded that could be saved.
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
         EndModalWindows();
-        try {
-            SaveSettings();
-        } catch (const std::exception&) {
-            // the close that follows reports it
+        if (mainWindow_) {
+            try {
+                SaveSettings();
+            } catch (const std::exception&) {
+                // the close that follows reports it
+            }
         }
-        RequestClose(window);
+        request();
     });
     // The program is told to quit without its window being closed (the session manager's last word).
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, mainWindow, [window] {
-        if (!window || !window->isVisible())
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+        if (!mainWindow_ || !mainWindow_->isVisible())
             return;
         try {
             SaveSettings();
@@ -78,4 +81,21 @@ void CloseOnSystemRequests(QWidget* mainWindow) {
             // nobody is left to tell
         }
     });
+}
+
+void SystemCloseRequests::attach(QWidget* mainWindow) {
+    mainWindow_ = mainWindow;
+    endingBoxes_.stop();
+    if (requested_)
+        RequestClose(mainWindow_);
+}
+
+void SystemCloseRequests::request() {
+    requested_ = true;
+    if (mainWindow_) {
+        RequestClose(mainWindow_);
+        return;
+    }
+    EndModalWindows();
+    endingBoxes_.start();
 }

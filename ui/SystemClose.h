@@ -2,7 +2,24 @@
 // runs the same close as the main window's OK button; a dialog open at that moment ends as if cancelled.
 #pragma once
 
-class QWidget;
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
 
-// Installs the requests for mainWindow, for as long as it lives.
-void CloseOnSystemRequests(QWidget* mainWindow);
+class SystemCloseRequests : public QObject {
+public:
+    // Takes the requests from now on, before the main window exists: a box shown while it is made (an
+    // unreadable settings file, the vacation hint) ends as cancelled, and the window closes once attached.
+    SystemCloseRequests();
+
+    // The main window the requests close, for as long as it lives.
+    void attach(QWidget* mainWindow);
+
+private:
+    void request();
+
+    QPointer<QWidget> mainWindow_;
+    bool requested_ = false;
+    QTimer endingBoxes_; // before the window is attached: ends each box that opens
+};

@@ -3,6 +3,7 @@
 
 #include <csignal>
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -162,6 +163,55 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), 0);
         QCOMPARE(ReadAll(ini_), Completed);
         QVERIFY(!QFileInfo::exists(home.filePath(u"Fristuhr.INI"_s)));
+    }
+
+    // A close request while a box of the start is open (the file cannot be read, the vacation hint) ends
+    // that box as cancelled and closes the window as elsewhere, saving; the handlers are in place before
+    // the box. A file that cannot be read is never replaced, so there the close asks (and stays open).
+    void closeRequestDuringAStartBox_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::newRow("unreadable settings file") << "folder";
+        QTest::newRow("vacation hint") << "hint";
+    }
+
+    void closeRequestDuringAStartBox() {
+        QFETCH(QString, settings);
+        QByteArray expected;
+        const auto removeFolder = qScopeGuard([&] { QDir().rmdir(ini_); });
+        if (settings == u"folder") {
+            QVERIFY(QFile::remove(ini_));
+            QVERIFY(QDir().mkdir(ini_));
+        } else {
+            // Three days ahead have at most three workdays: 200 vacation days leave nothing.
+            const QByteArray target = QDate::currentDate().addDays(3).toString(u"dd.MM.yyyy").toLatin1();
+            const QByteArray common = "[Common]\nZielDatum=" + target + "\nAnzahlUrlaubstage=200\n";
+            WriteAll(ini_, common + "NurWerktage=1\n");
+            expected = common + "NurWerktage=1\nAnzahlFeiertage=0\nZielTagBeschr=\n";
+        }
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program_, {});
+        QVERIFY(process.waitForStarted());
+        const auto stop = qScopeGuard([&] {
+            if (process.state() != QProcess::NotRunning) {
+                process.kill();
+                process.waitForFinished(ExitBoundMs);
+            }
+        });
+        QVERIFY(Catches(process.processId(), SIGTERM));
+        QThread::msleep(500); // the box is up by now, or comes while the request is pending
+
+        QCOMPARE(kill(pid_t(process.processId()), SIGTERM), 0);
+        if (settings == u"folder") {
+            QVERIFY(!process.waitForFinished(StaysOpenMs)); // asking whether to close without saving
+            QVERIFY(QFileInfo(ini_).isDir());
+            return;
+        }
+        QByteArray where;
+        QVERIFY2(Ended(process, where), where.constData());
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 0);
+        QCOMPARE(ReadAll(ini_), expected);
     }
 
     // With no display at all: one line, exit code 1, no settings touched.

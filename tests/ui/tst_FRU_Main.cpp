@@ -402,8 +402,9 @@ private Q_SLOTS:
         QFETCH(int, signal);
         QFETCH(int, dialogs);
         writeSettings(Settings(Today + 10, true)); // workdays: the holiday buttons are enabled
+        SystemCloseRequests requests;
         TFristuhrMainForm form(false);
-        CloseOnSystemRequests(&form);
+        requests.attach(&form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
 
