@@ -3,10 +3,12 @@
 
 #include "ProgramPath.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -192,6 +194,41 @@ FileRead ReadRegularFile(const QByteArray& path, qint64 maxBytes) {
     return {FileRead::Status::Read, std::move(bytes), {}};
 }
 
+namespace {
+
+// The name of ReplaceFile's new file beside target, before mkostemp fills in the six characters.
+QByteArray TemporaryPattern(const QByteArray& target) {
+    QByteArray temporary = target + ".XXXXXX";
+    temporary.insert(target.lastIndexOf('/') + 1, '.'); // hidden: ".Fristuhr.INI.XXXXXX"
+    return temporary;
+}
+
+} // namespace
+
+void RemoveLeftTemporaries(const QByteArray& path) {
+    const QByteArray pattern = TemporaryPattern(LinkTarget(path));
+    const QByteArray folder = FolderOf(pattern);
+    const QByteArray prefix = pattern.mid(pattern.lastIndexOf('/') + 1).chopped(6);
+    DIR* dir = opendir(folder.constData());
+    if (!dir)
+        return;
+    const auto isLeft = [&](const char* name) {
+        const QByteArrayView view(name);
+        if (view.size() != prefix.size() + 6 || !view.startsWith(prefix))
+            return false;
+        return std::ranges::all_of(view.sliced(prefix.size()), [](char c) {
+            return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        });
+    };
+    while (const dirent* entry = readdir(dir)) {
+        struct stat info {};
+        if (isLeft(entry->d_name) && fstatat(dirfd(dir), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode))
+            unlinkat(dirfd(dir), entry->d_name, 0);
+    }
+    closedir(dir);
+}
+
 FileWrite ReplaceFile(const QByteArray& path, QByteArrayView bytes) {
     const QByteArray target = LinkTarget(path);
     const QByteArray folder = FolderOf(target);
@@ -208,8 +245,7 @@ FileWrite ReplaceFile(const QByteArray& path, QByteArrayView bytes) {
         return RefusedBy("Die Datei ist schreibgeschützt.", {}, error);
     }
 
-    QByteArray temporary = target + ".XXXXXX";
-    temporary.insert(target.lastIndexOf('/') + 1, '.'); // hidden: ".Fristuhr.INI.XXXXXX"
+    QByteArray temporary = TemporaryPattern(target);
     Descriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
     if (!fd.valid()) {
         const int error = errno;

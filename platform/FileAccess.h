@@ -29,6 +29,10 @@ struct FileWrite {
 // reserved first. Every error, however late, refuses the write.
 FileWrite ReplaceFile(const QByteArray& path, QByteArrayView bytes);
 
+// Removes the new files that ReplaceFile calls of path left behind when a process was killed while
+// writing them. Only for a caller that holds a lock every writer of path takes.
+void RemoveLeftTemporaries(const QByteArray& path);
+
 // The folder part of a path: "." for a bare name, "/" for a file in the root.
 QByteArray FolderOf(const QByteArray& path);
 

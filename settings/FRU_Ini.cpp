@@ -288,6 +288,8 @@ void SaveSettings() {
     const QByteArray bytes = file.toBytes();
     // A file that already holds these bytes is left alone: a read-only install with nothing changed saves.
     const bool same = contents.status == FileRead::Status::Read && contents.bytes == bytes;
+    if (!same)
+        RemoveLeftTemporaries(path); // of saves killed midway: under the lock, no other one is writing
     if (const FileWrite written = same ? FileWrite{true, {}} : ReplaceFile(path, bytes); !written.written)
         ThrowRefused(written.reason);
     snapshot = {true, {FileRead::Status::Read, bytes, {}}, CountdownState, diverged};

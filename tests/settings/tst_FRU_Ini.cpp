@@ -406,6 +406,23 @@ private Q_SLOTS:
         QCOMPARE(ReadAll(ini_), Fixture("windows.ini"));
     }
 
+    // New files of saves killed midway are removed by the next save that writes; other names stay.
+    void saveRemovesTheNewFilesOfKilledSaves() {
+        const QStringList left{u".Fristuhr.INI.a1B2c3"_s, u".Fristuhr.INI.zzzzzz"_s};
+        const QStringList kept{u".Fristuhr.INI.keep"_s, u".Fristuhr.INI.abcdefg"_s, u"Fristuhr.INI.abc123"_s,
+                               u".Fristuhr.INI.ab-123"_s, u".other.INI.abc123"_s};
+        for (const QString& name : left + kept)
+            WriteAll(dir_.filePath(name), "x");
+        QVERIFY(QDir(dir_.path()).mkdir(u".Fristuhr.INI.folder"_s)); // not a file: stays
+        CountdownState.AnzahlUrlaubstage = 5;
+        SaveSettings();
+        QStringList expected = kept + QStringList{u".Fristuhr.INI.folder"_s, u"Fristuhr.INI"_s};
+        expected.sort();
+        QCOMPARE(
+            QDir(dir_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name),
+            expected);
+    }
+
     // What refuses a save names the file and says why.
     void refusedSave_data() {
         QTest::addColumn<QString>("kind");
