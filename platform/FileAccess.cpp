@@ -109,6 +109,13 @@ FileWrite WriteInPlace(const QByteArray& target, QByteArrayView bytes) {
     return {true, {}};
 }
 
+// The name of ReplaceFile's new file beside target, before mkostemp fills in the six characters.
+QByteArray TemporaryPattern(const QByteArray& target) {
+    QByteArray temporary = target + ".XXXXXX";
+    temporary.insert(target.lastIndexOf('/') + 1, '.'); // hidden: ".Fristuhr.INI.XXXXXX"
+    return temporary;
+}
+
 } // namespace
 
 QByteArray FolderOf(const QByteArray& path) {
@@ -193,17 +200,6 @@ FileRead ReadRegularFile(const QByteArray& path, qint64 maxBytes) {
     bytes.truncate(done);
     return {FileRead::Status::Read, std::move(bytes), {}};
 }
-
-namespace {
-
-// The name of ReplaceFile's new file beside target, before mkostemp fills in the six characters.
-QByteArray TemporaryPattern(const QByteArray& target) {
-    QByteArray temporary = target + ".XXXXXX";
-    temporary.insert(target.lastIndexOf('/') + 1, '.'); // hidden: ".Fristuhr.INI.XXXXXX"
-    return temporary;
-}
-
-} // namespace
 
 void RemoveLeftTemporaries(const QByteArray& path) {
     const QByteArray pattern = TemporaryPattern(LinkTarget(path));
