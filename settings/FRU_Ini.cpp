@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <utility>
 
 #include <QList>
 
@@ -159,6 +160,9 @@ struct Snapshot {
 };
 Snapshot snapshot;
 
+// Added here, not stored by a save because the table in the file was full; until the caller takes them.
+std::vector<FeiertagEntry> unstored;
+
 [[noreturn]] void ThrowRefused(const QString& why) {
     throw EIniFileError(QStringLiteral("nach %1 kann nicht geschrieben werden\n%2")
                             .arg(SettingsFilePath(), why)
@@ -270,16 +274,19 @@ void SaveSettings() {
     // A file removed meanwhile gets the whole state; one that another instance wrote, our changes only.
     const bool diverged = snapshot.taken && contents.status != FileRead::Status::Missing &&
                           (snapshot.diverged || !contents.sameContents(snapshot.contents));
+    std::vector<FeiertagEntry> notFitting;
     if (diverged) {
         CountdownStateRecord merged = CountdownState;
         CountdownStateRecord disk;
         LoadSettingsFrom(onDisk, disk);
-        MergeFeiertage(snapshot.state, CountdownState, disk);
+        notFitting = MergeFeiertage(snapshot.state, CountdownState, disk);
         merged.AnzahlFeiertage = disk.AnzahlFeiertage;
         merged.Feiertage = disk.Feiertage;
         keys = ChangedKeys(KeysToWrite(CountdownState), KeysToWrite(snapshot.state), KeysToWrite(merged));
-        if (keys.isEmpty())
+        if (keys.isEmpty()) {
+            unstored.insert(unstored.end(), notFitting.begin(), notFitting.end());
             return;
+        }
     }
 
     ProfileFile file = onDisk;
@@ -293,4 +300,9 @@ void SaveSettings() {
     if (const FileWrite written = same ? FileWrite{true, {}} : ReplaceFile(path, bytes); !written.written)
         ThrowRefused(written.reason);
     snapshot = {true, {FileRead::Status::Read, bytes, {}}, CountdownState, diverged};
+    unstored.insert(unstored.end(), notFitting.begin(), notFitting.end());
+}
+
+std::vector<FeiertagEntry> TakeUnstoredFeiertage() {
+    return std::exchange(unstored, {});
 }

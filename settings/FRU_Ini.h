@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include <QByteArray>
 #include <QString>
@@ -34,6 +35,10 @@ QString SettingsFilePath();
 // the file changed on disk since it was loaded, only the settings changed since then are written, the
 // holiday table as this instance's additions and deletions. Throws EIniFileError when the write is refused.
 void SaveSettings();
+
+// The holidays this instance added that the saves since the last call could not store, because another
+// instance had filled the file's table meanwhile; the caller tells the user.
+[[nodiscard]] std::vector<FeiertagEntry> TakeUnstoredFeiertage();
 
 // LoadSettings' reading of one parsed file into a state record.
 void LoadSettingsFrom(const ProfileFile& file, CountdownStateRecord& state);

@@ -40,15 +40,17 @@ int IndexOf(const CountdownStateRecord& state, const FeiertagEntry& entry) {
 
 } // namespace
 
-void MergeFeiertage(const CountdownStateRecord& then, const CountdownStateRecord& now,
-                    CountdownStateRecord& disk) {
+std::vector<FeiertagEntry> MergeFeiertage(const CountdownStateRecord& then, const CountdownStateRecord& now,
+                                          CountdownStateRecord& disk) {
     const std::vector<FeiertagEntry> before = Entries(then), after = Entries(now);
     for (const FeiertagEntry& deleted : Unmatched(before, after)) {
         if (const int index = IndexOf(disk, deleted); index >= 0)
             RemoveFeiertag(disk, static_cast<std::size_t>(index));
     }
+    std::vector<FeiertagEntry> notFitting;
     for (const FeiertagEntry& added : Unmatched(after, before)) {
-        if (IndexOf(disk, added) < 0)
-            AppendFeiertag(disk, added.Name, added.Datum);
+        if (IndexOf(disk, added) < 0 && !AppendFeiertag(disk, added.Name, added.Datum))
+            notFitting.push_back(added);
     }
+    return notFitting;
 }

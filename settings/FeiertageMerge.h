@@ -3,8 +3,11 @@
 
 #include "FRU_Decl.h"
 
+#include <vector>
+
 // Applies to the table of disk what changed from then to now: each entry of then that now lacks is
 // removed from disk (where disk still has it), each entry of now that then lacked is appended (unless
-// disk has it already, or is full). Entries are the same when name and day are.
-void MergeFeiertage(const CountdownStateRecord& then, const CountdownStateRecord& now,
-                    CountdownStateRecord& disk);
+// disk has it already, or is full). Entries are the same when name and day are. Gives the entries that
+// did not fit.
+[[nodiscard]] std::vector<FeiertagEntry>
+MergeFeiertage(const CountdownStateRecord& then, const CountdownStateRecord& now, CountdownStateRecord& disk);

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 #include <QTimer>
 
 namespace {
@@ -153,9 +154,23 @@ void TFristuhrMainForm::closeEvent(QCloseEvent* event) {
 }
 
 // Always saves; a refused save asks whether to close without saving, and the window stays open on "no".
+// Holidays added here that the file's table, filled meanwhile by another instance, had no room for are
+// named before the window goes.
 void TFristuhrMainForm::FormClose(QCloseEvent* event) {
     try {
         SaveSettings();
+        if (const std::vector<FeiertagEntry> unstored = TakeUnstoredFeiertage(); !unstored.empty()) {
+            QStringList lines;
+            for (const FeiertagEntry& entry : unstored)
+                lines << FeiertagZeile(entry);
+            CurrentMessageBoxes().ShowError(
+                this, QStringLiteral("Die Feiertagsliste in %1 ist inzwischen voll: ein anderes Fenster von "
+                                     "Fristuhr hat sie auf %2 Einträge gebracht. Diese Feiertage konnten "
+                                     "darum nicht gespeichert werden:\n%3")
+                          .arg(SettingsFilePath())
+                          .arg(MaxFeiertage)
+                          .arg(lines.join(u'\n')));
+        }
         event->accept();
     } catch (const std::exception& error) {
         if (CurrentMessageBoxes().AskCloseWithoutSaving(this, QString::fromUtf8(error.what())))

@@ -423,6 +423,24 @@ private Q_SLOTS:
             expected);
     }
 
+    // A holiday added here that a table filled elsewhere meanwhile has no room for is kept for the caller
+    // to name, once, however often it saves (the session's save, then the close's).
+    void holidaysWithoutRoomAreKeptUntilTaken() {
+        QByteArray full = "[Common]\nAnzahlFeiertage=30\n[Feiertage_Namen]\n";
+        for (int i = 1; i <= MaxFeiertage; ++i)
+            full += QByteArray::number(i) + "=Tag " + QByteArray::number(i) + "\n";
+        QVERIFY(AppendFeiertag(CountdownState, "Hier", Day(2031y / January / 1)));
+        otherInstanceWrites(full);
+
+        SaveSettings();
+        SaveSettings();
+        const std::vector<FeiertagEntry> unstored = TakeUnstoredFeiertage();
+        QCOMPARE(unstored.size(), std::size_t(1));
+        QCOMPARE(unstored[0].Name, std::string("Hier"));
+        QVERIFY(TakeUnstoredFeiertage().empty());
+        QVERIFY(ReadAll(ini_).startsWith(full));
+    }
+
     // What refuses a save names the file and says why.
     void refusedSave_data() {
         QTest::addColumn<QString>("kind");

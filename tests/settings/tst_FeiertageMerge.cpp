@@ -35,48 +35,59 @@ private Q_SLOTS:
         QTest::addColumn<QString>("now");
         QTest::addColumn<QString>("disk");
         QTest::addColumn<QString>("expected");
+        QTest::addColumn<QString>("notFitting");
         QTest::newRow("nothing changed here") << "a b"
                                               << "a b"
                                               << "a b c"
-                                              << "a b c";
+                                              << "a b c"
+                                              << "";
         QTest::newRow("added here and there") << "a b"
                                               << "a b x"
                                               << "a b c"
-                                              << "a b c x";
+                                              << "a b c x"
+                                              << "";
         QTest::newRow("deleted here, added there") << "a b"
                                                    << "b"
                                                    << "a b c"
-                                                   << "b c";
+                                                   << "b c"
+                                                   << "";
         QTest::newRow("deleted there, kept here") << "a b"
                                                   << "a b"
                                                   << "b"
-                                                  << "b";
+                                                  << "b"
+                                                  << "";
         QTest::newRow("deleted in both") << "a b"
                                          << "b"
                                          << "b"
-                                         << "b";
+                                         << "b"
+                                         << "";
         QTest::newRow("added the same in both") << "a"
                                                 << "a x"
                                                 << "a x"
-                                                << "a x";
+                                                << "a x"
+                                                << "";
         QTest::newRow("one of two equal entries deleted") << "a a"
                                                           << "a"
                                                           << "a a c"
-                                                          << "a c";
+                                                          << "a c"
+                                                          << "";
         QTest::newRow("changed here, changed there: both kept") << "a"
                                                                 << "x"
                                                                 << "y"
-                                                                << "y x";
+                                                                << "y x"
+                                                                << "";
         QTest::newRow("a full table takes no more")
             << "a"
             << "a x"
             << "a b c d e f g h i j k l m n o p q r s t u v w y z a a a a a"
-            << "a b c d e f g h i j k l m n o p q r s t u v w y z a a a a a";
+            << "a b c d e f g h i j k l m n o p q r s t u v w y z a a a a a"
+            << "x";
         QTest::newRow("room made here is used here")
             << "a b c d e f g h i j k l m n o p q r s t u v w y z a a a a a"
             << "b c d e f g h i j k l m n o p q r s t u v w y z a a a a a x"
             << "a b c d e f g h i j k l m n o p q r s t u v w y z a a a a a"
-            << "b c d e f g h i j k l m n o p q r s t u v w y z a a a a a x";
+            << "b c d e f g h i j k l m n o p q r s t u v w y z a a a a a x"
+            << "";
     }
 
     void merge() {
@@ -84,9 +95,13 @@ private Q_SLOTS:
         QFETCH(QString, now);
         QFETCH(QString, disk);
         QFETCH(QString, expected);
+        QFETCH(QString, notFitting);
         CountdownStateRecord merged = Table(disk);
-        MergeFeiertage(Table(then), Table(now), merged);
+        CountdownStateRecord left;
+        for (const FeiertagEntry& entry : MergeFeiertage(Table(then), Table(now), merged))
+            AppendFeiertag(left, entry.Name, entry.Datum);
         QCOMPARE(Names(merged), expected);
+        QCOMPARE(Names(left), notFitting);
     }
 
     // The same name on another day is another entry.
@@ -94,7 +109,7 @@ private Q_SLOTS:
         CountdownStateRecord then = Table(QStringLiteral("a")), now;
         AppendFeiertag(now, "a", 40);
         CountdownStateRecord disk = Table(QStringLiteral("a b"));
-        MergeFeiertage(then, now, disk);
+        QVERIFY(MergeFeiertage(then, now, disk).empty());
         QCOMPARE(Names(disk), QStringLiteral("b a@other"));
     }
 };

@@ -233,6 +233,33 @@ private Q_SLOTS:
         QVERIFY(QFile::exists(fixture_.settingsFile()));
     }
 
+    // A holiday added here does not fit when another instance filled the file's table meanwhile: the close
+    // names it before the window goes, and the other instance's table stays.
+    void closeNamesTheHolidaysATableFilledElsewhereHadNoRoomFor() {
+        const auto table = [](int count) {
+            QByteArray names = "[Feiertage_Namen]\n", days = "[Feiertage_Datum]\n";
+            for (int i = 1; i <= count; ++i) {
+                names += QByteArray::number(i) + "=Tag " + QByteArray::number(i) + "\n";
+                days += QByteArray::number(i) + "=" + DateText(Today + i) + "\n";
+            }
+            return names + days + "[Common]\nAnzahlFeiertage=" + QByteArray::number(count) + "\n";
+        };
+        writeSettings(table(29));
+        TFristuhrMainForm form(false);
+        form.show();
+        QVERIFY(AppendFeiertag(CountdownState, "Silvester",
+                               ToDateValue(2026y / December / 31))); // as the editor does
+        writeSettings(table(30));                                    // the other instance
+        Control<QPushButton>(&form, "OkBitBtn")->click();
+        QVERIFY(!form.isVisible());
+        QCOMPARE(
+            fixture_.recorder().events,
+            QStringList{u"Fehler: Die Feiertagsliste in %1 ist inzwischen voll: ein anderes Fenster von "
+                        u"Fristuhr hat sie auf 30 Einträge gebracht. Diese Feiertage konnten darum nicht "
+                        u"gespeichert werden:\n31.12.2026 (Silvester)"_s.arg(fixture_.settingsFile())});
+        QCOMPARE(ReadAll(fixture_.settingsFile()), table(30));
+    }
+
     void countdownLine_data() {
         QTest::addColumn<double>("ziel");
         QTest::addColumn<bool>("werktage");
