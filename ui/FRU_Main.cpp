@@ -13,6 +13,7 @@
 #include "MessageBoxes.h"
 #include "RestTageCount.h"
 #include "Sounds.h"
+#include "SystemClose.h"
 #include "Utf8.h"
 #include "fru_entr.h"
 
@@ -157,6 +158,10 @@ void TFristuhrMainForm::closeEvent(QCloseEvent* event) {
 // Holidays added here that the file's table, filled meanwhile by another instance, had no room for are
 // named before the window goes.
 void TFristuhrMainForm::FormClose(QCloseEvent* event) {
+    if (closeUnsaved_) {
+        event->accept();
+        return;
+    }
     try {
         SaveSettings();
         if (const std::vector<FeiertagEntry> unstored = TakeUnstoredFeiertage(); !unstored.empty()) {
@@ -180,6 +185,19 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
     }
 }
 
+// Every change is saved when it is made, so that no edit waits for a clean close: a lost display ends
+// the program at once. A refused save asks, as at the close, whether to end without saving.
+void TFristuhrMainForm::SaveNow(QWidget* boxParent) {
+    try {
+        SaveSettings();
+    } catch (const std::exception& error) {
+        if (CurrentMessageBoxes().AskCloseWithoutSaving(boxParent, QString::fromUtf8(error.what()))) {
+            closeUnsaved_ = true;
+            CloseAfterModalWindows(this);
+        }
+    }
+}
+
 void TFristuhrMainForm::OkBitBtnClick() {
     close();
 }
@@ -195,6 +213,8 @@ void TFristuhrMainForm::AnpassenBitBtnClick() {
         editor.setNurWerktage(CountdownState.NurWerktage);
         editor.setBeschreibung(FromUtf8(CountdownState.ZielTagBeschr));
         editor.fillFeiertage(CountdownState);
+        ConnectGuarded(&editor, &TTageEingabeForm::feiertageChanged, &editor,
+                       [this, &editor] { SaveNow(&editor); });
         if (editor.exec() == QDialog::Accepted) {
             CountdownState.ZielDatum = editor.zielDatum();
             ZielTagMaskEdit->setMaskedText(QString::fromStdString(DateToText(CountdownState.ZielDatum)));
@@ -202,6 +222,7 @@ void TFristuhrMainForm::AnpassenBitBtnClick() {
             CountdownState.NurWerktage = editor.nurWerktage();
             CountdownState.ZielTagBeschr = editor.beschreibung().toStdString();
             SetAutoSizedText(ZielTagBeschrLabel, editor.beschreibung());
+            SaveNow(this);
         }
     }
     UpdateCountdownDisplay();

@@ -40,6 +40,7 @@ private:
     void AnpassenBitBtnClick();
     void Image2Click();
     void ComputeRestTage();
+    void SaveNow(QWidget* boxParent);
 
     QLabel* StaticTageLabel;
     QPushButton* OkBitBtn;
@@ -55,4 +56,5 @@ private:
     bool CheckMode = false;       // started with CHECK, and a target date was set after loading
     const bool startedWithCheck_; // the command line was CHECK
     bool selfCloseTried_ = false; // the check-mode self-close is tried at the first activation only
+    bool closeUnsaved_ = false;   // the user chose to end without saving after a refused save
 };

@@ -52,6 +52,10 @@ void RequestClose(const QPointer<QWidget>& mainWindow) {
 
 } // namespace
 
+void CloseAfterModalWindows(QWidget* mainWindow) {
+    RequestClose(mainWindow);
+}
+
 SystemCloseRequests::SystemCloseRequests() {
     auto* signals = new TerminationSignals(this);
     connect(signals, &TerminationSignals::received, this, &SystemCloseRequests::request);

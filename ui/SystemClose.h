@@ -7,6 +7,9 @@
 #include <QTimer>
 #include <QWidget>
 
+// Ends every modal window as cancelled, then closes mainWindow, from the event loop.
+void CloseAfterModalWindows(QWidget* mainWindow);
+
 class SystemCloseRequests : public QObject {
 public:
     // Takes the requests from now on, before the main window exists: a box shown while it is made (an

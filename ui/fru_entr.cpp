@@ -165,6 +165,9 @@ void TTageEingabeForm::FeiertagHinzufuegenButtonClick() {
         AppendFeiertag(CountdownState, dialog.name().toStdString(), dialog.day())) {
         addLine(FeiertagZeile(ValidFeiertage(CountdownState).back()));
         FeiertageComboBox->setCurrentIndex(0);
+        FeiertagHinzufuegenButton->setEnabled(!FeiertageFull(CountdownState));
+        Q_EMIT feiertageChanged();
+        return;
     }
     FeiertagHinzufuegenButton->setEnabled(!FeiertageFull(CountdownState));
 }
@@ -177,10 +180,13 @@ void TTageEingabeForm::FeiertagLoeschenButtonClick() {
     FeiertageComboBox->removeItem(selected);
     const auto entries = ValidFeiertage(CountdownState);
     const auto found = std::ranges::find(entries, line, FeiertagZeile);
-    if (found != entries.end())
+    const bool removed = found != entries.end();
+    if (removed)
         RemoveFeiertag(CountdownState, static_cast<std::size_t>(found - entries.begin()));
     FeiertageComboBox->setCurrentIndex(-1);
     FeiertagHinzufuegenButton->setEnabled(true);
+    if (removed)
+        Q_EMIT feiertageChanged();
 }
 
 // A vacation count above 255 cannot be kept: the editor says so and stays open.

@@ -34,6 +34,10 @@ public:
     bool nurWerktage() const;
     QString beschreibung() const;
 
+Q_SIGNALS:
+    // A holiday was added to or deleted from CountdownState, which the editor changes at once.
+    void feiertageChanged();
+
 private:
     void FormCreate();
     void WorkdaysOnlyCheckBoxClick();

@@ -39,6 +39,7 @@ openbox | xfwm4)
     # Clients reach the server through its abstract socket; no /tmp/.X11-unix is made.
     Xvfb -displayfd "$fd" -screen 0 1280x800x24 -nolisten tcp -nolisten unix >"$work/xvfb.log" 2>&1 &
     track $!
+    export FRISTUHR_SESSION_SERVER_PID=$! # for the test of a display that goes away
     read -r -t 20 -u "$fd" number || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
     export DISPLAY=":$number"
     unset WAYLAND_DISPLAY

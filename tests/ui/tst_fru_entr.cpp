@@ -8,6 +8,7 @@
 #include "KeyboardFocus.h"
 #include "MaskedEdit.h"
 #include "ModalDriver.h"
+#include "ProfileFile.h"
 #include "ProgramPath.h"
 #include "QtDates.h"
 #include "TestFiles.h"
@@ -15,10 +16,12 @@
 #include "fru_entr.h"
 
 #include <memory>
+#include <sys/stat.h>
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -97,6 +100,74 @@ private Q_SLOTS:
     void cleanup() {
         form_.reset();
         fixture_.stop();
+    }
+
+    // Each edit reaches the file when it is made, so that a lost display (which ends the program at once)
+    // loses nothing: a holiday added, one deleted, the editor's OK. The close finds nothing left to write.
+    void editsReachTheFileWhenMade() {
+        start(ThreeHolidays());
+        const auto stored = [&](QStringView section, QStringView key) {
+            return ProfileFile::fromBytes(ReadAll(fixture_.settingsFile())).value(section, key, {});
+        };
+        edit([&](QWidget* editor) {
+            AddHoliday(editor, u"Silvester"_s, QDate(2026, 12, 31));
+            QCOMPARE(stored(u"Feiertage_Namen", u"4"), u"Silvester"_s);
+            QCOMPARE(stored(u"Common", u"AnzahlFeiertage"), u"4"_s);
+            auto* list = Control<QComboBox>(editor, "FeiertageComboBox");
+            list->setCurrentIndex(list->findText(u"24.12.2026 (A)"_s));
+            Control<QPushButton>(editor, "FeiertagLoeschenButton")->click();
+            QCOMPARE(stored(u"Common", u"AnzahlFeiertage"), u"3"_s);
+            QCOMPARE(stored(u"Feiertage_Namen", u"1"), u"B"_s);
+            QTest::keyClicks(Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit"), u" und Neujahr"_s);
+        });
+        QCOMPARE(stored(u"Common", u"ZielTagBeschr"), u"Ziel und Neujahr"_s);
+
+        const QByteArray path = QFile::encodeName(fixture_.settingsFile());
+        struct stat before {};
+        QCOMPARE(stat(path.constData(), &before), 0);
+        form_->close();
+        struct stat after {};
+        QCOMPARE(stat(path.constData(), &after), 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+        QCOMPARE(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+        QCOMPARE(fixture_.recorder().events, QStringList{});
+    }
+
+    // A save refused when an edit is made asks, as at the close, whether to end without saving: "Ja" ends
+    // the editor as cancelled and the program without a save, "Nein" goes on with the change kept.
+    void refusedSaveOfAnEditAsks_data() {
+        QTest::addColumn<bool>("closeWithoutSaving");
+        QTest::newRow("Ja: ends without saving") << true;
+        QTest::newRow("Nein: goes on") << false;
+    }
+
+    void refusedSaveOfAnEditAsks() {
+        QFETCH(bool, closeWithoutSaving);
+        QVERIFY(QDir().mkdir(fixture_.settingsFile())); // cannot be read, so it is never replaced
+        fixture_.recorder().closeWithoutSaving = closeWithoutSaving;
+        form_ = std::make_unique<TFristuhrMainForm>(false);
+        form_->show();
+        fixture_.recorder().events.clear();
+        bool editorOpenAfter = false;
+        WhenModalOpens([&](QWidget* editor) {
+            Control<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->setChecked(true);
+            AddHoliday(editor, u"Silvester"_s, QDate(2026, 12, 31));
+            QTRY_VERIFY(QApplication::activeModalWidget() != editor || !closeWithoutSaving);
+            editorOpenAfter = editor->isVisible();
+            if (editorOpenAfter)
+                Control<QPushButton>(editor, "AbbruchBitBtn")->click();
+        });
+        Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
+        const auto questions = [&] {
+            return fixture_.recorder().events.filter(u"close without saving? nach "_s);
+        };
+        QCOMPARE(questions().size(), 1);
+        QCOMPARE(editorOpenAfter, !closeWithoutSaving);
+        QTRY_COMPARE(form_->isVisible(), !closeWithoutSaving);
+        QCOMPARE(CountdownState.AnzahlFeiertage, 1); // the change stays in the table either way
+        QCOMPARE(questions().size(), 1);             // no second question at the close
+        QVERIFY(QFileInfo(fixture_.settingsFile()).isDir());
+        QDir().rmdir(fixture_.settingsFile());
     }
 
     void editorAsDesigned() {

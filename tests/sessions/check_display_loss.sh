@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The X server goes away (a session crash, ssh -X dropped) while the program is open: Qt ends the program
+# at once, so every edit must have reached the settings file when it was made. The settings editor's OK
+# is given from the keyboard, then the server is killed.
+# Runs inside tests/sessions/session.sh (X11). Usage: check_display_loss.sh PROGRAM
+set -u
+source "$(dirname "$0")/processes.sh"
+program=$1
+command -v xdotool >/dev/null || { echo "skipped: xdotool is not installed"; exit 77; }
+server=${FRISTUHR_SESSION_SERVER_PID:?run inside session.sh}
+fail() { echo "FAIL (display loss): $*"; exit 1; }
+visible() { # the id of the visible window titled exactly $1, waiting up to 10 s
+    local id
+    for _ in $(seq 200); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -1)
+        [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.05
+    done
+}
+
+cp "$program" "$work/fristuhr"
+printf '[Common]\nZielDatum=24.12.2099\nNurWerktage=0\nZielTagBeschr=Ziel\n' >"$work/Fristuhr.INI"
+"$work/fristuhr" >"$work/program.log" 2>&1 &
+pid=$!
+track "$pid"
+main=$(visible "Quindal's Fristuhr")
+[ -n "$main" ] || fail "no main window"
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key --clearmodifiers alt+a
+editor=$(visible 'Fristuhr: Tage-Eingabe-Editor')
+[ -n "$editor" ] || fail "no editor"
+# From OK, with workdays off (the holiday controls disabled), the Tab order reaches the description third:
+# the workdays box, the date picker, the description.
+xdotool key --clearmodifiers --delay 30 Tab Tab Tab End
+xdotool type --delay 20 " und Neujahr"
+xdotool key --clearmodifiers Return
+for _ in $(seq 200); do
+    grep -q '^ZielTagBeschr=Ziel und Neujahr$' "$work/Fristuhr.INI" && break
+    sleep 0.05
+done
+
+kill -9 "$server"
+for _ in $(seq 400); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
+kill -0 "$pid" 2>/dev/null && fail "the program outlived its display"
+grep -q '^ZielTagBeschr=Ziel und Neujahr$' "$work/Fristuhr.INI" ||
+    fail "the editor's OK did not reach the file before the display went: $(cat "$work/Fristuhr.INI")"
+echo "the editor's OK was in the file when the display went"
