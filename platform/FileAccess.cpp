@@ -11,7 +11,10 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+
+#include <QList>
 
 namespace {
 
@@ -40,13 +43,48 @@ private:
     int fd_;
 };
 
-// The file a path names once its links are followed; the path itself when it is no link or a broken one.
+// The file a path names once its links are followed, whether it exists or not (a link to a file not yet
+// made names that file); the path itself when it is no link, or its links go round in a circle.
 QByteArray LinkTarget(const QByteArray& path) {
-    struct stat info {};
-    if (lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-        return path;
-    char resolved[PATH_MAX];
-    return realpath(path.constData(), resolved) ? QByteArray(resolved) : path;
+    QByteArray current = path;
+    for (int hops = 0; hops < 40; ++hops) { // the kernel's own limit
+        struct stat info {};
+        if (lstat(current.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
+            return current;
+        char text[PATH_MAX];
+        const ssize_t length = readlink(current.constData(), text, sizeof text);
+        if (length <= 0 || length == sizeof text)
+            return path;
+        const QByteArray next(text, length);
+        current = next.startsWith('/') ? next : FolderOf(current) + '/' + next;
+    }
+    return path;
+}
+
+// Copies every extended attribute of the file at from (its ACL among them, as system.posix_acl_access)
+// to the open file to; false when one cannot be read or set there.
+bool CopyAttributes(const QByteArray& from, int to) {
+    const ssize_t size = listxattr(from.constData(), nullptr, 0);
+    if (size < 0)
+        return errno == ENOTSUP; // a file system without attributes has none to lose
+    QByteArray names(size, Qt::Uninitialized);
+    const ssize_t listed = listxattr(from.constData(), names.data(), static_cast<size_t>(names.size()));
+    if (listed < 0)
+        return false;
+    names.truncate(listed);
+    for (const QByteArray& name : names.split('\0')) {
+        if (name.isEmpty())
+            continue;
+        const ssize_t length = getxattr(from.constData(), name.constData(), nullptr, 0);
+        if (length < 0)
+            return false;
+        QByteArray value(length, Qt::Uninitialized);
+        const ssize_t got =
+            getxattr(from.constData(), name.constData(), value.data(), static_cast<size_t>(length));
+        if (got < 0 || fsetxattr(to, name.constData(), value.constData(), static_cast<size_t>(got), 0) != 0)
+            return false;
+    }
+    return true;
 }
 
 bool WriteAll(int fd, QByteArrayView bytes, off_t offset = -1) {
@@ -82,12 +120,20 @@ FileWrite RefusedBy(const char* what, const QByteArray& path, int error) {
     return Refused(Sentence(what, path) + u' ' + SystemErrorText(error));
 }
 
-// Rewrites a file whose folder allows no new file: room first, so a full disk changes nothing.
-FileWrite WriteInPlace(const QByteArray& target, QByteArrayView bytes) {
+// Why a file is rewritten in place instead of replaced by a new one.
+enum class InPlace {
+    FolderRefuses, // the folder allows no new file
+    Identity,      // a new file would not be the same file: a second name, attributes it cannot take
+};
+
+// Rewrites a file in place: room first, so a full disk changes nothing.
+FileWrite WriteInPlace(const QByteArray& target, QByteArrayView bytes, InPlace why) {
     Descriptor fd(open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd.valid())
-        return RefusedBy("Weder der Ordner %1 noch die Datei erlauben das Schreiben.", FolderOf(target),
-                         errno);
+        return why == InPlace::FolderRefuses
+                   ? RefusedBy("Weder der Ordner %1 noch die Datei erlauben das Schreiben.", FolderOf(target),
+                               errno)
+                   : RefusedBy("Die Datei konnte nicht zum Schreiben geöffnet werden.", {}, errno);
     struct stat info {};
     if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return Refused(Sentence("Die Datei ist keine gewöhnliche Datei."));
@@ -98,9 +144,11 @@ FileWrite WriteInPlace(const QByteArray& target, QByteArrayView bytes) {
             if (ftruncate(fd.get(), oldSize) != 0) {
                 // the size is as it was or the reserved room stays: the old bytes are untouched either way
             }
-            return RefusedBy("Der Ordner %1 erlaubt keine neue Datei, und in der Datei selbst ist kein Platz "
-                             "für die neuen Einstellungen.",
-                             FolderOf(target), error);
+            return why == InPlace::FolderRefuses
+                       ? RefusedBy("Der Ordner %1 erlaubt keine neue Datei, und in der Datei selbst ist kein "
+                                   "Platz für die neuen Einstellungen.",
+                                   FolderOf(target), error)
+                       : RefusedBy("In der Datei ist kein Platz für die neuen Einstellungen.", {}, error);
         }
     }
     if (!WriteAll(fd.get(), bytes, 0) || (newSize < oldSize && ftruncate(fd.get(), newSize) != 0) ||
@@ -241,12 +289,16 @@ FileWrite ReplaceFile(const QByteArray& path, QByteArrayView bytes) {
         return RefusedBy("Die Datei ist schreibgeschützt.", {}, error);
     }
 
+    // Another name of the same file (a hard link) would keep the old bytes after a rename.
+    if (exists && old.st_nlink > 1)
+        return WriteInPlace(target, bytes, InPlace::Identity);
+
     QByteArray temporary = TemporaryPattern(target);
     Descriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
     if (!fd.valid()) {
         const int error = errno;
         if (exists && (error == EACCES || error == EPERM))
-            return WriteInPlace(target, bytes);
+            return WriteInPlace(target, bytes, InPlace::FolderRefuses);
         return RefusedBy("Der Ordner %1 erlaubt keine neue Datei.", folder, error);
     }
     const auto removeTemporary = [&] { unlink(temporary.constData()); };
@@ -260,6 +312,12 @@ FileWrite ReplaceFile(const QByteArray& path, QByteArrayView bytes) {
             const int error = errno;
             removeTemporary();
             return RefusedBy("Die Rechte der Datei konnten nicht übernommen werden.", {}, error);
+        }
+        // An ACL (a second user's right to write, say) and the user's attributes go with the file; where
+        // the new file cannot take them, the file keeps them by being rewritten in place.
+        if (!CopyAttributes(target, fd.get())) {
+            removeTemporary();
+            return WriteInPlace(target, bytes, InPlace::Identity);
         }
     } else {
         const mode_t mask = umask(0);

@@ -11,9 +11,11 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QDir>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -217,6 +219,58 @@ private Q_SLOTS:
     }
 
     // The Windows profile functions write such a file in place; so does this.
+    // A link to a file not made yet (a settings file kept elsewhere, not saved there yet): the file is
+    // made where the link points, and the link stays.
+    void replaceThroughADanglingLinkMakesItsTarget() {
+        QVERIFY(QDir(dir_.path()).mkdir(u"real"_s));
+        QVERIFY(QFile::link(u"real/f.ini"_s, dir_.filePath(u"f.ini"_s)));
+        const FileWrite written = ReplaceFile(path(u"f.ini"_s), "[b]\n");
+        QVERIFY2(written.written, qPrintable(written.reason));
+        QVERIFY(QFileInfo(dir_.filePath(u"f.ini"_s)).isSymLink());
+        QCOMPARE(ReadAll(path(u"real/f.ini"_s)), QByteArray("[b]\n"));
+    }
+
+    // A second name of the file (a hard link) sees the new bytes: the file is rewritten, not replaced.
+    void replaceKeepsAHardLinkedFileOne() {
+        const QByteArray file = path(u"f.ini"_s), other = path(u"other.ini"_s);
+        WriteAll(file, "[a]\nk=1\n");
+        QCOMPARE(link(file.constData(), other.constData()), 0);
+        const FileWrite written = ReplaceFile(file, "[a]\nk=2\nlonger=yes\n");
+        QVERIFY2(written.written, qPrintable(written.reason));
+        QCOMPARE(ReadAll(other), QByteArray("[a]\nk=2\nlonger=yes\n"));
+        QVERIFY(ReplaceFile(file, "[a]\n").written);
+        QCOMPARE(ReadAll(other), QByteArray("[a]\n"));
+        QCOMPARE(entries(), (QStringList{u"f.ini"_s, u"other.ini"_s}));
+    }
+
+    // What the user set on the file stays: a user attribute, and an ACL entry that lets another user write.
+    void replaceKeepsTheFilesAttributesAndAcl() {
+        const QByteArray file = path(u"f.ini"_s);
+        WriteAll(file, "[a]\n");
+        if (setxattr(file.constData(), "user.fristuhr.note", "kept", 4, 0) != 0)
+            QSKIP("this file system takes no user attributes");
+        QProcess setfacl;
+        setfacl.start(u"setfacl"_s, {u"-m"_s, u"u:nobody:rw"_s, dir_.filePath(u"f.ini"_s)});
+        QVERIFY2(setfacl.waitForFinished() && setfacl.exitCode() == 0, "setfacl (package acl) failed");
+        const auto acl = [&] {
+            QByteArray value(256, '\0');
+            const ssize_t n =
+                getxattr(file.constData(), "system.posix_acl_access", value.data(), value.size());
+            return n < 0 ? QByteArray() : value.left(n);
+        };
+        const QByteArray before = acl();
+        QVERIFY(!before.isEmpty());
+
+        const FileWrite written = ReplaceFile(file, "[b]\n");
+        QVERIFY2(written.written, qPrintable(written.reason));
+        QCOMPARE(ReadAll(file), QByteArray("[b]\n"));
+        QCOMPARE(acl(), before);
+        char note[8] = {};
+        QCOMPARE(getxattr(file.constData(), "user.fristuhr.note", note, sizeof note), ssize_t(4));
+        QCOMPARE(QByteArray(note), QByteArray("kept"));
+        QCOMPARE(entries(), QStringList{u"f.ini"_s});
+    }
+
     void writeProtectedFolderWritableFileIsWrittenInPlace_data() {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("longer") << QByteArray("[Common]\nZielTagBeschr=Ein langer Text\nNurWerktage=1\n");
