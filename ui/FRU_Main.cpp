@@ -17,7 +17,11 @@
 #include "Utf8.h"
 #include "fru_entr.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -46,6 +50,7 @@ TFristuhrMainForm::TFristuhrMainForm(bool startedWithCheck, QWidget* parent)
       startedWithCheck_(startedWithCheck) {
     CreateControls();
     RunGuarded(this, [this] { FormCreate(); });
+    WatchTheDay();
 }
 
 void TFristuhrMainForm::CreateControls() {
@@ -233,7 +238,28 @@ void TFristuhrMainForm::Image2Click() {
     about.exec();
 }
 
+// The count is of today: a window left open over midnight, or through a suspend, a change of the clock or
+// of the time zone, is recounted once the day has changed (checked at midnight and every minute). Not
+// while a dialog is open: its close recounts anyway.
+void TFristuhrMainForm::WatchTheDay() {
+    dayTimer_ = new QTimer(this);
+    dayTimer_->setObjectName(QStringLiteral("DayChangeTimer"));
+    dayTimer_->setSingleShot(true);
+    connect(dayTimer_, &QTimer::timeout, this, [this] {
+        RunGuarded(this, [this] {
+            if (CountdownState.ZielDatum != 0 && Clock::Today() != countedDay_ &&
+                !QApplication::activeModalWidget())
+                UpdateCountdownDisplay();
+        });
+        const QDateTime now = QDateTime::currentDateTime();
+        const qint64 toMidnight = now.msecsTo(now.date().addDays(1).startOfDay()) + 100;
+        dayTimer_->start(static_cast<int>(std::clamp<qint64>(toMidnight, 100, 60'000)));
+    });
+    dayTimer_->start(0);
+}
+
 void TFristuhrMainForm::ComputeRestTage() {
+    countedDay_ = Clock::Today();
     if (StripBlanks(ZielTagMaskEdit->maskedText().toStdString(), 'A') == "..") {
         CurrentSounds().PlainBeep();
         return;

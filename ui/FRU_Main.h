@@ -1,6 +1,7 @@
 // FRU_Main: the main window with the countdown line, the command line's check argument and start-up.
 #pragma once
 
+#include "FRU_Decl.h"
 #include "ProgramForm.h"
 
 #include <QStringList>
@@ -9,6 +10,7 @@ class ClickableImage;
 class MaskedEdit;
 class QLabel;
 class QPushButton;
+class QTimer;
 
 // True when the arguments after the program name are exactly one, equal to "CHECK" once a-z are capitals.
 bool IsCheckArgument(const QStringList& argumentsAfterProgram);
@@ -41,6 +43,7 @@ private:
     void Image2Click();
     void ComputeRestTage();
     void SaveNow(QWidget* boxParent);
+    void WatchTheDay();
 
     QLabel* StaticTageLabel;
     QPushButton* OkBitBtn;
@@ -57,4 +60,6 @@ private:
     const bool startedWithCheck_; // the command line was CHECK
     bool selfCloseTried_ = false; // the check-mode self-close is tried at the first activation only
     bool closeUnsaved_ = false;   // the user chose to end without saving after a refused save
+    DateValue countedDay_ = 0;    // the day the count was last made on
+    QTimer* dayTimer_ = nullptr;
 };

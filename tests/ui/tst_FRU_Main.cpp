@@ -26,6 +26,7 @@
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 using namespace std::chrono;
@@ -258,6 +259,49 @@ private Q_SLOTS:
                         u"Fristuhr hat sie auf 30 Einträge gebracht. Diese Feiertage konnten darum nicht "
                         u"gespeichert werden:\n31.12.2026 (Silvester)"_s.arg(fixture_.settingsFile())});
         QCOMPARE(ReadAll(fixture_.settingsFile()), table(30));
+    }
+
+    // A window left open over midnight (or through a suspend, a change of clock or time zone) counts from
+    // the new day once the day changed; in CHECK mode too, where nothing else could bring it up to date,
+    // and there the count reaching 0 does not close the window: that is for the first activation only.
+    void newDayIsCounted_data() {
+        QTest::addColumn<bool>("check");
+        QTest::addColumn<bool>("workdays");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after"); // on Saturday 19.12.
+        QTest::newRow("calendar days") << false << false << "6"
+                                       << "2";
+        QTest::newRow("workdays over a weekend") << false << true << "4"
+                                                 << "1";
+        QTest::newRow("CHECK") << true << false << "6"
+                               << "2";
+    }
+
+    void newDayIsCounted() {
+        QFETCH(bool, check);
+        QFETCH(bool, workdays);
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        // Today is Tuesday 15.12.2026; the target Monday 21.12.
+        writeSettings(Settings(Today + 6, workdays));
+        TFristuhrMainForm form(check);
+        form.show();
+        auto* number = Control<QLabel>(&form, "TageLabel");
+        QCOMPARE(number->text(), before);
+        auto* timer = form.findChild<QTimer*>(u"DayChangeTimer"_s);
+        QVERIFY(timer);
+
+        Clock::SetFixedToday(Today + 4);
+        timer->start(0);
+        QTRY_COMPARE(number->text(), after);
+        if (check) {
+            Clock::SetFixedToday(Today + 6);
+            timer->start(0);
+            QTRY_COMPARE(number->text(), u"0"_s);
+            QTest::qWait(50);
+            QVERIFY(form.isVisible());
+        }
+        QCOMPARE(fixture_.recorder().events, check ? QStringList{u"warning"_s} : QStringList{});
     }
 
     void countdownLine_data() {
