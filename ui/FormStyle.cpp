@@ -3,6 +3,7 @@
 
 #include "ProgramForm.h"
 
+#include <QImageReader>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -25,13 +26,25 @@ QFont FormFont() {
     return FormFont(11);
 }
 
+namespace {
+
+// A PNG of the resources, read as PNG: no image-format plugin is asked whether it knows the bytes (each
+// asked is loaded).
+QPixmap Png(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
+} // namespace
+
 // Icons made from pixmaps: no icon-theme lookup at start-up.
 QIcon Glyph(const QString& name) {
-    return QIcon(QPixmap(QStringLiteral(":/glyph-%1.png").arg(name)));
+    return QIcon(Png(QStringLiteral(":/glyph-%1.png").arg(name)));
 }
 
 QPixmap ProgramPicture() {
-    return QPixmap(QStringLiteral(":/fristuhr.png"));
+    return Png(QStringLiteral(":/fristuhr.png"));
 }
 
 QIcon ProgramIcon() {

@@ -122,6 +122,28 @@ private Q_SLOTS:
         }
     }
 
+    // The start reads its PNG pictures as PNG: no image-format plugin is loaded to be asked about them.
+    void startLoadsNoImagePlugin() {
+        WriteAll(ini_, "[Common]\nZielDatum=24.12.2099\n");
+        QProcess process;
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(program_, {});
+        QVERIFY(process.waitForStarted());
+        const auto stop = qScopeGuard([&] {
+            process.kill();
+            process.waitForFinished(ExitBoundMs);
+        });
+        QVERIFY(!process.waitForFinished(StaysOpenMs)); // the window is up by now
+        const QByteArray maps = ReadAll(u"/proc/%1/maps"_s.arg(process.processId()));
+        QVERIFY(maps.contains("libQt6Widgets"));
+        QByteArrayList plugins;
+        for (const QByteArray& line : maps.split('\n')) {
+            if (line.contains("/imageformats/"))
+                plugins << line.mid(line.lastIndexOf(' ') + 1);
+        }
+        QVERIFY2(plugins.isEmpty(), plugins.join(' ').constData());
+    }
+
     // Logout, shutdown, kill and a closed terminal close the window as OK does: saved, exit code 0.
     // Replacing or removing the program file meanwhile (an upgrade) changes nothing about where.
     void closeRequestFromTheSystem_data() {
