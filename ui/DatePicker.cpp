@@ -3,8 +3,13 @@
 
 #include "QtDates.h"
 
+#include <QCalendarWidget>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMouseEvent>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setCalendarPopup(true);
@@ -28,4 +33,41 @@ DateValue DatePicker::day() const {
 
 bool DatePicker::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next); // not QDateTimeEdit's walk through day, month and year
+}
+
+void DatePicker::keyPressEvent(QKeyEvent* event) {
+    const bool opens = (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) ||
+                       (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
+    if (!opens || !calendarPopup()) {
+        QDateEdit::keyPressEvent(event);
+        return;
+    }
+    // QDateEdit opens its calendar only for a press on its arrow: one is given there.
+    QStyleOptionComboBox option; // how QDateEdit itself finds the arrow
+    option.initFrom(this);
+    option.editable = true;
+    option.frame = hasFrame();
+    option.subControls = QStyle::SC_All;
+    const QPoint arrow =
+        style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, this).center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    mousePressEvent(&press);
+}
+
+void DatePicker::mousePressEvent(QMouseEvent* event) {
+    const QDate before = date();
+    QDateEdit::mousePressEvent(event);
+    if (QCalendarWidget* calendar = findChild<QCalendarWidget*>(); calendar && calendar->isVisible()) {
+        openedOn_ = before;
+        calendar->removeEventFilter(this);
+        calendar->installEventFilter(this);
+    }
+}
+
+bool DatePicker::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        openedOn_.isValid())
+        setDate(openedOn_); // the popup closes on Escape by itself
+    return QDateEdit::eventFilter(watched, event);
 }

@@ -16,4 +16,13 @@ public:
 protected:
     // One tab stop: Tab and Shift+Tab leave the picker; the arrow keys move between its parts.
     bool focusNextPrevChild(bool next) override;
+    // F4 and Alt+Down open the calendar, as a drop-down opens on Windows; it then works from the keyboard
+    // (arrows, Page Up/Down for months, Enter to take the day, Escape to leave it).
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    // Escape in the calendar puts back the day it was opened on (its arrows change the day as they go).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QDate openedOn_; // the day the calendar was last opened on
 };

@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -114,4 +115,21 @@ void TAboutForm::FormCreate() {
 
 void TAboutForm::Image1Click() {
     done(QDialog::Rejected);
+}
+
+void TAboutForm::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        if (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier) {
+            Image1Click();
+            return;
+        }
+        break;
+    default:
+        break;
+    }
+    ProgramForm::keyPressEvent(event);
 }

@@ -12,6 +12,11 @@ class TAboutForm : public ProgramForm {
 public:
     explicit TAboutForm(QWidget* owner);
 
+protected:
+    // Escape, Enter and Space close the dialog as a click on the picture does: no control takes the
+    // focus, so the keys come to the window itself.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void FormCreate();
     void Image1Click();

@@ -24,6 +24,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QStringList>
 #include <QTimer>
 
@@ -78,6 +79,9 @@ void TFristuhrMainForm::CreateControls() {
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Image2->setPixmap(ProgramPicture());
     ConnectGuarded(Image2, &ClickableImage::clicked, this, [this] { Image2Click(); });
+    // F1, the desktop's key for help and information, opens the About dialog as the picture does.
+    ConnectGuarded(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+                   [this] { Image2Click(); });
 
     Label1 = Place(new QLabel(this), "Label1", 43, 8, 164, 13);
     Label1->setFont(FormFont(8));

@@ -164,7 +164,8 @@ ended "$pid" || fail "Enter in the main window did not end the program with exit
 grep -q '^ZielTagBeschr=mit Tab$' "$ini" || fail "the description typed after seven Tabs was not saved: $(grep ZielTagBeschr "$ini")"
 grep -q 'Verworfen' "$ini" && fail "the closed new-holiday dialog added its holiday"
 
-# 3. The About dialog: opened by a click on the picture, centred, closed by a close request.
+# 3. The About dialog: opened by a click on the picture and by F1, centred, closed by Escape and by a close
+#    request.
 settings 24.12.2099
 start
 main=$(window "Quindal's Fristuhr")
@@ -175,13 +176,22 @@ if [ -n "$about" ]; then
     check_type "$about" "About dialog" DIALOG
     check_title_bar "$about" "About dialog"
     check_centred "$about" "About dialog"
-    xdotool key Escape
+    xdotool key Tab
     sleep 0.3
-    [ -n "$(window "Info über Quindal's Fristuhr")" ] || fail "About dialog: Escape closed it"
+    [ -n "$(window "Info über Quindal's Fristuhr")" ] || fail "About dialog: Tab closed it"
+    xdotool key Escape
+    gone "Info über Quindal's Fristuhr" || fail "About dialog: Escape did not close it"
+else
+    fail "a click on the picture did not open the About dialog"
+fi
+xdotool windowactivate --sync "$main" 2>/dev/null
+xdotool key F1
+about=$(window "Info über Quindal's Fristuhr")
+if [ -n "$about" ]; then
     close_request "$about"
     gone "Info über Quindal's Fristuhr" || fail "About dialog: the close request did not close it"
 else
-    fail "a click on the picture did not open the About dialog"
+    fail "F1 did not open the About dialog"
 fi
 close_request "$main"
 ended "$pid" || fail "main window after About: the close request did not end the program"

@@ -3,6 +3,7 @@
 #include "FRU_Date.h"
 #include "FRU_Decl.h"
 #include "FRU_Main.h"
+#include "KeyboardFocus.h"
 #include "ModalDriver.h"
 #include "ProgramPath.h"
 #include "WindowFixture.h"
@@ -76,11 +77,51 @@ private Q_SLOTS:
             for (const char* name : {"Label1", "Label3", "VersionLabel"})
                 QTest::mouseClick(Control<QWidget>(about, name), Qt::LeftButton);
             QTest::mouseClick(about, Qt::LeftButton, {}, {378, 419});
-            QTest::keyClick(about, Qt::Key_Escape);
             QVERIFY(about->isVisible());
             QTest::mouseClick(Control<QWidget>(about, "Image1"), Qt::LeftButton, {}, {10, 10});
             QVERIFY(!about->isVisible());
         });
+    }
+
+    // Without a mouse: Escape, Enter and Space close it as the picture does; other keys do nothing.
+    void keysClose_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier) << true;
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier) << true;
+        QTest::newRow("Enter on the keypad") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier) << true;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << int(Qt::NoModifier) << false;
+        QTest::newRow("a") << int(Qt::Key_A) << int(Qt::NoModifier) << false;
+        QTest::newRow("Ctrl+Return") << int(Qt::Key_Return) << int(Qt::ControlModifier) << false;
+    }
+
+    void keysClose() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, closes);
+        openAbout(QStringLiteral(FRISTUHR_PROGRAM), [&](QWidget* about) {
+            QTest::keyClick(about, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QCOMPARE(about->isVisible(), !closes);
+        });
+    }
+
+    // F1, the desktop's key for help and information, opens it from the main window.
+    void f1OpensAbout() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
+        ProgramPath::SetFixedPath(QStringLiteral(FRISTUHR_PROGRAM));
+        TFristuhrMainForm form(false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QString opened;
+        WhenModalOpens([&](QWidget* about) {
+            opened = about->objectName();
+            QTest::keyClick(about, Qt::Key_Escape);
+        });
+        QTest::keyClick(&form, Qt::Key_F1);
+        QTRY_COMPARE(opened, u"AboutForm"_s);
+        QVERIFY(form.isVisible());
     }
 
     // The window manager's close closes it; so does a screen reader's press on the picture.

@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 
 #include <QAccessible>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -545,6 +546,48 @@ private Q_SLOTS:
                 QTest::keyClick(picker, Qt::Key_Right); // to the last part
             QTest::keyClick(picker, Qt::Key_Up);
             QCOMPARE(picker->date(), first.addYears(1));
+        });
+    }
+
+    // F4 and Alt+Down open a date picker's calendar, as on Windows, and the calendar works from the
+    // keyboard: the arrows move the day, Page Down the month, Enter takes the day; Escape puts back the
+    // day it was opened on.
+    void datePickerCalendarFromTheKeyboard_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+    }
+
+    void datePickerCalendarFromTheKeyboard() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
+        start(ThreeHolidays());
+        edit([&](QWidget* editor) {
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            auto* picker = Control<DatePicker>(editor, "ZielDatum_DateTimePicker");
+            picker->setFocus();
+            QCOMPARE(picker->date(), QDate(2026, 12, 29));
+            const auto calendar = [&] { return picker->findChild<QCalendarWidget*>(); };
+
+            QTest::keyClick(picker, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QVERIFY(calendar());
+            QTRY_VERIFY(calendar()->isVisible());
+            QTRY_VERIFY(calendar()->window()->isActiveWindow() || calendar()->hasFocus());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTRY_VERIFY(!calendar()->isVisible());
+            QCOMPARE(picker->date(), QDate(2027, 1, 30));
+
+            QTest::keyClick(picker, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            QTRY_VERIFY(calendar()->isVisible());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QTRY_VERIFY(!calendar()->isVisible());
+            QCOMPARE(picker->date(), QDate(2027, 1, 30));
+            QVERIFY(editor->isVisible()); // Escape left the calendar, not the editor
         });
     }
 
