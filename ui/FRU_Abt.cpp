@@ -60,7 +60,7 @@ TAboutForm::TAboutForm(QWidget* owner)
     italic.setItalic(true);
     credit->setFont(italic);
     SetAutoSizedText(credit, credit->text());
-    SetTextColour(credit, Qt::red);
+    SetReadableTextColour(credit, Qt::red);
 
     VersionLabel = AddAutoSizedLabel(this, "VersionLabel", 168, 311, QStringLiteral("Version: "));
 
@@ -69,7 +69,7 @@ TAboutForm::TAboutForm(QWidget* owner)
         QStringLiteral(
             "Diese Programm ist EMail-Ware, d.h. jeder Anwender ist aufgefordert dem Autor eine EMail mit "
             "Anregungen und Hinweisen, aber auch Kritik zu schicken."));
-    SetTextColour(emailWare, QColor(0, 128, 0));
+    SetReadableTextColour(emailWare, QColor(0, 128, 0));
 
     const QString headings = QStringLiteral("Internet:") + QString(54, u' ') + QStringLiteral("EMaill:");
     QLabel* contactHeadings = AddAutoSizedLabel(this, "Label6", 3, 361, headings);
@@ -80,7 +80,7 @@ TAboutForm::TAboutForm(QWidget* owner)
     boldItalic.setBold(true);
     boldItalic.setItalic(true);
     contact->setFont(boldItalic);
-    SetTextColour(contact, Qt::blue);
+    SetReadableTextColour(contact, Qt::blue);
     // Blanks move each part of the contact line past its heading.
     const auto padTo = [&](QString text, int left) {
         while (contact->x() + TextWidth(contact, text) < left)
@@ -101,7 +101,8 @@ TAboutForm::TAboutForm(QWidget* owner)
     QLabel* hint =
         AddAutoSizedLabel(this, "Label3", 3, 406,
                           QStringLiteral("Klicken Sie mit der Maus in das Bild, um die Info zu beenden."));
-    SetTextColour(hint, palette().color(QPalette::Active, QPalette::Highlight)); // the active caption colour
+    SetReadableTextColour(
+        hint, palette().color(QPalette::Active, QPalette::Highlight)); // the active caption colour
 
     FormCreate();
 }

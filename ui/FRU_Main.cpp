@@ -73,7 +73,7 @@ void TFristuhrMainForm::CreateControls() {
 
     TageLabel = Place(new QLabel(this), "TageLabel", 73, 34, 3, 13);
     TageLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    SetTextColour(TageLabel, Qt::red);
+    SetReadableTextColour(TageLabel, Qt::red);
 
     Image2 = Place(new ClickableImage(this), "Image2", 5, 1, 46, 35);
     Image2->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,6 +1,9 @@
 // Labels: sizing labels to their text.
 #include "Labels.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -33,4 +36,33 @@ void SetTextColour(QLabel* label, const QColor& colour) {
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
+}
+
+namespace {
+
+// WCAG's relative luminance of a colour.
+double Luminance(const QColor& colour) {
+    const auto channel = [](double c) {
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
+           0.0722 * channel(colour.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace
+
+void SetReadableTextColour(QLabel* label, const QColor& colour) {
+    const QColor background = label->palette().color(QPalette::Window);
+    QColor readable = colour.toHsl();
+    if (background.lightness() < 128) {
+        for (int lightness = readable.lightness();
+             lightness <= 255 && Contrast(readable, background) < 4.5; lightness += 1)
+            readable.setHsl(readable.hslHue(), readable.hslSaturation(), lightness);
+    }
+    SetTextColour(label, readable.toRgb());
 }

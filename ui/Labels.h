@@ -21,3 +21,7 @@ QLabel* AddAutoSizedLabel(QWidget* parent, const char* name, int left, int top, 
 
 // The label's text colour.
 void SetTextColour(QLabel* label, const QColor& colour);
+
+// A designed text colour that must stay readable: as given on a light background; on a dark one (a dark
+// desktop palette) the same hue made lighter until it stands out at least 4.5:1 (WCAG AA).
+void SetReadableTextColour(QLabel* label, const QColor& colour);

@@ -8,7 +8,11 @@
 #include "ProgramPath.h"
 #include "WindowFixture.h"
 
+#include <cmath>
+#include <utility>
+
 #include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 
@@ -104,6 +108,58 @@ private Q_SLOTS:
         openAbout(QStringLiteral(FRISTUHR_PROGRAM), [&](QWidget* about) {
             QTest::keyClick(about, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QCOMPARE(about->isVisible(), !closes);
+        });
+    }
+
+    // The designed colours stay as they are on a light palette; on a dark one each keeps its hue and is
+    // made light enough to be read: at least 4.5:1 against the dialog (WCAG AA).
+    void coloursReadableOnEveryPalette_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light palette") << false;
+        QTest::newRow("dark palette") << true;
+    }
+
+    void coloursReadableOnEveryPalette() {
+        QFETCH(bool, dark);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QPalette palette = before;
+        if (dark) {
+            palette.setColor(QPalette::Window, QColor(0x2b, 0x2b, 0x2b));
+            palette.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+            palette.setColor(QPalette::Highlight, QColor(0x1d, 0x54, 0x9f));
+        }
+        QApplication::setPalette(palette);
+        // WCAG 2: relative luminance and contrast ratio.
+        const auto luminance = [](const QColor& c) {
+            double sum = 0;
+            for (const auto& [value, weight] :
+                 {std::pair{c.redF(), 0.2126}, {c.greenF(), 0.7152}, {c.blueF(), 0.0722}})
+                sum += weight * (value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4));
+            return sum;
+        };
+        const auto contrast = [&](const QColor& a, const QColor& b) {
+            const double x = luminance(a), y = luminance(b);
+            return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+        };
+        openAbout(QStringLiteral(FRISTUHR_PROGRAM), [&](QWidget* about) {
+            const QColor background = about->palette().color(QPalette::Window);
+            const std::pair<const char*, QColor> designed[] = {
+                {"Label2", QColor(Qt::red)},
+                {"Label1", QColor(0, 128, 0)},
+                {"Label5", QColor(Qt::blue)},
+                {"Label3", palette.color(QPalette::Highlight)}};
+            for (const auto& [name, colour] : designed) {
+                const QColor shown = Control<QLabel>(about, name)->palette().color(QPalette::WindowText);
+                if (!dark) {
+                    QCOMPARE(shown, colour);
+                    continue;
+                }
+                QVERIFY2(contrast(shown, background) >= 4.5,
+                         qPrintable(u"%1: %2 on %3"_s.arg(QLatin1StringView(name), shown.name(),
+                                                          background.name())));
+                QVERIFY2(std::abs(shown.hslHue() - colour.hslHue()) <= 1, name);
+            }
         });
     }
 
