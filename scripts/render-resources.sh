@@ -10,16 +10,20 @@ trap 'rm -f "$palette"' EXIT
 convert -size 1x1 xc:'#000000' xc:'#800000' xc:'#008000' xc:'#808000' xc:'#000080' xc:'#800080' \
     xc:'#008080' xc:'#c0c0c0' xc:'#808080' xc:'#ff0000' xc:'#00ff00' xc:'#ffff00' xc:'#0000ff' \
     xc:'#ff00ff' xc:'#00ffff' xc:'#ffffff' +append "$palette"
-rsvg-convert -w 32 -h 32 fristuhr.svg | convert - -alpha off -dither None -remap "$palette" -colors 16 -strip PNG8:fristuhr.png
-
-for glyph in ok retry abort; do
-    rsvg-convert -w 16 -h 16 "glyph-$glyph.svg" -o "glyph-$glyph.png"
+# Each picture the windows show also at twice its size (@2x), for screens scaled above 1.
+for scale in 1 2; do
+    suffix=$([ $scale = 1 ] || echo "@${scale}x")
+    rsvg-convert -w $((32 * scale)) -h $((32 * scale)) fristuhr.svg |
+        convert - -alpha off -dither None -remap "$palette" -colors 16 -strip "PNG8:fristuhr$suffix.png"
+    for glyph in ok retry abort; do
+        rsvg-convert -w $((16 * scale)) -h $((16 * scale)) "glyph-$glyph.svg" -o "glyph-$glyph$suffix.png"
+    done
+    # The About picture: 370 x 297, stored as a JPEG.
+    rsvg-convert -w $((370 * scale)) -h $((297 * scale)) about.svg |
+        convert - -background white -alpha remove -quality 88 -strip "about$suffix.jpg"
 done
 
-# The About picture: 370 x 297, stored as a JPEG.
-rsvg-convert -w 370 -h 297 about.svg | convert - -background white -alpha remove -quality 88 -strip about.jpg
-
-# The desktop icons: the same motif, smooth, at 48 and 256 pixels.
-for size in 48 256; do
+# The desktop icons, and the window icon's other sizes: the same motif, smooth.
+for size in 16 24 48 64 256; do
     rsvg-convert -w "$size" -h "$size" fristuhr.svg -o "fristuhr-$size.png"
 done

@@ -17,7 +17,7 @@
 namespace {
 
 QByteArray AboutPicture() {
-    QFile file(QStringLiteral(":/about.jpg"));
+    QFile file(ScaledResource(QStringLiteral(":/about"), QStringLiteral("jpg")));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
@@ -51,7 +51,7 @@ TAboutForm::TAboutForm(QWidget* owner)
 
     Image1 = Place(new ClickableImage(this), "Image1", 5, 1, 370, 300);
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Image1->setPixmap(QPixmap::fromImage(DecodeJpeg(AboutPicture())));
+    Image1->setPixmap(AtScreenScale(QPixmap::fromImage(DecodeJpeg(AboutPicture()))));
     connect(Image1, &ClickableImage::clicked, this, &TAboutForm::Image1Click);
     Image1->setAccessibleName(QStringLiteral("Info beenden"));
 

@@ -3,6 +3,7 @@
 
 #include "ProgramForm.h"
 
+#include <QApplication>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPushButton>
@@ -36,19 +37,41 @@ QPixmap Png(const QString& path) {
     return QPixmap::fromImage(reader.read());
 }
 
+bool ScreensScaled() {
+    return qApp->devicePixelRatio() > 1.0;
+}
+
 } // namespace
 
-// Icons made from pixmaps: no icon-theme lookup at start-up.
+QString ScaledResource(const QString& name, const QString& extension) {
+    return name + (ScreensScaled() ? QStringLiteral("@2x.") : QStringLiteral(".")) + extension;
+}
+
+QPixmap AtScreenScale(QPixmap pixmap) {
+    if (ScreensScaled())
+        pixmap.setDevicePixelRatio(2.0); // drawn at its designed size from twice the pixels
+    return pixmap;
+}
+
+// Icons made from pixmaps: no icon-theme lookup at start-up. Both sizes: a button on a scaled screen
+// picks the larger one.
 QIcon Glyph(const QString& name) {
-    return QIcon(Png(QStringLiteral(":/glyph-%1.png").arg(name)));
+    QIcon icon(Png(QStringLiteral(":/glyph-%1.png").arg(name)));
+    icon.addPixmap(Png(QStringLiteral(":/glyph-%1@2x.png").arg(name)));
+    return icon;
 }
 
 QPixmap ProgramPicture() {
-    return Png(QStringLiteral(":/fristuhr.png"));
+    return AtScreenScale(Png(ScaledResource(QStringLiteral(":/fristuhr"), QStringLiteral("png"))));
 }
 
+// The designed 32 x 32 picture, and the smooth motif in the other sizes window lists and switchers ask
+// for (the larger ones come from the desktop entry's icons).
 QIcon ProgramIcon() {
-    return QIcon(ProgramPicture());
+    QIcon icon(Png(QStringLiteral(":/fristuhr.png")));
+    for (int size : {16, 24, 48, 64})
+        icon.addPixmap(Png(QStringLiteral(":/fristuhr-%1.png").arg(size)));
+    return icon;
 }
 
 QPushButton* AddGlyphButton(QWidget* parent, const char* name, const QString& glyph, const QString& caption,

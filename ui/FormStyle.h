@@ -18,9 +18,16 @@ QFont FormFont();
 // The same family at another pixel height.
 QFont FormFont(int pixelHeight);
 
+// A picture of the resources for the screens' scale: name@2x.extension where they are scaled above 1
+// (the same picture at twice its pixels), else name.extension; and such a picture marked to be drawn at
+// its designed size.
+QString ScaledResource(const QString& name, const QString& extension);
+QPixmap AtScreenScale(QPixmap pixmap);
+
 // The project's own button glyphs: "ok", "retry", "abort".
 QIcon Glyph(const QString& name);
 
-// The program's icon, 32 x 32 in 16 colours, as a picture and as a window icon.
+// The program's icon, 32 x 32 in 16 colours (from twice the pixels on a scaled screen), as a picture
+// and as a window icon.
 QPixmap ProgramPicture();
 QIcon ProgramIcon();

@@ -3,17 +3,22 @@
 #include "FRU_Date.h"
 #include "FRU_Decl.h"
 #include "FRU_Main.h"
+#include "JpegDecoder.h"
 #include "KeyboardFocus.h"
 #include "ModalDriver.h"
 #include "ProgramPath.h"
 #include "WindowFixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
+#include <QImageReader>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 
 using namespace std::chrono;
@@ -55,7 +60,7 @@ private Q_SLOTS:
             QCOMPARE(Control<QLabel>(about, "VersionLabel")->pos(), QPoint(168, 311));
             auto* picture = Control<QLabel>(about, "Image1");
             QCOMPARE(picture->geometry(), QRect(5, 1, 370, 300));
-            QCOMPARE(picture->pixmap().size(), QSize(370, 297));
+            QCOMPARE(picture->pixmap().deviceIndependentSize(), QSizeF(370, 297));
             QCOMPARE(Control<QLabel>(about, "Label3")->text(),
                      u"Klicken Sie mit der Maus in das Bild, um die Info zu beenden."_s);
             QCOMPARE(
@@ -109,6 +114,54 @@ private Q_SLOTS:
             QTest::keyClick(about, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
             QCOMPARE(about->isVisible(), !closes);
         });
+    }
+
+    // Every picture is drawn from as many pixels as the screen has: the designed ones at scale 1, the
+    // same pictures at twice their pixels on a screen scaled above 1 (run again with QT_SCALE_FACTOR=2).
+    void picturesAtTheScreensScale() {
+        const bool scaled = qApp->devicePixelRatio() > 1.0;
+        const auto resource = [](const QString& name) {
+            QFile file(name);
+            if (name.endsWith(u".jpg") && file.open(QIODevice::ReadOnly)) // decoded as the dialog decodes it
+                return DecodeJpeg(file.readAll()).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QImageReader reader(name);
+            return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        };
+        // The picture shown, against the designed one: the same at scale 1; at 2 the same picture, twice
+        // the pixels (halved, it differs from the designed one by little on average).
+        const auto check = [&](const QPixmap& shown, const QString& designed, QSize size) {
+            QCOMPARE(shown.deviceIndependentSize(), QSizeF(size));
+            const QImage design = resource(designed);
+            QImage image = shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QCOMPARE(image.size(), scaled ? size * 2 : size);
+            if (!scaled) {
+                QVERIFY2(image == design, qPrintable(designed));
+                return;
+            }
+            image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            qint64 difference = 0;
+            for (int y = 0; y < size.height(); ++y)
+                for (int x = 0; x < size.width(); ++x) {
+                    const QRgb a = image.pixel(x, y), b = design.pixel(x, y);
+                    difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) +
+                                  std::abs(qBlue(a) - qBlue(b)) + std::abs(qAlpha(a) - qAlpha(b));
+                }
+            QVERIFY2(difference / (4 * size.width() * size.height()) < 24, qPrintable(designed));
+        };
+        ProgramPath::SetFixedPath(QStringLiteral(FRISTUHR_PROGRAM));
+        TFristuhrMainForm form(false);
+        form.show();
+        check(Control<QLabel>(&form, "Image2")->pixmap(), u":/fristuhr.png"_s, {32, 32});
+        QList<QSize> sizes = form.windowIcon().availableSizes();
+        std::sort(sizes.begin(), sizes.end(), [](QSize a, QSize b) { return a.width() < b.width(); });
+        QCOMPARE(sizes, (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}})); // as desktops ask
+        const QIcon glyph = Control<QPushButton>(&form, "OkBitBtn")->icon();
+        check(glyph.pixmap(QSize(16, 16), qApp->devicePixelRatio()), u":/glyph-ok.png"_s, {16, 16});
+        WhenModalOpens([&](QWidget* about) {
+            check(Control<QLabel>(about, "Image1")->pixmap(), u":/about.jpg"_s, {370, 297});
+            QTest::keyClick(about, Qt::Key_Escape);
+        });
+        QTest::mouseClick(Control<QWidget>(&form, "Image2"), Qt::LeftButton, {}, {10, 10});
     }
 
     // The designed colours stay as they are on a light palette; on a dark one each keeps its hue and is
