@@ -51,8 +51,9 @@ bool IsCentred(const QWidget* form) {
     return !centred || form->frameGeometry().topLeft() == centred->first;
 }
 
-// Centres the form when it is shown, and again while the window manager frames it during the first second
-// (the frame's size is known only then); later moves are the user's.
+// Centres the form when it is shown, and again while the window manager frames it (the frame's size is
+// known only then), until it stands centred within a known frame, or for 5 s at most on a busy machine;
+// later moves are the user's.
 class Centring : public QObject {
 public:
     explicit Centring(QWidget* form) : QObject(form), form_(form) { form->installEventFilter(this); }
@@ -66,10 +67,12 @@ public:
                 watchingWindow_ = true;
             }
         } else if (watched != form_ && (event->type() == QEvent::Expose || event->type() == QEvent::Move) &&
-                   shown_.isValid() && shown_.elapsed() < 1000) {
-            QTimer::singleShot(0, form_, [form = form_] {
-                if (!IsCentred(form))
-                    CentreOnScreen(form);
+                   shown_.isValid() && shown_.elapsed() < 5000) {
+            QTimer::singleShot(0, form_, [this] {
+                if (!IsCentred(form_))
+                    CentreOnScreen(form_);
+                else if (QWindow* window = form_->windowHandle(); window && !window->frameMargins().isNull())
+                    shown_.invalidate(); // framed and centred: done
             });
         }
         return false;

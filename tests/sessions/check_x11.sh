@@ -56,18 +56,22 @@ property() { xprop -id "$1" "$2" 2>/dev/null; }
 
 # The frame, as the window manager drew it, centred on the work area (to within a pixel); only managers
 # that set _NET_FRAME_EXTENTS can be measured.
+# The program centres again once the manager has framed the window: allowed 5 s on a busy machine.
 check_centred() {
-    local id=$1 name=$2 x y w h left right top bottom area ax ay aw ah
-    eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
-        /Width:/{print "w="$2} /Height:/{print "h="$2}')"
-    read -r left right top bottom < <(property "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
-    [ -n "${left:-}" ] || { echo "note ($manager): no _NET_FRAME_EXTENTS for $name, placement not measured"; return; }
-    area=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,/ /g')
-    read -r ax ay aw ah _ <<<"$area"
-    local fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
-    local dx=$(((2 * fx + fw) - (2 * ax + aw))) dy=$(((2 * fy + fh) - (2 * ay + ah)))
-    [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] ||
-        fail "$name: frame ${fw}x${fh} at $fx,$fy is not centred on the work area ${aw}x${ah} at $ax,$ay"
+    local id=$1 name=$2 x y w h left right top bottom area ax ay aw ah fx fy fw fh dx dy
+    for _ in $(seq 100); do
+        eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/{print "x="$4} /Absolute upper-left Y/{print "y="$4}
+            /Width:/{print "w="$2} /Height:/{print "h="$2}')"
+        read -r left right top bottom < <(property "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,/ /g')
+        [ -n "${left:-}" ] || { echo "note ($manager): no _NET_FRAME_EXTENTS for $name, placement not measured"; return; }
+        area=$(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,/ /g')
+        read -r ax ay aw ah _ <<<"$area"
+        fx=$((x - left)) fy=$((y - top)) fw=$((w + left + right)) fh=$((h + top + bottom))
+        dx=$(((2 * fx + fw) - (2 * ax + aw))) dy=$(((2 * fy + fh) - (2 * ay + ah)))
+        [ "${dx#-}" -le 2 ] && [ "${dy#-}" -le 2 ] && return
+        sleep 0.05
+    done
+    fail "$name: frame ${fw}x${fh} at $fx,$fy is not centred on the work area ${aw}x${ah} at $ax,$ay"
 }
 
 # No minimise and no maximise asked for (Motif hints: functions without 0x8 and 0x10, no decorations
