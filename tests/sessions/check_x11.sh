@@ -174,8 +174,15 @@ settings 24.12.2099
 start
 main=$(window "Quindal's Fristuhr")
 xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool mousemove --window "$main" 20 15 click 1
-about=$(window "Info über Quindal's Fristuhr")
+# A click that comes before the window takes input is lost: one more after 5 s without the dialog.
+for _ in 1 2; do
+    xdotool mousemove --window "$main" 20 15 click 1
+    for _ in $(seq 100); do
+        about=$(xdotool search --onlyvisible --name "^Info über Quindal's Fristuhr\$" 2>/dev/null | head -1)
+        [ -n "$about" ] && break 2
+        sleep 0.05
+    done
+done
 if [ -n "$about" ]; then
     check_type "$about" "About dialog" DIALOG
     check_title_bar "$about" "About dialog"
