@@ -57,7 +57,9 @@ QPixmap AtScreenScale(QPixmap pixmap) {
 // picks the larger one.
 QIcon Glyph(const QString& name) {
     QIcon icon(Png(QStringLiteral(":/glyph-%1.png").arg(name)));
-    icon.addPixmap(Png(QStringLiteral(":/glyph-%1@2x.png").arg(name)));
+    QPixmap twice = Png(QStringLiteral(":/glyph-%1@2x.png").arg(name));
+    twice.setDevicePixelRatio(2.0);
+    icon.addPixmap(twice);
     return icon;
 }
 
