@@ -1,5 +1,8 @@
-// FileVersion: the package note read with libelf, its JSON with Qt.
+// FileVersion: the package note read with libelf, its JSON with Qt. libelf is loaded at the first read:
+// only the About dialog asks.
 #include "FileVersion.h"
+
+#include "LoadedLibrary.h"
 
 #include <algorithm>
 #include <array>
@@ -16,19 +19,41 @@ namespace {
 
 constexpr GElf_Word PackageNoteType = 0xcafe1a7e;
 
+// The functions of libelf this reader calls.
+struct LibElf {
+    LoadedLibrary library{"libelf.so.1"};
+    decltype(&elf_version) version = library.function(elf_version, "elf_version");
+    decltype(&elf_begin) begin = library.function(elf_begin, "elf_begin");
+    decltype(&elf_kind) kind = library.function(elf_kind, "elf_kind");
+    decltype(&elf_nextscn) nextscn = library.function(elf_nextscn, "elf_nextscn");
+    decltype(&gelf_getshdr) getshdr = library.function(gelf_getshdr, "gelf_getshdr");
+    decltype(&elf_getdata) getdata = library.function(elf_getdata, "elf_getdata");
+    decltype(&gelf_getnote) getnote = library.function(gelf_getnote, "gelf_getnote");
+    decltype(&elf_end) end = library.function(elf_end, "elf_end");
+
+    bool complete() const {
+        return version && begin && kind && nextscn && getshdr && getdata && getnote && end;
+    }
+};
+
+const LibElf& LoadedElf() {
+    static const LibElf elf;
+    return elf;
+}
+
 // The descriptor of the first FDO package note in the file's note sections.
-std::optional<QByteArray> PackageNote(Elf* elf) {
+std::optional<QByteArray> PackageNote(const LibElf& lib, Elf* elf) {
     Elf_Scn* section = nullptr;
-    while ((section = elf_nextscn(elf, section)) != nullptr) {
+    while ((section = lib.nextscn(elf, section)) != nullptr) {
         GElf_Shdr header;
-        if (!gelf_getshdr(section, &header) || header.sh_type != SHT_NOTE)
+        if (!lib.getshdr(section, &header) || header.sh_type != SHT_NOTE)
             continue;
-        Elf_Data* data = elf_getdata(section, nullptr);
+        Elf_Data* data = lib.getdata(section, nullptr);
         if (!data)
             continue;
         GElf_Nhdr note;
         std::size_t offset = 0, nameOffset = 0, descOffset = 0;
-        while ((offset = gelf_getnote(data, offset, &note, &nameOffset, &descOffset)) > 0) {
+        while ((offset = lib.getnote(data, offset, &note, &nameOffset, &descOffset)) > 0) {
             const auto* bytes = static_cast<const char*>(data->d_buf);
             if (note.n_type == PackageNoteType && note.n_namesz == 4 &&
                 std::memcmp(bytes + nameOffset, "FDO", 4) == 0)
@@ -60,17 +85,18 @@ std::optional<std::array<std::uint16_t, 4>> ParseVersion(const QString& text) {
 
 bool ReadFileVersion(const QByteArray& path, std::uint16_t& major, std::uint16_t& minor,
                      std::uint16_t& release, std::uint16_t& build) {
-    if (elf_version(EV_CURRENT) == EV_NONE)
+    const LibElf& lib = LoadedElf();
+    if (!lib.complete() || lib.version(EV_CURRENT) == EV_NONE)
         return false;
     const int fd = open(path.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return false;
-    Elf* elf = elf_begin(fd, ELF_C_READ, nullptr);
+    Elf* elf = lib.begin(fd, ELF_C_READ, nullptr);
     std::optional<QByteArray> note;
-    if (elf && elf_kind(elf) == ELF_K_ELF)
-        note = PackageNote(elf);
+    if (elf && lib.kind(elf) == ELF_K_ELF)
+        note = PackageNote(lib, elf);
     if (elf)
-        elf_end(elf);
+        lib.end(elf);
     close(fd);
     if (!note)
         return false;

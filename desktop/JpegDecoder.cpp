@@ -1,5 +1,8 @@
-// JpegDecoder: libjpeg with an error handler that returns here instead of ending the process.
+// JpegDecoder: libjpeg with an error handler that returns here instead of ending the process. libjpeg
+// is loaded at the first picture: only the About dialog shows one.
 #include "JpegDecoder.h"
+
+#include "LoadedLibrary.h"
 
 #include <csetjmp>
 #include <cstdio>
@@ -8,6 +11,32 @@
 namespace {
 
 constexpr JDIMENSION MaxSide = 16384;
+
+// The functions of libjpeg this decoder calls.
+struct LibJpeg {
+    LoadedLibrary library{"libjpeg.so.62"};
+    decltype(&jpeg_std_error) std_error = library.function(jpeg_std_error, "jpeg_std_error");
+    decltype(&jpeg_CreateDecompress) create =
+        library.function(jpeg_CreateDecompress, "jpeg_CreateDecompress");
+    decltype(&jpeg_mem_src) mem_src = library.function(jpeg_mem_src, "jpeg_mem_src");
+    decltype(&jpeg_read_header) read_header = library.function(jpeg_read_header, "jpeg_read_header");
+    decltype(&jpeg_start_decompress) start = library.function(jpeg_start_decompress, "jpeg_start_decompress");
+    decltype(&jpeg_read_scanlines) read_scanlines =
+        library.function(jpeg_read_scanlines, "jpeg_read_scanlines");
+    decltype(&jpeg_finish_decompress) finish =
+        library.function(jpeg_finish_decompress, "jpeg_finish_decompress");
+    decltype(&jpeg_destroy_decompress) destroy =
+        library.function(jpeg_destroy_decompress, "jpeg_destroy_decompress");
+
+    bool complete() const {
+        return std_error && create && mem_src && read_header && start && read_scanlines && finish && destroy;
+    }
+};
+
+const LibJpeg& Jpeg() {
+    static const LibJpeg jpeg;
+    return jpeg;
+}
 
 struct ErrorHandler {
     jpeg_error_mgr manager;
@@ -27,17 +56,18 @@ void EmitMessage(j_common_ptr info, int level) {
 }
 
 // No C++ object with a destructor lives between setjmp and the jumps into it.
-bool Decode(jpeg_decompress_struct& info, ErrorHandler& errors, QByteArrayView data, QImage& image) {
+bool Decode(const LibJpeg& jpeg, jpeg_decompress_struct& info, ErrorHandler& errors, QByteArrayView data,
+            QImage& image) {
     if (setjmp(errors.failed))
         return false;
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()),
+    jpeg.create(&info, JPEG_LIB_VERSION, sizeof info);
+    jpeg.mem_src(&info, reinterpret_cast<const unsigned char*>(data.data()),
                  static_cast<unsigned long>(data.size()));
-    if (jpeg_read_header(&info, TRUE) != JPEG_HEADER_OK || info.image_width > MaxSide ||
+    if (jpeg.read_header(&info, TRUE) != JPEG_HEADER_OK || info.image_width > MaxSide ||
         info.image_height > MaxSide)
         return false;
     info.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&info);
+    jpeg.start(&info);
     if (info.output_components != 3)
         return false;
     image = QImage(static_cast<int>(info.output_width), static_cast<int>(info.output_height),
@@ -46,24 +76,25 @@ bool Decode(jpeg_decompress_struct& info, ErrorHandler& errors, QByteArrayView d
         return false;
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = image.scanLine(static_cast<int>(info.output_scanline));
-        jpeg_read_scanlines(&info, &row, 1);
+        jpeg.read_scanlines(&info, &row, 1);
     }
-    jpeg_finish_decompress(&info);
+    jpeg.finish(&info);
     return errors.warnings == 0;
 }
 
 } // namespace
 
 QImage DecodeJpeg(QByteArrayView data) {
-    if (data.isEmpty())
+    const LibJpeg& jpeg = Jpeg();
+    if (data.isEmpty() || !jpeg.complete())
         return {};
     jpeg_decompress_struct info{};
     ErrorHandler errors{};
-    info.err = jpeg_std_error(&errors.manager);
+    info.err = jpeg.std_error(&errors.manager);
     errors.manager.error_exit = ErrorExit;
     errors.manager.emit_message = EmitMessage;
     QImage image;
-    const bool decoded = Decode(info, errors, data, image);
-    jpeg_destroy_decompress(&info);
+    const bool decoded = Decode(jpeg, info, errors, data, image);
+    jpeg.destroy(&info);
     return decoded ? image : QImage();
 }

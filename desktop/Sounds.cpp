@@ -1,8 +1,9 @@
 // Sounds: freedesktop event sounds through libcanberra, the toolkit's beep where none can be played.
 #include "Sounds.h"
 
+#include "LoadedLibrary.h"
+
 #include <canberra.h>
-#include <dlfcn.h>
 
 #include <QApplication>
 
@@ -12,20 +13,12 @@ namespace {
 class Canberra {
 public:
     Canberra() {
-        library_ = dlopen("libcanberra.so.0", RTLD_LAZY | RTLD_LOCAL);
-        if (!library_)
-            return;
-        create_ = reinterpret_cast<decltype(&ca_context_create)>(dlsym(library_, "ca_context_create"));
-        play_ = reinterpret_cast<decltype(&ca_context_play)>(dlsym(library_, "ca_context_play"));
-        destroy_ = reinterpret_cast<decltype(&ca_context_destroy)>(dlsym(library_, "ca_context_destroy"));
         if (!create_ || !play_ || !destroy_ || create_(&context_) != CA_SUCCESS)
             context_ = nullptr;
     }
     ~Canberra() {
         if (context_)
             destroy_(context_);
-        if (library_)
-            dlclose(library_);
     }
     Canberra(const Canberra&) = delete;
     Canberra& operator=(const Canberra&) = delete;
@@ -36,11 +29,11 @@ public:
     }
 
 private:
-    void* library_ = nullptr;
+    LoadedLibrary library_{"libcanberra.so.0"};
+    decltype(&ca_context_create) create_ = library_.function(ca_context_create, "ca_context_create");
+    decltype(&ca_context_play) play_ = library_.function(ca_context_play, "ca_context_play");
+    decltype(&ca_context_destroy) destroy_ = library_.function(ca_context_destroy, "ca_context_destroy");
     ca_context* context_ = nullptr;
-    decltype(&ca_context_create) create_ = nullptr;
-    decltype(&ca_context_play) play_ = nullptr;
-    decltype(&ca_context_destroy) destroy_ = nullptr;
 };
 
 class DesktopSounds final : public Sounds {

@@ -122,7 +122,8 @@ private Q_SLOTS:
         }
     }
 
-    // The start reads its PNG pictures as PNG: no image-format plugin is loaded to be asked about them.
+    // The start loads nothing it does not use: its PNG pictures are read as PNG (no image-format plugin
+    // is loaded to be asked about them), and libjpeg and libelf wait for the About dialog.
     void startLoadsNoImagePlugin() {
         WriteAll(ini_, "[Common]\nZielDatum=24.12.2099\n");
         QProcess process;
@@ -136,9 +137,12 @@ private Q_SLOTS:
         QVERIFY(!process.waitForFinished(StaysOpenMs)); // the window is up by now
         const QByteArray maps = ReadAll(u"/proc/%1/maps"_s.arg(process.processId()));
         QVERIFY(maps.contains("libQt6Widgets"));
+        // Under Wayland, Mesa's EGL stack (llvmpipe) brings libelf of its own accord.
+        const bool elfByMesa = qgetenv("QT_QPA_PLATFORM") == "wayland";
         QByteArrayList plugins;
         for (const QByteArray& line : maps.split('\n')) {
-            if (line.contains("/imageformats/"))
+            if (line.contains("/imageformats/") || line.contains("/libjpeg.so") ||
+                (line.contains("/libelf") && !elfByMesa))
                 plugins << line.mid(line.lastIndexOf(' ') + 1);
         }
         QVERIFY2(plugins.isEmpty(), plugins.join(' ').constData());

@@ -1,0 +1,25 @@
+// LoadedLibrary: a shared library opened when a feature first needs it rather than at start, and its
+// functions looked up by name. A library that is missing costs that feature, never the start.
+#pragma once
+
+#include <dlfcn.h>
+
+class LoadedLibrary {
+public:
+    explicit LoadedLibrary(const char* soname) : library_(dlopen(soname, RTLD_LAZY | RTLD_LOCAL)) {}
+    ~LoadedLibrary() {
+        if (library_)
+            dlclose(library_);
+    }
+    LoadedLibrary(const LoadedLibrary&) = delete;
+    LoadedLibrary& operator=(const LoadedLibrary&) = delete;
+
+    // The function of that name with the type of declared (pass the header's own function), or nullptr.
+    template <typename Function> Function* function(Function& declared, const char* name) const {
+        (void)declared;
+        return library_ ? reinterpret_cast<Function*>(dlsym(library_, name)) : nullptr;
+    }
+
+private:
+    void* library_;
+};
