@@ -22,14 +22,14 @@ constexpr GElf_Word PackageNoteType = 0xcafe1a7e;
 // The functions of libelf this reader calls.
 struct LibElf {
     LoadedLibrary library{"libelf.so.1"};
-    decltype(&elf_version) version = library.function(elf_version, "elf_version");
-    decltype(&elf_begin) begin = library.function(elf_begin, "elf_begin");
-    decltype(&elf_kind) kind = library.function(elf_kind, "elf_kind");
-    decltype(&elf_nextscn) nextscn = library.function(elf_nextscn, "elf_nextscn");
-    decltype(&gelf_getshdr) getshdr = library.function(gelf_getshdr, "gelf_getshdr");
-    decltype(&elf_getdata) getdata = library.function(elf_getdata, "elf_getdata");
-    decltype(&gelf_getnote) getnote = library.function(gelf_getnote, "gelf_getnote");
-    decltype(&elf_end) end = library.function(elf_end, "elf_end");
+    decltype(&elf_version) version = library.function<decltype(elf_version)>("elf_version");
+    decltype(&elf_begin) begin = library.function<decltype(elf_begin)>("elf_begin");
+    decltype(&elf_kind) kind = library.function<decltype(elf_kind)>("elf_kind");
+    decltype(&elf_nextscn) nextscn = library.function<decltype(elf_nextscn)>("elf_nextscn");
+    decltype(&gelf_getshdr) getshdr = library.function<decltype(gelf_getshdr)>("gelf_getshdr");
+    decltype(&elf_getdata) getdata = library.function<decltype(elf_getdata)>("elf_getdata");
+    decltype(&gelf_getnote) getnote = library.function<decltype(gelf_getnote)>("gelf_getnote");
+    decltype(&elf_end) end = library.function<decltype(elf_end)>("elf_end");
 
     bool complete() const {
         return version && begin && kind && nextscn && getshdr && getdata && getnote && end;

@@ -15,18 +15,20 @@ constexpr JDIMENSION MaxSide = 16384;
 // The functions of libjpeg this decoder calls.
 struct LibJpeg {
     LoadedLibrary library{"libjpeg.so.62"};
-    decltype(&jpeg_std_error) std_error = library.function(jpeg_std_error, "jpeg_std_error");
+    decltype(&jpeg_std_error) std_error = library.function<decltype(jpeg_std_error)>("jpeg_std_error");
     decltype(&jpeg_CreateDecompress) create =
-        library.function(jpeg_CreateDecompress, "jpeg_CreateDecompress");
-    decltype(&jpeg_mem_src) mem_src = library.function(jpeg_mem_src, "jpeg_mem_src");
-    decltype(&jpeg_read_header) read_header = library.function(jpeg_read_header, "jpeg_read_header");
-    decltype(&jpeg_start_decompress) start = library.function(jpeg_start_decompress, "jpeg_start_decompress");
+        library.function<decltype(jpeg_CreateDecompress)>("jpeg_CreateDecompress");
+    decltype(&jpeg_mem_src) mem_src = library.function<decltype(jpeg_mem_src)>("jpeg_mem_src");
+    decltype(&jpeg_read_header) read_header =
+        library.function<decltype(jpeg_read_header)>("jpeg_read_header");
+    decltype(&jpeg_start_decompress) start =
+        library.function<decltype(jpeg_start_decompress)>("jpeg_start_decompress");
     decltype(&jpeg_read_scanlines) read_scanlines =
-        library.function(jpeg_read_scanlines, "jpeg_read_scanlines");
+        library.function<decltype(jpeg_read_scanlines)>("jpeg_read_scanlines");
     decltype(&jpeg_finish_decompress) finish =
-        library.function(jpeg_finish_decompress, "jpeg_finish_decompress");
+        library.function<decltype(jpeg_finish_decompress)>("jpeg_finish_decompress");
     decltype(&jpeg_destroy_decompress) destroy =
-        library.function(jpeg_destroy_decompress, "jpeg_destroy_decompress");
+        library.function<decltype(jpeg_destroy_decompress)>("jpeg_destroy_decompress");
 
     bool complete() const {
         return std_error && create && mem_src && read_header && start && read_scanlines && finish && destroy;

@@ -14,9 +14,9 @@ public:
     LoadedLibrary(const LoadedLibrary&) = delete;
     LoadedLibrary& operator=(const LoadedLibrary&) = delete;
 
-    // The function of that name with the type of declared (pass the header's own function), or nullptr.
-    template <typename Function> Function* function(Function& declared, const char* name) const {
-        (void)declared;
+    // The function of that name, of the type the header declares (decltype of the header's function, which
+    // names it without linking it), or nullptr.
+    template <typename Function> Function* function(const char* name) const {
         return library_ ? reinterpret_cast<Function*>(dlsym(library_, name)) : nullptr;
     }
 

@@ -30,9 +30,11 @@ public:
 
 private:
     LoadedLibrary library_{"libcanberra.so.0"};
-    decltype(&ca_context_create) create_ = library_.function(ca_context_create, "ca_context_create");
-    decltype(&ca_context_play) play_ = library_.function(ca_context_play, "ca_context_play");
-    decltype(&ca_context_destroy) destroy_ = library_.function(ca_context_destroy, "ca_context_destroy");
+    decltype(&ca_context_create) create_ =
+        library_.function<decltype(ca_context_create)>("ca_context_create");
+    decltype(&ca_context_play) play_ = library_.function<decltype(ca_context_play)>("ca_context_play");
+    decltype(&ca_context_destroy) destroy_ =
+        library_.function<decltype(ca_context_destroy)>("ca_context_destroy");
     ca_context* context_ = nullptr;
 };
 
