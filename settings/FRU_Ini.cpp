@@ -283,10 +283,8 @@ void SaveSettings() {
         merged.AnzahlFeiertage = disk.AnzahlFeiertage;
         merged.Feiertage = disk.Feiertage;
         keys = ChangedKeys(KeysToWrite(CountdownState), KeysToWrite(snapshot.state), KeysToWrite(merged));
-        if (keys.isEmpty()) {
-            unstored.insert(unstored.end(), notFitting.begin(), notFitting.end());
+        if (keys.isEmpty()) // our table is as loaded, so nothing of ours can have failed to fit
             return;
-        }
     }
 
     ProfileFile file = onDisk;
@@ -294,11 +292,11 @@ void SaveSettings() {
         file.setValue(kv.section, kv.key, kv.value);
     const QByteArray bytes = file.toBytes();
     // A file that already holds these bytes is left alone: a read-only install with nothing changed saves.
-    const bool same = contents.status == FileRead::Status::Read && contents.bytes == bytes;
-    if (!same)
+    if (contents.status != FileRead::Status::Read || contents.bytes != bytes) {
         RemoveLeftTemporaries(path); // of saves killed midway: under the lock, no other one is writing
-    if (const FileWrite written = same ? FileWrite{true, {}} : ReplaceFile(path, bytes); !written.written)
-        ThrowRefused(written.reason);
+        if (const FileWrite written = ReplaceFile(path, bytes); !written.written)
+            ThrowRefused(written.reason);
+    }
     snapshot = {true, {FileRead::Status::Read, bytes, {}}, CountdownState, diverged};
     unstored.insert(unstored.end(), notFitting.begin(), notFitting.end());
 }
