@@ -57,6 +57,27 @@ bool Ended(QProcess& process, QByteArray& where) {
     return false;
 }
 
+// The program started as a process (its errors on the test's own), killed if the test leaves it running.
+class Started {
+public:
+    Started(const QString& program, const QStringList& arguments, const QString& workingFolder = {}) {
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (!workingFolder.isEmpty())
+            process.setWorkingDirectory(workingFolder);
+        process.start(program, arguments);
+    }
+    ~Started() {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(ExitBoundMs);
+        }
+    }
+    Started(const Started&) = delete;
+    Started& operator=(const Started&) = delete;
+
+    QProcess process;
+};
+
 const QByteArray Completed = "; kept by hand\n[Common]\nZielDatum=01.01.2001\nAnzahlUrlaubstage=0\n"
                              "AnzahlFeiertage=0\nZielTagBeschr=\nNurWerktage=0\n";
 
@@ -99,16 +120,9 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(bool, closesAtOnce);
 
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program_, arguments);
+        Started started(program_, arguments);
+        QProcess& process = started.process;
         QVERIFY(process.waitForStarted());
-        const auto stop = qScopeGuard([&] {
-            if (process.state() != QProcess::NotRunning) {
-                process.kill();
-                process.waitForFinished(ExitBoundMs);
-            }
-        });
 
         if (closesAtOnce) {
             QByteArray where;
@@ -126,14 +140,9 @@ private Q_SLOTS:
     // is loaded to be asked about them), and libjpeg and libelf wait for the About dialog.
     void startLoadsNoImagePlugin() {
         WriteAll(ini_, "[Common]\nZielDatum=24.12.2099\n");
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program_, {});
+        Started started(program_, {});
+        QProcess& process = started.process;
         QVERIFY(process.waitForStarted());
-        const auto stop = qScopeGuard([&] {
-            process.kill();
-            process.waitForFinished(ExitBoundMs);
-        });
         QVERIFY(!process.waitForFinished(StaysOpenMs)); // the window is up by now
         const QByteArray maps = ReadAll(u"/proc/%1/maps"_s.arg(process.processId()));
         QVERIFY(maps.contains("libQt6Widgets"));
@@ -164,17 +173,9 @@ private Q_SLOTS:
         QFETCH(int, signal);
         QFETCH(QString, programFile);
         QTemporaryDir home; // the working folder, as the home folder is at login
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.setWorkingDirectory(home.path());
-        process.start(program_, {});
+        Started started(program_, {}, home.path());
+        QProcess& process = started.process;
         QVERIFY(process.waitForStarted());
-        const auto stop = qScopeGuard([&] {
-            if (process.state() != QProcess::NotRunning) {
-                process.kill();
-                process.waitForFinished(ExitBoundMs);
-            }
-        });
         QVERIFY(Catches(process.processId(), signal));
         if (programFile != u"kept") {
             QVERIFY(QFile::remove(program_));
@@ -214,16 +215,9 @@ private Q_SLOTS:
             WriteAll(ini_, common + "NurWerktage=1\n");
             expected = common + "NurWerktage=1\nAnzahlFeiertage=0\nZielTagBeschr=\n";
         }
-        QProcess process;
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(program_, {});
+        Started started(program_, {});
+        QProcess& process = started.process;
         QVERIFY(process.waitForStarted());
-        const auto stop = qScopeGuard([&] {
-            if (process.state() != QProcess::NotRunning) {
-                process.kill();
-                process.waitForFinished(ExitBoundMs);
-            }
-        });
         QVERIFY(Catches(process.processId(), SIGTERM));
         QThread::msleep(500); // the box is up by now, or comes while the request is pending
 
