@@ -1,6 +1,6 @@
 // Start-up benchmark: the whole run of "fristuhr CHECK" with a past target (start, load, compute, show,
-// self-close, save) against the smallest dialog program, both offscreen; medians of wall time and peak
-// memory.
+// self-close, save) against two floors: the smallest dialog program, and one that shows the same kinds of
+// widgets with text. Fastest wall time and least peak memory of alternating runs, and the median time.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -53,49 +53,70 @@ Run RunOnce(const std::string& program, const std::vector<std::string>& argument
     return {elapsed.count(), usage.ru_maxrss};
 }
 
-template <typename T> T Median(std::vector<T> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+struct Figures {
+    std::vector<double> milliseconds;
+    std::vector<long> peakKilobytes;
+
+    void add(const Run& run) {
+        milliseconds.push_back(run.milliseconds);
+        peakKilobytes.push_back(run.peakKilobytes);
+    }
+    double fastest() const { return *std::min_element(milliseconds.begin(), milliseconds.end()); }
+    long leastMemory() const { return *std::min_element(peakKilobytes.begin(), peakKilobytes.end()); }
+    double median() const {
+        std::vector<double> sorted = milliseconds;
+        std::sort(sorted.begin(), sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+};
+
+void PrintRow(const char* name, const Figures& figures) {
+    std::printf("  %-22s %8.1f ms fastest %8.1f ms median %8ld KiB peak\n", name, figures.fastest(),
+                figures.median(), figures.leastMemory());
+}
+
+void PrintRatio(const char* against, const Figures& program, const Figures& floor) {
+    std::printf("  ratio to %-13s %8.2f x time %15s %8.2f x memory\n", against,
+                program.fastest() / floor.fastest(), "",
+                static_cast<double>(program.leastMemory()) / static_cast<double>(floor.leastMemory()));
 }
 
 } // namespace
 
+// Usage: bench_startup [RUNS]. QT_QPA_PLATFORM as set (offscreen when unset): under a real display server
+// the caller provides DISPLAY and a session bus.
 int main(int argc, char* argv[]) {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 31;
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
-    // The program beside a settings file whose target date is past, so CHECK closes at once.
+    // The program beside a settings file as the program itself writes it (a user's file after the first
+    // close) whose target date is past, so CHECK closes at once and finds nothing to save.
     const std::filesystem::path dir = std::filesystem::temp_directory_path() / "fristuhr-bench-startup";
     std::filesystem::create_directories(dir);
     const std::filesystem::path program = dir / "fristuhr";
     std::filesystem::copy_file(FRISTUHR_PROGRAM, program, std::filesystem::copy_options::overwrite_existing);
-    const auto writeSettings = [&] {
-        std::ofstream(dir / "Fristuhr.INI")
-            << "[Common]\nZielDatum=01.01.2001\nZielTagBeschr=Urlaub\nNurWerktage=0\n";
-    };
+    std::ofstream(dir / "Fristuhr.INI")
+        << "[Common]\nZielDatum=01.01.2001\nZielTagBeschr=Urlaub\nNurWerktage=0\n";
 
-    std::vector<double> fristuhrMs, floorMs;
-    std::vector<long> fristuhrKb, floorKb;
-    RunOnce(FLOOR_PROGRAM, {}); // warm the caches for both
-    writeSettings();
+    // One run of each warms the caches; the program's first run rewrites the file in its own form.
+    RunOnce(BARE_FLOOR_PROGRAM, {});
+    RunOnce(TEXT_FLOOR_PROGRAM, {});
     RunOnce(program.string(), {"CHECK"});
+    Figures bare, text, fristuhr;
     for (int i = 0; i < runs; ++i) {
-        const Run floor = RunOnce(FLOOR_PROGRAM, {});
-        writeSettings();
-        const Run fristuhr = RunOnce(program.string(), {"CHECK"});
-        floorMs.push_back(floor.milliseconds);
-        floorKb.push_back(floor.peakKilobytes);
-        fristuhrMs.push_back(fristuhr.milliseconds);
-        fristuhrKb.push_back(fristuhr.peakKilobytes);
+        bare.add(RunOnce(BARE_FLOOR_PROGRAM, {}));
+        text.add(RunOnce(TEXT_FLOOR_PROGRAM, {}));
+        fristuhr.add(RunOnce(program.string(), {"CHECK"}));
     }
     std::filesystem::remove_all(dir);
 
-    const double tf = Median(fristuhrMs), t0 = Median(floorMs);
-    const long mf = Median(fristuhrKb), m0 = Median(floorKb);
-    std::printf("start-up, median of %d runs, QT_QPA_PLATFORM=offscreen\n", runs);
-    std::printf("  %-22s %8.1f ms %8ld KiB peak\n", "fristuhr CHECK", tf, mf);
-    std::printf("  %-22s %8.1f ms %8ld KiB peak\n", "smallest dialog", t0, m0);
-    std::printf("  ratio                  %8.2f x  %8.2f x   (goal: at most 1.30 x each)\n", tf / t0,
-                static_cast<double>(mf) / static_cast<double>(m0));
+    std::printf("start-up, %d alternating runs each, QT_QPA_PLATFORM=%s\n", runs,
+                std::getenv("QT_QPA_PLATFORM"));
+    PrintRow("fristuhr CHECK", fristuhr);
+    PrintRow("text floor", text);
+    PrintRow("bare dialog floor", bare);
+    PrintRatio("text floor", fristuhr, text);
+    PrintRatio("bare dialog", fristuhr, bare);
+    std::printf("  (goal: at most 1.05 x the text floor in time and memory, fastest run and least peak)\n");
     return 0;
 }

@@ -1,24 +1,33 @@
 // FormStyle: the forms' font, the button glyphs and the program's icon.
 #include "FormStyle.h"
 
+#include "LazyIcon.h"
 #include "ProgramForm.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QImageReader>
 #include <QPixmap>
 #include <QPushButton>
 
 namespace {
-const QString DesignFamily = QStringLiteral("MS Sans Serif");
+
+// The designed family where it is installed, else its stand-in, asked for by name: a family that is
+// missing would first cost fontconfig's sort of every font for a fallback.
+QString FormFamily() {
+    static const QString family = [] {
+        const QString design = QStringLiteral("MS Sans Serif");
+        return QFontDatabase::families().contains(design, Qt::CaseInsensitive)
+                   ? design
+                   : QStringLiteral("Liberation Sans");
+    }();
+    return family;
 }
 
+} // namespace
+
 QFont FormFont(int pixelHeight) {
-    static const bool substituted = [] {
-        QFont::insertSubstitution(DesignFamily, QStringLiteral("Liberation Sans"));
-        return true;
-    }();
-    (void)substituted;
-    QFont font(DesignFamily);
+    QFont font(FormFamily());
     font.setPixelSize(pixelHeight);
     return font;
 }
@@ -54,13 +63,15 @@ QPixmap AtScreenScale(QPixmap pixmap) {
 }
 
 // Icons made from pixmaps: no icon-theme lookup at start-up. Both sizes: a button on a scaled screen
-// picks the larger one.
+// picks the larger one. Decoded when first drawn: CHECK's hidden button never is.
 QIcon Glyph(const QString& name) {
-    QIcon icon(Png(QStringLiteral(":/glyph-%1.png").arg(name)));
-    QPixmap twice = Png(QStringLiteral(":/glyph-%1@2x.png").arg(name));
-    twice.setDevicePixelRatio(2.0);
-    icon.addPixmap(twice);
-    return icon;
+    return LazyIcon([name] {
+        QIcon icon(Png(QStringLiteral(":/glyph-%1.png").arg(name)));
+        QPixmap twice = Png(QStringLiteral(":/glyph-%1@2x.png").arg(name));
+        twice.setDevicePixelRatio(2.0);
+        icon.addPixmap(twice);
+        return icon;
+    });
 }
 
 QPixmap ProgramPicture() {
@@ -68,12 +79,14 @@ QPixmap ProgramPicture() {
 }
 
 // The designed 32 x 32 picture, and the smooth motif in the other sizes window lists and switchers ask
-// for (the larger ones come from the desktop entry's icons).
+// for (the larger ones come from the desktop entry's icons); decoded when a platform asks for them.
 QIcon ProgramIcon() {
-    QIcon icon(Png(QStringLiteral(":/fristuhr.png")));
-    for (int size : {16, 24, 48, 64})
-        icon.addPixmap(Png(QStringLiteral(":/fristuhr-%1.png").arg(size)));
-    return icon;
+    return LazyIcon([] {
+        QIcon icon(Png(QStringLiteral(":/fristuhr.png")));
+        for (int size : {16, 24, 48, 64})
+            icon.addPixmap(Png(QStringLiteral(":/fristuhr-%1.png").arg(size)));
+        return icon;
+    });
 }
 
 QPushButton* AddGlyphButton(QWidget* parent, const char* name, const QString& glyph, const QString& caption,

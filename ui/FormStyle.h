@@ -12,7 +12,7 @@ class QPushButton;
 QPushButton* AddGlyphButton(QWidget* parent, const char* name, const QString& glyph, const QString& caption,
                             QRect geometry);
 
-// "MS Sans Serif" with a character height of 11 pixels; Liberation Sans stands in for it.
+// "MS Sans Serif" with a character height of 11 pixels; where it is not installed, Liberation Sans.
 QFont FormFont();
 
 // The same family at another pixel height.

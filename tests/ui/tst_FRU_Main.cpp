@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -176,7 +178,12 @@ private Q_SLOTS:
         QCOMPARE(form.size(), QSize(233, 107));
         QVERIFY(!(form.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                                         Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(form.font().family(), QStringLiteral("MS Sans Serif"));
+        // The design's family where installed; else its stand-in by name, never a fallback search.
+        const QString family = QFontDatabase::families().contains(QStringLiteral("MS Sans Serif"))
+                                   ? QStringLiteral("MS Sans Serif")
+                                   : QStringLiteral("Liberation Sans");
+        QCOMPARE(form.font().family(), family);
+        QCOMPARE(QFontInfo(form.font()).family(), family);
         QCOMPARE(form.font().pixelSize(), 11);
         QCOMPARE(Control<QLabel>(&form, "Label1")->font().pixelSize(), 8);
         QCOMPARE(Control<QLabel>(&form, "Label1")->text(),
