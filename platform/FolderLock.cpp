@@ -7,7 +7,8 @@
 #include <thread>
 #include <unistd.h>
 
-FolderLock::FolderLock(const QByteArray& folder, std::chrono::milliseconds patience) {
+FolderLock::FolderLock(const QByteArray& folder, std::chrono::milliseconds patience,
+                       const std::function<void()>& whileWaiting) {
     fd_ = open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0)
         return;
@@ -19,7 +20,9 @@ FolderLock::FolderLock(const QByteArray& folder, std::chrono::milliseconds patie
         }
         if ((errno != EWOULDBLOCK && errno != EINTR) || std::chrono::steady_clock::now() >= deadline)
             return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        if (whileWaiting)
+            whileWaiting();
+        std::this_thread::sleep_for(std::chrono::milliseconds(whileWaiting ? 5 : 1));
     }
 }
 

@@ -3,16 +3,18 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 
 #include <QByteArray>
 
 class FolderLock {
 public:
-    // Waits at most patience for the lock. The kernel drops the lock of a process that ended, so only a
-    // live holder can make it wait; after patience, or where the folder cannot be locked at all, the work
-    // goes on without it rather than never.
+    // Waits at most patience for the lock, calling whileWaiting (when given) between the tries. The
+    // kernel drops the lock of a process that ended, so only a live holder can make it wait; after
+    // patience, or where the folder cannot be locked at all, the work goes on without it rather than never.
     explicit FolderLock(const QByteArray& folder,
-                        std::chrono::milliseconds patience = std::chrono::milliseconds(5000));
+                        std::chrono::milliseconds patience = std::chrono::milliseconds(5000),
+                        const std::function<void()>& whileWaiting = {});
     ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;

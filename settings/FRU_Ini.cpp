@@ -163,6 +163,9 @@ Snapshot snapshot;
 // Added here, not stored by a save because the table in the file was full; until the caller takes them.
 std::vector<FeiertagEntry> unstored;
 
+// Run between the tries while a save waits for the folder lock.
+std::function<void()> whileSavingWaits;
+
 [[noreturn]] void ThrowRefused(const QString& why) {
     throw EIniFileError(QStringLiteral("nach %1 kann nicht geschrieben werden\n%2")
                             .arg(SettingsFilePath(), why)
@@ -261,7 +264,7 @@ std::optional<QString> LoadSettings() {
 void SaveSettings() {
     const QByteArray path = SettingsFileNativePath();
     // Reading the file back and replacing it is one step for every instance.
-    const FolderLock lock(FolderOf(path));
+    const FolderLock lock(FolderOf(path), std::chrono::milliseconds(5000), whileSavingWaits);
     const FileRead contents = ReadRegularFile(path, MaxSettingsFileBytes);
     // A file that is there but cannot be read is never replaced by one made without it.
     if (contents.status == FileRead::Status::Unreadable)
@@ -299,6 +302,10 @@ void SaveSettings() {
     }
     snapshot = {true, {FileRead::Status::Read, bytes, {}}, CountdownState, diverged};
     unstored.insert(unstored.end(), notFitting.begin(), notFitting.end());
+}
+
+void WhileSavingWaits(std::function<void()> keepGoing) {
+    whileSavingWaits = std::move(keepGoing);
 }
 
 std::vector<FeiertagEntry> TakeUnstoredFeiertage() {

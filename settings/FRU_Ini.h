@@ -5,6 +5,7 @@
 #include "ProfileFile.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -35,6 +36,11 @@ QString SettingsFilePath();
 // the file changed on disk since it was loaded, only the settings changed since then are written, the
 // holiday table as this instance's additions and deletions. Throws EIniFileError when the write is refused.
 void SaveSettings();
+
+// Called again and again while a save waits for another instance to finish with the file (at most 5 s):
+// the windows keep being drawn meanwhile. Whatever it runs may save too; a save within the wait is a
+// save of its own, and the waiting one finds its bytes.
+void WhileSavingWaits(std::function<void()> keepGoing);
 
 // The holidays this instance added that the saves since the last call could not store, because another
 // instance had filled the file's table meanwhile; the caller tells the user.

@@ -49,6 +49,9 @@ bool IsCheckArgument(const QStringList& argumentsAfterProgram) {
 TFristuhrMainForm::TFristuhrMainForm(bool startedWithCheck, QWidget* parent)
     : ProgramForm(parent, "FristuhrMainForm", ApplicationTitle(), {233, 107}, OnClose::Rejects, Qt::Window),
       startedWithCheck_(startedWithCheck) {
+    // A save waiting for another instance keeps the windows drawn and the window manager answered; input
+    // waits for the end of the save, since it could start another change in the middle of this one.
+    WhileSavingWaits([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     CreateControls();
     RunGuarded(this, [this] { FormCreate(); });
     WatchTheDay();

@@ -3,7 +3,9 @@
 #include "Clock.h"
 #include "Controls.h"
 #include "FRU_Date.h"
+#include "FRU_Ini.h"
 #include "FRU_Main.h"
+#include "FolderLock.h"
 #include "HandlerGuard.h"
 #include "KeyboardFocus.h"
 #include "MaskedEdit.h"
@@ -23,6 +25,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleFactory>
@@ -47,6 +50,17 @@ QByteArray Settings(DateValue ziel, bool werktage, int urlaub = 0) {
     return "[Common]\nAnzahlUrlaubstage=" + QByteArray::number(urlaub) + "\nZielDatum=" + DateText(ziel) +
            "\nZielTagBeschr=Weihnachten\nNurWerktage=" + (werktage ? "1" : "0") + "\n";
 }
+
+// Counts the paint events a widget gets.
+struct PaintCounter : QObject {
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+    int count = 0;
+};
 
 } // namespace
 
@@ -437,6 +451,49 @@ private Q_SLOTS:
         QFile file(fixture_.settingsFile());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("NurWerktage=0"));
+    }
+
+    // Another instance holds the folder while it saves: the close waits for it, and meanwhile timers run
+    // and the window is drawn; the save follows once the folder is free. A save that starts meanwhile (the
+    // session's end saves at once) waits as well, and the waiting save then finds its bytes.
+    void closeWaitingForAnotherInstanceKeepsTheWindowDrawn_data() {
+        QTest::addColumn<bool>("saveMeanwhile");
+        QTest::newRow("nothing else") << false;
+        QTest::newRow("another save meanwhile") << true;
+    }
+
+    void closeWaitingForAnotherInstanceKeepsTheWindowDrawn() {
+        QFETCH(bool, saveMeanwhile);
+        writeSettings("[Common]\nZielDatum=" + DateText(Today + 3) + "\n");
+        TFristuhrMainForm form(false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        CountdownState.NurWerktage = true; // a change the close has to write
+
+        QProcess holder;
+        holder.start(QStringLiteral("flock"),
+                     {QStringLiteral("--exclusive"), fixture_.folder(), QStringLiteral("sh"),
+                      QStringLiteral("-c"), QStringLiteral("echo held; sleep 1")});
+        QVERIFY(holder.waitForReadyRead(5000));
+        auto* number = Control<QLabel>(&form, "TageLabel");
+        PaintCounter painted(number);
+        bool ranWhileHeld = false;
+        QTimer::singleShot(100, &form, [&] {
+            ranWhileHeld = !FolderLock(fixture_.folder().toLocal8Bit(), std::chrono::milliseconds(0)).held();
+            painted.count = 0;
+            number->update();
+            if (saveMeanwhile)
+                SaveSettings();
+        });
+        form.close();
+        QVERIFY(ranWhileHeld);
+        QVERIFY(painted.count > 0);
+        QVERIFY(!form.isVisible());
+        QVERIFY(holder.waitForFinished(5000));
+        QFile file(fixture_.settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("NurWerktage=1"));
+        QCOMPARE(fixture_.recorder().events, QStringList{});
     }
 
     void refusedSaveAsksBeforeClosing() {
