@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
-# The X server goes away (a session crash, ssh -X dropped) while the program is open: Qt ends the program
-# at once, so every edit must have reached the settings file when it was made. The settings editor's OK
-# is given from the keyboard, then the server is killed.
-# Runs inside tests/sessions/session.sh (X11). Usage: check_display_loss.sh PROGRAM
+# The display server goes away (a session crash, ssh -X dropped, the compositor killed) while the program
+# is open: Qt ends the program at once, so every edit must have reached the settings file when it was
+# made. The settings editor's OK is given, then the server is killed. Under X11 the keys come from
+# xdotool; under Wayland PROGRAM is edit_then_wait, which makes the same edit from inside.
+# Runs inside tests/sessions/session.sh. Usage: check_display_loss.sh PROGRAM
 set -u
 source "$(dirname "$0")/processes.sh"
 program=$1
-command -v xdotool >/dev/null || { echo "skipped: xdotool is not installed"; exit 77; }
+[ -n "${WAYLAND_DISPLAY:-}" ] || command -v xdotool >/dev/null || { echo "skipped: xdotool is not installed"; exit 77; }
 server=${FRISTUHR_SESSION_SERVER_PID:?run inside session.sh}
 fail() { echo "FAIL (display loss): $*"; exit 1; }
 visible() { # the id of the visible window titled exactly $1, waiting up to 10 s
@@ -20,20 +21,28 @@ visible() { # the id of the visible window titled exactly $1, waiting up to 10 s
 
 cp "$program" "$work/fristuhr"
 printf '[Common]\nZielDatum=24.12.2099\nNurWerktage=0\nZielTagBeschr=Ziel\n' >"$work/Fristuhr.INI"
-"$work/fristuhr" >"$work/program.log" 2>&1 &
-pid=$!
-track "$pid"
-main=$(visible "Quindal's Fristuhr")
-[ -n "$main" ] || fail "no main window"
-xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key --clearmodifiers alt+a
-editor=$(visible 'Fristuhr: Tage-Eingabe-Editor')
-[ -n "$editor" ] || fail "no editor"
-# From OK, with workdays off (the holiday controls disabled), the Tab order reaches the description third:
-# the workdays box, the date picker, the description.
-xdotool key --clearmodifiers --delay 30 Tab Tab Tab End
-xdotool type --delay 20 " und Neujahr"
-xdotool key --clearmodifiers Return
+if [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec {out}<> <(:)
+    "$work/fristuhr" >&"$out" 2>"$work/program.log" &
+    pid=$!
+    track "$pid"
+    read -r -t 20 -u "$out" said && [ "$said" = edited ] || fail "no edit made: $(cat "$work/program.log")"
+else
+    "$work/fristuhr" >"$work/program.log" 2>&1 &
+    pid=$!
+    track "$pid"
+    main=$(visible "Quindal's Fristuhr")
+    [ -n "$main" ] || fail "no main window"
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool key --clearmodifiers alt+a
+    editor=$(visible 'Fristuhr: Tage-Eingabe-Editor')
+    [ -n "$editor" ] || fail "no editor"
+    # From OK, with workdays off (the holiday controls disabled), the Tab order reaches the description
+    # third: the workdays box, the date picker, the description.
+    xdotool key --clearmodifiers --delay 30 Tab Tab Tab End
+    xdotool type --delay 20 " und Neujahr"
+    xdotool key --clearmodifiers Return
+fi
 for _ in $(seq 200); do
     grep -q '^ZielTagBeschr=Ziel und Neujahr$' "$work/Fristuhr.INI" && break
     sleep 0.05

@@ -77,6 +77,7 @@ weston)
     weston --backend=headless-backend.so --socket=wayland-fristuhr --idle-time=0 --width=1280 --height=800 \
         >"$work/weston.log" 2>&1 &
     track $!
+    export FRISTUHR_SESSION_SERVER_PID=$!
     for _ in $(seq 200); do [ -S "$XDG_RUNTIME_DIR/wayland-fristuhr" ] && break; sleep 0.05; done
     [ -S "$XDG_RUNTIME_DIR/wayland-fristuhr" ] || { echo "weston did not start"; cat "$work/weston.log"; exit 1; }
     export WAYLAND_DISPLAY=wayland-fristuhr

@@ -1,0 +1,33 @@
+// The program with its settings edited from inside, for displays no tool can type into (Wayland): opens
+// the settings editor as "&Anpassen" does, types a description and gives OK, then writes "edited" on
+// stdout and stays open until the display goes.
+#include "ApplicationStart.h"
+#include "FRU_Main.h"
+#include "ModalDriver.h"
+#include "ProgramPath.h"
+#include "SystemClose.h"
+
+#include <cstdio>
+
+#include <QLineEdit>
+#include <QPushButton>
+
+int main(int argc, char* argv[]) {
+    ProgramPath::ResolveAtStart();
+    const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
+    SystemCloseRequests closeRequests;
+    TFristuhrMainForm form(false);
+    closeRequests.attach(&form);
+    form.show();
+    QTimer::singleShot(0, &form, [&form] {
+        WhenModalOpens([](QWidget* editor) {
+            editor->findChild<QLineEdit*>(QStringLiteral("ZielTagBeschreibungsEdit"))
+                ->setText(QStringLiteral("Ziel und Neujahr"));
+            editor->findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        });
+        form.findChild<QPushButton*>(QStringLiteral("AnpassenBitBtn"))->click();
+        std::puts("edited");
+        std::fflush(stdout);
+    });
+    return QApplication::exec();
+}
