@@ -20,6 +20,11 @@ public:
         return library_ ? reinterpret_cast<Function*>(dlsym(library_, name)) : nullptr;
     }
 
+    // An object the library exports, or nullptr.
+    template <typename Object> Object* data(const char* name) const {
+        return library_ ? static_cast<Object*>(dlsym(library_, name)) : nullptr;
+    }
+
 private:
     void* library_;
 };

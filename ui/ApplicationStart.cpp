@@ -1,6 +1,8 @@
 // ApplicationStart: a message handler in place while QApplication connects to the display server.
 #include "ApplicationStart.h"
 
+#include "WaylandDecorations.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +37,25 @@ void HoldBack(QtMsgType type, const QMessageLogContext&, const QString& message)
     std::_Exit(1);
 }
 
+// Where a Wayland compositor draws no title bars, Qt draws its own, whatever the window's hints: its
+// maximise button ends a fixed-size window with a protocol error, and its minimise can leave the window
+// with no way back. There the program runs through XWayland, where the desktop's own title bars honour the
+// hints, or, without X11, with no title bar. What the user set explicitly stays.
+void ChooseTitleBars() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+        (!platform.isEmpty() && !platform.startsWith("wayland")) ||
+        qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") ||
+        qEnvironmentVariableIsSet("QT_WAYLAND_DECORATION"))
+        return;
+    if (CompositorDrawsDecorations().value_or(true))
+        return;
+    if (platform.isEmpty() && !qEnvironmentVariableIsEmpty("DISPLAY"))
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    else
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+}
+
 bool NamesAStyle(const QStringList& arguments) {
     return std::any_of(arguments.begin(), arguments.end(), [](const QString& argument) {
         return argument == u"-style" || argument == u"--style" || argument.startsWith(u"-style=") ||
@@ -50,6 +71,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("RESOURCE_NAME"))
         qputenv("RESOURCE_NAME", DesktopId);
     QGuiApplication::setDesktopFileName(QLatin1StringView(DesktopId));
+    ChooseTitleBars();
 
     const QtMessageHandler previous = qInstallMessageHandler(HoldBack);
     auto application = std::make_unique<QApplication>(argc, argv);

@@ -1,0 +1,8 @@
+// WaylandDecorations: whether the Wayland compositor draws the windows' title bars itself.
+#pragma once
+
+#include <optional>
+
+// Asks the compositor WAYLAND_DISPLAY names whether it offers server-side decorations (the
+// xdg-decoration protocol); std::nullopt where it cannot be asked (no libwayland-client, no connection).
+std::optional<bool> CompositorDrawsDecorations();
