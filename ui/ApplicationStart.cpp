@@ -9,6 +9,7 @@
 #include <utility>
 
 #include <QList>
+#include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -83,8 +84,23 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
 }
 
 void UseDesignStyle(const QStringList& typedArguments) {
-    if (!NamesAStyle(typedArguments) && QApplication::style()->name() != u"fusion")
-        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (NamesAStyle(typedArguments) || QApplication::style()->name() == u"fusion")
+        return;
+    // A style the user asked for by QT_STYLE_OVERRIDE (a dark one, say) keeps its colours in Fusion.
+    const bool asked = !qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE");
+    const QPalette current = QApplication::palette();
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    if (!asked)
+        return;
+    QPalette kept; // every colour set explicitly: a palette that sets none counts as no palette at all
+    for (int group = 0; group < QPalette::NColorGroups; ++group) {
+        for (int role = 0; role < QPalette::NColorRoles; ++role) {
+            const auto g = static_cast<QPalette::ColorGroup>(group);
+            const auto r = static_cast<QPalette::ColorRole>(role);
+            kept.setBrush(g, r, current.brush(g, r));
+        }
+    }
+    QApplication::setPalette(kept);
 }
 
 QStringList TypedArguments(int argc, char** argv) {

@@ -13,7 +13,7 @@
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
 // Gives the windows Qt's Fusion style, whatever the desktop or QT_STYLE_OVERRIDE chose, unless the typed
-// arguments name a style (-style).
+// arguments name a style (-style). A style chosen by QT_STYLE_OVERRIDE leaves its palette.
 void UseDesignStyle(const QStringList& typedArguments);
 
 // The arguments after the program's name as the user typed them, before Qt takes its own options out.

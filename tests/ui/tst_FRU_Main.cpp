@@ -26,7 +26,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QProxyStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -50,6 +52,19 @@ QByteArray Settings(DateValue ziel, bool werktage, int urlaub = 0) {
     return "[Common]\nAnzahlUrlaubstage=" + QByteArray::number(urlaub) + "\nZielDatum=" + DateText(ziel) +
            "\nZielTagBeschr=Weihnachten\nNurWerktage=" + (werktage ? "1" : "0") + "\n";
 }
+
+// A style with dark colours of its own, as a dark style plugin brings them.
+class DarkStyle : public QProxyStyle {
+public:
+    DarkStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Windows"))) {}
+    static constexpr QColor Window{0x20, 0x22, 0x25};
+    QPalette standardPalette() const override {
+        QPalette palette(Qt::white, Window);
+        return palette;
+    }
+    void polish(QPalette& palette) override { palette = standardPalette(); }
+    using QProxyStyle::polish;
+};
 
 // Counts the paint events a widget gets.
 struct PaintCounter : QObject {
@@ -599,6 +614,30 @@ private Q_SLOTS:
         QCOMPARE(QApplication::style()->name(), u"windows"_s);
         UseDesignStyle({u"CHECK"_s});
         QCOMPARE(QApplication::style()->name(), u"fusion"_s);
+    }
+
+    // A style the user asks for by QT_STYLE_OVERRIDE gives way to Fusion but keeps its colours (a dark
+    // style stays dark); one the desktop chose does not.
+    void designStyleKeepsTheAskedStylesPalette_data() {
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("QT_STYLE_OVERRIDE") << true;
+        QTest::newRow("the desktop's choice") << false;
+    }
+
+    void designStyleKeepsTheAskedStylesPalette() {
+        QFETCH(bool, asked);
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] {
+            qunsetenv("QT_STYLE_OVERRIDE");
+            QApplication::setPalette(before);
+        });
+        if (asked)
+            qputenv("QT_STYLE_OVERRIDE", "dark");
+        QApplication::setStyle(new DarkStyle);
+        QCOMPARE(QApplication::palette().color(QPalette::Window), DarkStyle::Window);
+        UseDesignStyle({});
+        QCOMPARE(QApplication::style()->name(), u"fusion"_s);
+        QCOMPARE(QApplication::palette().color(QPalette::Window) == DarkStyle::Window, asked);
     }
 
     // A settings file that cannot be read: the message says which and why; the defaults are shown.
