@@ -10,16 +10,19 @@ trap 'rm -f "$palette"' EXIT
 convert -size 1x1 xc:'#000000' xc:'#800000' xc:'#008000' xc:'#808000' xc:'#000080' xc:'#800080' \
     xc:'#008080' xc:'#c0c0c0' xc:'#808080' xc:'#ff0000' xc:'#00ff00' xc:'#ffff00' xc:'#0000ff' \
     xc:'#ff00ff' xc:'#00ffff' xc:'#ffffff' +append "$palette"
-# Each picture the windows show also at twice its size (@2x), for screens scaled above 1.
-for scale in 1 2; do
+# Each picture the windows show also for screens scaled by 1.25, 1.5 and 2 (@1.25x, @1.5x, @2x), its sizes
+# rounded to whole pixels.
+scaled() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%d", n * s + 0.5 }'; }
+for scale in 1 1.25 1.5 2; do
     suffix=$([ $scale = 1 ] || echo "@${scale}x")
-    rsvg-convert -w $((32 * scale)) -h $((32 * scale)) fristuhr.svg |
+    icon=$(scaled 32 $scale) glyph=$(scaled 16 $scale)
+    rsvg-convert -w "$icon" -h "$icon" fristuhr.svg |
         convert - -alpha off -dither None -remap "$palette" -colors 16 -strip "PNG8:fristuhr$suffix.png"
-    for glyph in ok retry abort; do
-        rsvg-convert -w $((16 * scale)) -h $((16 * scale)) "glyph-$glyph.svg" -o "glyph-$glyph$suffix.png"
+    for name in ok retry abort; do
+        rsvg-convert -w "$glyph" -h "$glyph" "glyph-$name.svg" -o "glyph-$name$suffix.png"
     done
     # The About picture: 370 x 297, stored as a JPEG.
-    rsvg-convert -w $((370 * scale)) -h $((297 * scale)) about.svg |
+    rsvg-convert -w "$(scaled 370 $scale)" -h "$(scaled 297 $scale)" about.svg |
         convert - -background white -alpha remove -quality 88 -strip "about$suffix.jpg"
 done
 

@@ -46,19 +46,32 @@ QPixmap Png(const QString& path) {
     return QPixmap::fromImage(reader.read());
 }
 
-bool ScreensScaled() {
-    return qApp->devicePixelRatio() > 1.0;
+// The scales the pictures are rendered for, each with its file name's suffix.
+struct PictureScale {
+    qreal scale;
+    const char* suffix;
+};
+constexpr PictureScale PictureScales[] = {{1.0, ""}, {1.25, "@1.25x"}, {1.5, "@1.5x"}, {2.0, "@2x"}};
+
+// The smallest rendering with at least the screens' pixels (the largest where they have more): drawn
+// pixel for pixel at 1, 1.25, 1.5 and 2, and otherwise scaled down, never up.
+const PictureScale& ScreenPictureScale() {
+    const qreal screen = qApp->devicePixelRatio();
+    for (const PictureScale& candidate : PictureScales) {
+        if (candidate.scale >= screen - 0.001)
+            return candidate;
+    }
+    return PictureScales[std::size(PictureScales) - 1];
 }
 
 } // namespace
 
 QString ScaledResource(const QString& name, const QString& extension) {
-    return name + (ScreensScaled() ? QStringLiteral("@2x.") : QStringLiteral(".")) + extension;
+    return name + QLatin1StringView(ScreenPictureScale().suffix) + u'.' + extension;
 }
 
 QPixmap AtScreenScale(QPixmap pixmap) {
-    if (ScreensScaled())
-        pixmap.setDevicePixelRatio(2.0); // drawn at its designed size from twice the pixels
+    pixmap.setDevicePixelRatio(ScreenPictureScale().scale); // drawn at its designed size
     return pixmap;
 }
 
@@ -66,10 +79,13 @@ QPixmap AtScreenScale(QPixmap pixmap) {
 // picks the larger one. Decoded when first drawn: CHECK's hidden button never is.
 QIcon Glyph(const QString& name) {
     return LazyIcon([name] {
-        QIcon icon(Png(QStringLiteral(":/glyph-%1.png").arg(name)));
-        QPixmap twice = Png(QStringLiteral(":/glyph-%1@2x.png").arg(name));
-        twice.setDevicePixelRatio(2.0);
-        icon.addPixmap(twice);
+        QIcon icon;
+        for (const PictureScale& rendering : PictureScales) {
+            QPixmap pixmap =
+                Png(QStringLiteral(":/glyph-%1%2.png").arg(name, QLatin1StringView(rendering.suffix)));
+            pixmap.setDevicePixelRatio(rendering.scale);
+            icon.addPixmap(pixmap);
+        }
         return icon;
     });
 }

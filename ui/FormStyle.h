@@ -18,9 +18,9 @@ QFont FormFont();
 // The same family at another pixel height.
 QFont FormFont(int pixelHeight);
 
-// A picture of the resources for the screens' scale: name@2x.extension where they are scaled above 1
-// (the same picture at twice its pixels), else name.extension; and such a picture marked to be drawn at
-// its designed size.
+// A picture of the resources for the screens' scale: name.extension at 1, else the same picture rendered
+// for 1.25, 1.5 or 2 (name@1.25x.extension ...), the smallest with at least the screens' pixels; and such
+// a picture marked to be drawn at its designed size.
 QString ScaledResource(const QString& name, const QString& extension);
 QPixmap AtScreenScale(QPixmap pixmap);
 

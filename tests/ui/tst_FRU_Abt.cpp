@@ -117,9 +117,9 @@ private Q_SLOTS:
     }
 
     // Every picture is drawn from as many pixels as the screen has: the designed ones at scale 1, the
-    // same pictures at twice their pixels on a screen scaled above 1 (run again with QT_SCALE_FACTOR=2).
+    // same pictures rendered for the scale at 1.25, 1.5 and 2 (run again with QT_SCALE_FACTOR set).
     void picturesAtTheScreensScale() {
-        const bool scaled = qApp->devicePixelRatio() > 1.0;
+        const qreal scale = qApp->devicePixelRatio();
         const auto resource = [](const QString& name) {
             QFile file(name);
             if (name.endsWith(u".jpg") && file.open(QIODevice::ReadOnly)) // decoded as the dialog decodes it
@@ -127,14 +127,14 @@ private Q_SLOTS:
             QImageReader reader(name);
             return reader.read().convertToFormat(QImage::Format_ARGB32_Premultiplied);
         };
-        // The picture shown, against the designed one: the same at scale 1; at 2 the same picture, twice
-        // the pixels (halved, it differs from the designed one by little on average).
+        // The picture shown, against the designed one: the same at scale 1; above it the same picture
+        // with the screen's pixels (scaled down to the design, it differs from it by little on average).
         const auto check = [&](const QPixmap& shown, const QString& designed, QSize size) {
-            QCOMPARE(shown.deviceIndependentSize(), QSizeF(size));
+            QCOMPARE(shown.deviceIndependentSize().toSize(), size);
             const QImage design = resource(designed);
             QImage image = shown.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-            QCOMPARE(image.size(), scaled ? size * 2 : size);
-            if (!scaled) {
+            QCOMPARE(image.size(), (QSizeF(size) * scale).toSize());
+            if (scale == 1.0) {
                 QVERIFY2(image == design, qPrintable(designed));
                 return;
             }
