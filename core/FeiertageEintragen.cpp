@@ -1,0 +1,69 @@
+// FeiertageEintragen: the candidates sorted by day, filtered, and appended while the table has room.
+#include "FeiertageEintragen.h"
+
+#include "FRU_Date.h"
+
+#include <algorithm>
+#include <set>
+
+using namespace std::chrono;
+
+namespace {
+
+bool MondayToFriday(DateValue day) {
+    const weekday w(ToSysDays(day));
+    return w != Saturday && w != Sunday;
+}
+
+} // namespace
+
+Eintragung FeiertageEintragen(CountdownStateRecord& state, std::vector<FeiertagEntry> candidates,
+                              DateValue today, DateValue target) {
+    for (FeiertagEntry& candidate : candidates)
+        candidate.Datum = WholeDay(candidate.Datum);
+    std::ranges::stable_sort(candidates, {}, &FeiertagEntry::Datum);
+    std::set<DateValue> taken;
+    for (const FeiertagEntry& entry : ValidFeiertage(state))
+        taken.insert(WholeDay(entry.Datum));
+
+    Eintragung result;
+    for (const FeiertagEntry& candidate : candidates) {
+        const DateValue day = candidate.Datum;
+        if (day <= today || day > target || day < MinDateValue || day > MaxDateValue ||
+            !MondayToFriday(day) || !taken.insert(day).second)
+            continue;
+        if (AppendFeiertag(state, candidate.Name, day))
+            ++result.added;
+        else
+            ++result.notFitting;
+    }
+    return result;
+}
+
+std::vector<FeiertagEntry> GesetzlicheFeiertageBis(Land land, DateValue today, DateValue target) {
+    std::vector<FeiertagEntry> holidays;
+    target = std::min(target, MaxDateValue);
+    if (target <= today || today < MinDateValue)
+        return holidays;
+    const int first = static_cast<int>(year_month_day(ToSysDays(WholeDay(today))).year());
+    const int last = static_cast<int>(year_month_day(ToSysDays(WholeDay(target))).year());
+    for (int y = first; y <= last; ++y) {
+        for (const GesetzlicherFeiertag& holiday : GesetzlicheFeiertage(land, year(y))) {
+            const DateValue day = ToDateValue(holiday.day);
+            if (day > today && day <= target)
+                holidays.push_back({std::string(holiday.name), day});
+        }
+    }
+    return holidays;
+}
+
+int VergangeneFeiertageLoeschen(CountdownStateRecord& state, DateValue today) {
+    int removed = 0;
+    for (std::size_t i = ValidFeiertage(state).size(); i-- > 0;) {
+        if (WholeDay(state.Feiertage[i].Datum) <= today) {
+            RemoveFeiertag(state, i);
+            ++removed;
+        }
+    }
+    return removed;
+}

@@ -1,0 +1,25 @@
+// FeiertageEintragen: filling the holiday table from a list of days (the Länder's public holidays, a
+// calendar file's all-day events) and clearing it of past entries.
+#pragma once
+
+#include "FRU_Decl.h"
+#include "GesetzlicheFeiertage.h"
+
+#include <vector>
+
+struct Eintragung {
+    int added = 0;      // entries made
+    int notFitting = 0; // days that qualified but found the table full
+};
+
+// Enters each candidate that falls after today up to and including target on Monday to Friday, on a day
+// the table has no entry for yet (the first candidate of a day wins), earliest first while the table has
+// room; names are cut to MaxFeiertagNameLength characters.
+Eintragung FeiertageEintragen(CountdownStateRecord& state, std::vector<FeiertagEntry> candidates,
+                              DateValue today, DateValue target);
+
+// The statutory public holidays of land after today up to and including target, earliest first.
+std::vector<FeiertagEntry> GesetzlicheFeiertageBis(Land land, DateValue today, DateValue target);
+
+// Removes every entry dated today or earlier; gives how many went.
+int VergangeneFeiertageLoeschen(CountdownStateRecord& state, DateValue today);
