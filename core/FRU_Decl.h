@@ -26,6 +26,7 @@ struct CountdownStateRecord {
     DateValue ZielDatum = 0;
     bool NurWerktage = false;
     std::string ZielTagBeschr;
+    std::string FeiertageLand; // UTF-8: the Land whose public holidays were entered last, or empty
 };
 
 // The one state record of the process; every part of the program reads and writes it directly.

@@ -33,7 +33,8 @@ void CheckInvariants(const CountdownStateRecord& state) {
 
 bool SameState(const CountdownStateRecord& a, const CountdownStateRecord& b) {
     if (a.AnzahlUrlaubstage != b.AnzahlUrlaubstage || a.AnzahlFeiertage != b.AnzahlFeiertage ||
-        a.NurWerktage != b.NurWerktage || a.ZielTagBeschr != b.ZielTagBeschr || a.ZielDatum != b.ZielDatum)
+        a.NurWerktage != b.NurWerktage || a.ZielTagBeschr != b.ZielTagBeschr || a.ZielDatum != b.ZielDatum ||
+        a.FeiertageLand != b.FeiertageLand)
         return false;
     return std::ranges::equal(ValidFeiertage(a), ValidFeiertage(b), [](const auto& x, const auto& y) {
         return x.Name == y.Name && x.Datum == y.Datum;
@@ -67,6 +68,7 @@ void SaveAndReadBack(const QByteArray& bytes) {
     Check(!LoadSettings());
     CountdownState.AnzahlUrlaubstage = static_cast<std::uint8_t>(CountdownState.AnzahlUrlaubstage + 1);
     CountdownState.ZielTagBeschr = Stored(CountdownState.ZielTagBeschr);
+    CountdownState.FeiertageLand = Stored(CountdownState.FeiertageLand);
     for (std::size_t i = 0; i < ValidFeiertage(CountdownState).size(); ++i)
         CountdownState.Feiertage[i].Name = Stored(CountdownState.Feiertage[i].Name);
     const CountdownStateRecord saved = CountdownState;

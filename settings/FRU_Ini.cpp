@@ -22,7 +22,7 @@ constexpr QStringView FeiertageDatum = u"Feiertage_Datum";
 
 // The settings as units of change: where another instance wrote the file since it was loaded, a save
 // writes the keys of the settings this instance changed only. The holiday table with its count is one.
-enum class Setting { Urlaubstage, Feiertage, ZielDatum, ZielTagBeschr, NurWerktage };
+enum class Setting { Urlaubstage, Feiertage, ZielDatum, ZielTagBeschr, NurWerktage, FeiertageLand };
 
 QString DateText(DateValue day) {
     return FromUtf8(DateToText(day));
@@ -63,6 +63,9 @@ struct SettingKey {
     QStringView key; // empty for the numbered keys
     QString (*written)(const CountdownStateRecord& state, std::size_t entry);
     void (*read)(CountdownStateRecord& state, std::size_t entry, const QString& text);
+    // A key newer than the file format: written only with a value, so that a file of a state without
+    // one keeps its bytes.
+    bool onlyWithValue = false;
 };
 
 const SettingKey SettingKeys[] = {
@@ -104,6 +107,10 @@ const SettingKey SettingKeys[] = {
      [](CountdownStateRecord& s, std::size_t, const QString& text) {
          s.NurWerktage = ReadWholeNumber(text).value_or(s.NurWerktage ? 1 : 0) != 0;
      }},
+    {Setting::FeiertageLand, Common, u"FeiertageLand",
+     [](const CountdownStateRecord& s, std::size_t) { return FromUtf8(s.FeiertageLand); },
+     [](CountdownStateRecord& s, std::size_t, const QString& text) { s.FeiertageLand = text.toStdString(); },
+     true},
 };
 
 bool Numbered(const SettingKey& row) {
@@ -124,7 +131,9 @@ QList<KeyValue> KeysToWrite(const CountdownStateRecord& state) {
     const std::size_t entries = ValidFeiertage(state).size();
     for (const SettingKey& row : SettingKeys) {
         if (!Numbered(row)) {
-            keys.append({row.setting, row.section.toString(), row.key.toString(), row.written(state, 0)});
+            const QString value = row.written(state, 0);
+            if (!row.onlyWithValue || !value.isEmpty())
+                keys.append({row.setting, row.section.toString(), row.key.toString(), value});
             continue;
         }
         for (std::size_t i = 0; i < entries; ++i)

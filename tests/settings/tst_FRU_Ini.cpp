@@ -600,8 +600,8 @@ private Q_SLOTS:
     void eachInstanceKeepsTheOthersChange_data() {
         QTest::addColumn<QString>("mine");
         QTest::addColumn<QString>("theirs");
-        const QStringList settings{u"Urlaubstage"_s, u"Feiertage"_s, u"ZielDatum"_s, u"Beschreibung"_s,
-                                   u"Werktage"_s};
+        const QStringList settings{u"Urlaubstage"_s,  u"Feiertage"_s, u"ZielDatum"_s,
+                                   u"Beschreibung"_s, u"Werktage"_s,  u"Land"_s};
         for (const QString& mine : settings)
             for (const QString& theirs : settings)
                 if (mine != theirs)
@@ -621,6 +621,8 @@ private Q_SLOTS:
             CountdownState.ZielDatum = Day(2026y / January / 9);
         else if (mine == u"Beschreibung")
             CountdownState.ZielTagBeschr = "Mein Ziel";
+        else if (mine == u"Land")
+            CountdownState.FeiertageLand = "Thüringen";
         else
             CountdownState.NurWerktage = false;
 
@@ -633,6 +635,8 @@ private Q_SLOTS:
             other.replace("ZielDatum=24.12.2025", "ZielDatum=02.01.2026");
         else if (theirs == u"Beschreibung")
             other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
+        else if (theirs == u"Land")
+            other.replace("NurWerktage=1", "NurWerktage=1\r\nFeiertageLand=Sachsen");
         else
             other.replace("NurWerktage=1", "NurWerktage=0");
         otherInstanceWrites(other);
@@ -652,6 +656,9 @@ private Q_SLOTS:
                                               : theirs == u"Beschreibung" ? "Neu"
                                                                           : "Beginn des Weihnachtsurlaubs"));
         QCOMPARE(s.NurWerktage, mine != u"Werktage" && theirs != u"Werktage");
+        QCOMPARE(s.FeiertageLand, std::string(mine == u"Land"     ? "Thüringen"
+                                              : theirs == u"Land" ? "Sachsen"
+                                                                  : ""));
     }
 
     // Both instances changed the holiday list: this one's deletions and additions go into the other's list.
