@@ -10,8 +10,9 @@ QString ErrorTitle() {
     return QStringLiteral("Fehler");
 }
 
-void ShowBox(QWidget* parent, const QString& title, const QString& message) {
-    QMessageBox box(QMessageBox::Critical, title, message, QMessageBox::NoButton, parent);
+void ShowBox(QWidget* parent, const QString& title, const QString& message,
+             QMessageBox::Icon icon = QMessageBox::Critical) {
+    QMessageBox box(icon, title, message, QMessageBox::NoButton, parent);
     box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
     box.exec();
 }
@@ -24,6 +25,10 @@ public:
 
     void ShowGeneralError(QWidget* parent, const QString& message) override {
         ShowBox(parent, ApplicationTitle(), message);
+    }
+
+    void ShowInformation(QWidget* parent, const QString& message) override {
+        ShowBox(parent, ApplicationTitle(), message, QMessageBox::Information);
     }
 
     bool AskCloseWithoutSaving(QWidget* parent, const QString& message) override {

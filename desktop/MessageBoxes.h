@@ -12,6 +12,8 @@ public:
     virtual void ShowError(QWidget* parent, const QString& message) = 0;
     // Error icon, the application title "Quindal's Fristuhr", the message, one button "OK".
     virtual void ShowGeneralError(QWidget* parent, const QString& message) = 0;
+    // Information icon, the application title, the message, one button "OK".
+    virtual void ShowInformation(QWidget* parent, const QString& message) = 0;
     // The settings could not be saved: true when the user chooses to close all the same. The default is no.
     virtual bool AskCloseWithoutSaving(QWidget* parent, const QString& message) = 0;
 };

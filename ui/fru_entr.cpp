@@ -88,6 +88,13 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner)
     ConnectGuarded(FeiertagLoeschenButton, &QPushButton::clicked, this,
                    [this] { FeiertagLoeschenButtonClick(); });
     ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    // The holiday list's menu: the right mouse button, the Menu key, Shift+F10; calendar files dropped on
+    // the editor do as its calendar item does.
+    FeiertageComboBox->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(FeiertageComboBox, &QWidget::customContextMenuRequested, this,
+            [this](QPoint at) { RunGuarded(this, [this, at] { ShowFeiertageMenu(at); }); });
+    FeiertageComboBox->installEventFilter(this);
+    setAcceptDrops(true);
     connect(AbbruchBitBtn, &QPushButton::clicked, this, [this] { abort(); });
 
     RunGuarded(this, [this] { FormCreate(); });

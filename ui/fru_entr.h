@@ -2,7 +2,10 @@
 #pragma once
 
 #include "FRU_Decl.h"
+#include "GesetzlicheFeiertage.h"
 #include "ProgramForm.h"
+
+#include <QStringList>
 
 class DatePicker;
 class MaskedEdit;
@@ -38,6 +41,11 @@ Q_SIGNALS:
     // A holiday was added to or deleted from CountdownState, which the editor changes at once.
     void feiertageChanged();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void FormCreate();
     void WorkdaysOnlyCheckBoxClick();
@@ -45,6 +53,14 @@ private:
     void FeiertagLoeschenButtonClick();
     void BitBtn1Click();
     void addLine(const QString& line);
+
+    // The holiday list's context menu (FeiertageMenu.cpp): the Länder's public holidays, calendar files,
+    // past entries.
+    void ShowFeiertageMenu(QPoint at);
+    void GesetzlicheFeiertageEintragen(Land land);
+    void KalenderdateienEintragen(const QStringList& paths);
+    void VergangeneFeiertageLoeschenClick();
+    void FeiertageGeaendert();
 
     DatePicker* ZielDatum_DateTimePicker;
     QLineEdit* ZielTagBeschreibungsEdit;

@@ -27,6 +27,9 @@ public:
     void ShowGeneralError(QWidget*, const QString& message) override {
         events << QStringLiteral("Quindal's Fristuhr: ") + message;
     }
+    void ShowInformation(QWidget*, const QString& message) override {
+        events << QStringLiteral("Info: ") + message;
+    }
     bool AskCloseWithoutSaving(QWidget*, const QString& message) override {
         events << QStringLiteral("close without saving? ") + message;
         return closeWithoutSaving;

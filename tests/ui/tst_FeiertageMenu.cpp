@@ -1,0 +1,372 @@
+// Tests of the settings editor's holiday-list menu: the Länder's public holidays, calendar files (chosen
+// or dropped), deleting past entries; driven from the main window's Anpassen button.
+#include "Controls.h"
+#include "DatePicker.h"
+#include "FRU_Date.h"
+#include "FRU_Main.h"
+#include "ModalDriver.h"
+#include "ProfileFile.h"
+#include "TestFiles.h"
+#include "WindowFixture.h"
+#include "fru_entr.h"
+
+#include <memory>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDeadlineTimer>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+using namespace std::chrono;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Tuesday, 15.12.2026.
+const DateValue Today = ToDateValue(2026y / December / 15);
+
+QStringList Lines(QComboBox* list) {
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->itemText(i);
+    return lines;
+}
+
+// The texts of a menu's items, "-" for a separator.
+QStringList Texts(QMenu* menu) {
+    QStringList texts;
+    for (QAction* action : menu->actions())
+        texts << (action->isSeparator() ? u"-"_s : action->text());
+    return texts;
+}
+
+QAction* Item(QMenu* menu, const QString& text) {
+    for (QAction* action : menu->actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+// Answers the next popup menu once it is open, then closes it; gives up after 5 s. The timer it gives
+// can be deleted to stop waiting.
+QTimer* WhenMenuOpens(std::function<void(QMenu*)> answer) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout,
+                     [timer, deadline = QDeadlineTimer(5000), answer = std::move(answer)] {
+                         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                         if (!menu && !deadline.hasExpired())
+                             return;
+                         timer->stop();
+                         timer->deleteLater();
+                         if (menu) {
+                             answer(menu);
+                             menu->close();
+                         }
+                     });
+    timer->start();
+    return timer;
+}
+
+const QString LandMenu = u"Gesetzliche Feiertage eintragen"_s;
+const QString CalendarItem = u"Feiertage aus Kalenderdatei eintragen …"_s;
+const QString PastItem = u"Vergangene Feiertage löschen"_s;
+
+} // namespace
+
+class TestFeiertageMenu : public QObject {
+    Q_OBJECT
+
+    WindowFixture fixture_;
+    std::unique_ptr<TFristuhrMainForm> form_;
+    QTemporaryDir files_;
+
+    // Workdays only, target Friday 08.01.2027, holidays on 01.12.2026 (past) and 24.12.2026.
+    void start(const QByteArray& extra = {}) {
+        fixture_.writeSettings(
+            "[Feiertage_Namen]\n1=Vorbei\n2=Heiligabend\n[Feiertage_Datum]\n1=01.12.2026\n"
+            "2=24.12.2026\n[Common]\nAnzahlFeiertage=2\nNurWerktage=1\nZielDatum=08.01.2027\n" +
+            extra);
+        form_ = std::make_unique<TFristuhrMainForm>(false);
+        form_->show();
+    }
+
+    void edit(const std::function<void(QWidget*)>& inside) {
+        WhenModalOpens([=](QWidget* editor) {
+            inside(editor);
+            Control<QPushButton>(editor, "AbbruchBitBtn")->click();
+        });
+        Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
+    }
+
+    // Opens the list's menu from the keyboard and lets answer work in it.
+    static void useMenu(QWidget* editor, std::function<void(QMenu*)> answer) {
+        WhenMenuOpens(std::move(answer));
+        QTest::keyClick(Control<QComboBox>(editor, "FeiertageComboBox"), Qt::Key_F10, Qt::ShiftModifier);
+    }
+
+    // A drag of the files onto the editor, dropped where it was taken.
+    static bool drop(QWidget* editor, const QList<QUrl>& urls) {
+        QMimeData data;
+        data.setUrls(urls);
+        const QPoint at = editor->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(editor, &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(editor, &dropped);
+        return true;
+    }
+
+    QString calendarFile(const QString& name, const QByteArray& bytes) {
+        const QString path = files_.filePath(name);
+        WriteAll(path, bytes);
+        return path;
+    }
+
+    QString storedCount() const {
+        return ProfileFile::fromBytes(ReadAll(fixture_.settingsFile()))
+            .value(u"Common", u"AnzahlFeiertage", {});
+    }
+
+private Q_SLOTS:
+    void init() { fixture_.start(Today); }
+
+    void cleanup() {
+        form_.reset();
+        fixture_.stop();
+    }
+
+    // The right mouse button, the Menu key and Shift+F10 open the same menu.
+    void opensFromMouseAndKeyboard_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("right mouse button") << u"mouse"_s;
+        QTest::newRow("Menu key") << u"menu"_s;
+        QTest::newRow("Shift+F10") << u"shift+f10"_s;
+    }
+
+    void opensFromMouseAndKeyboard() {
+        QFETCH(QString, how);
+        start();
+        QStringList items, laender;
+        edit([&](QWidget* editor) {
+            WhenMenuOpens([&](QMenu* menu) {
+                items = Texts(menu);
+                if (QAction* sub = Item(menu, LandMenu); sub && sub->menu())
+                    laender = Texts(sub->menu());
+            });
+            auto* list = Control<QComboBox>(editor, "FeiertageComboBox");
+            if (how == u"mouse") { // what the window system makes of a press of the right button
+                QContextMenuEvent click(QContextMenuEvent::Mouse, list->rect().center(),
+                                        list->mapToGlobal(list->rect().center()));
+                QApplication::sendEvent(list, &click);
+            } else if (how == u"menu")
+                QTest::keyClick(list, Qt::Key_Menu);
+            else
+                QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+        });
+        QCOMPARE(items, (QStringList{LandMenu, CalendarItem, PastItem}));
+        QCOMPARE(laender,
+                 (QStringList{u"Baden-Württemberg"_s, u"Bayern"_s, u"Berlin"_s, u"Brandenburg"_s, u"Bremen"_s,
+                              u"Hamburg"_s, u"Hessen"_s, u"Mecklenburg-Vorpommern"_s, u"Niedersachsen"_s,
+                              u"Nordrhein-Westfalen"_s, u"Rheinland-Pfalz"_s, u"Saarland"_s, u"Sachsen"_s,
+                              u"Sachsen-Anhalt"_s, u"Schleswig-Holstein"_s, u"Thüringen"_s}));
+    }
+
+    // With workdays off the list is disabled, and so is its menu.
+    void noMenuWhileTheListIsDisabled() {
+        start();
+        bool opened = false;
+        edit([&](QWidget* editor) {
+            Control<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->setChecked(false);
+            QTimer* waiting = WhenMenuOpens([&](QMenu*) { opened = true; });
+            auto* list = Control<QComboBox>(editor, "FeiertageComboBox");
+            QContextMenuEvent click(QContextMenuEvent::Mouse, list->rect().center());
+            QApplication::sendEvent(list, &click);
+            QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+            QTest::keyClick(list, Qt::Key_Menu);
+            QTest::qWait(100);
+            delete waiting;
+        });
+        QVERIFY(!opened);
+    }
+
+    // Bayern from after today to the target: Christmas Day (the 26th is a Saturday), New Year, Epiphany;
+    // the table changes at once (kept after "Abbrechen") and the Land is offered first next time.
+    void laenderHolidaysAreEnteredAndTheLandRemembered() {
+        start();
+        QStringList lines, laender;
+        edit([&](QWidget* editor) {
+            useMenu(editor, [](QMenu* menu) { Item(Item(menu, LandMenu)->menu(), u"Bayern"_s)->trigger(); });
+            lines = Lines(Control<QComboBox>(editor, "FeiertageComboBox"));
+            useMenu(editor, [&](QMenu* menu) { laender = Texts(Item(menu, LandMenu)->menu()); });
+        });
+        QCOMPARE(lines, (QStringList{u"01.01.2027 (Neujahr)"_s, u"01.12.2026 (Vorbei)"_s,
+                                     u"06.01.2027 (Heilige Drei Könige)"_s, u"24.12.2026 (Heiligabend)"_s,
+                                     u"25.12.2026 (1. Weihnachtstag)"_s}));
+        QCOMPARE(fixture_.recorder().events,
+                 QStringList{u"Info: Gesetzliche Feiertage in Bayern, Montag bis Freitag bis zum Ziel-Datum "
+                             u"08.01.2027:\nneu eingetragen: 3\nohne Platz in der Liste (höchstens 30 "
+                             u"Einträge): 0"_s});
+        QCOMPARE(storedCount(), u"5"_s);
+        QCOMPARE(CountdownState.FeiertageLand, std::string("Bayern"));
+        QCOMPARE(laender.mid(0, 3), (QStringList{u"Bayern"_s, u"-"_s, u"Baden-Württemberg"_s}));
+        QCOMPARE(laender.size(), 18);
+    }
+
+    // A full table: the earliest that fit are entered, the box counts the rest.
+    void aFullTableTakesTheEarliest() {
+        QByteArray names = "[Feiertage_Namen]\n", dates = "[Feiertage_Datum]\n";
+        for (int i = 1; i <= 29; ++i) {
+            names += QByteArray::number(i) + "=Alt\n";
+            dates +=
+                QByteArray::number(i) + "=" + QByteArray::number(i).rightJustified(2, '0') + ".03.2026\n";
+        }
+        fixture_.writeSettings(names + dates +
+                               "[Common]\nAnzahlFeiertage=29\nNurWerktage=1\nZielDatum=08.01.2027\n");
+        form_ = std::make_unique<TFristuhrMainForm>(false);
+        form_->show();
+        edit([&](QWidget* editor) {
+            useMenu(editor, [](QMenu* menu) { Item(Item(menu, LandMenu)->menu(), u"Bayern"_s)->trigger(); });
+            QVERIFY(!Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->isEnabled());
+        });
+        QCOMPARE(FeiertagZeile(ValidFeiertage(CountdownState).back()), u"25.12.2026 (1. Weihnachtstag)"_s);
+        QVERIFY(fixture_.recorder().events.value(0).endsWith(u"neu eingetragen: 1\nohne Platz in der Liste "
+                                                             u"(höchstens 30 Einträge): 2"_s));
+    }
+
+    void pastEntriesAreDeleted() {
+        start();
+        QStringList lines;
+        edit([&](QWidget* editor) {
+            useMenu(editor, [](QMenu* menu) { Item(menu, PastItem)->trigger(); });
+            lines = Lines(Control<QComboBox>(editor, "FeiertageComboBox"));
+        });
+        QCOMPARE(lines, QStringList{u"24.12.2026 (Heiligabend)"_s});
+        QCOMPARE(storedCount(), u"1"_s);
+    }
+
+    // A calendar file through the file dialog: all-day events of the range, a recurrence, a multi-day
+    // event; not the timed one, nor one on a day the list has.
+    void calendarFileFromTheDialog() {
+        start();
+        const QString path = calendarFile(
+            u"betrieb.ics"_s,
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\n"
+            "BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20261228\r\n"
+            "DTEND;VALUE=DATE:20261231\r\nSUMMARY:Betriebsferien\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:2\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20201224\r\n"
+            "RRULE:FREQ=YEARLY\r\nSUMMARY:Heiliger Abend\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:3\r\nDTSTAMP:20260101T000000Z\r\nDTSTART:20270105T090000Z\r\n"
+            "DTEND:20270105T100000Z\r\nSUMMARY:Besprechung\r\nEND:VEVENT\r\n"
+            "END:VCALENDAR\r\n");
+        QStringList lines;
+        edit([&](QWidget* editor) {
+            useMenu(editor, [&](QMenu* menu) {
+                WhenModalOpens([&](QWidget* dialog) {
+                    auto* files = qobject_cast<QFileDialog*>(dialog);
+                    QVERIFY(files);
+                    QCOMPARE(files->nameFilters(), QStringList{u"iCalendar-Dateien (*.ics)"_s});
+                    files->selectFile(path);
+                    static_cast<QDialog*>(files)->accept(); // QFileDialog::accept, which takes the choice
+                });
+                Item(menu, CalendarItem)->trigger();
+            });
+            lines = Lines(Control<QComboBox>(editor, "FeiertageComboBox"));
+        });
+        QCOMPARE(lines, (QStringList{u"01.12.2026 (Vorbei)"_s, u"24.12.2026 (Heiligabend)"_s,
+                                     u"28.12.2026 (Betriebsferien)"_s, u"29.12.2026 (Betriebsferien)"_s,
+                                     u"30.12.2026 (Betriebsferien)"_s}));
+        QCOMPARE(
+            fixture_.recorder().events,
+            QStringList{u"Info: Ganztägige Termine aus betrieb.ics, Montag bis Freitag bis zum Ziel-Datum "
+                        u"08.01.2027:\nneu eingetragen: 3\nohne Platz in der Liste (höchstens 30 "
+                        u"Einträge): 0"_s});
+        QCOMPARE(storedCount(), u"5"_s);
+    }
+
+    // Dropped on the editor, calendar files do as the menu's item; anything else is not taken.
+    void droppedCalendarFiles_data() {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("one .ics") << QStringList{u"a.ics"_s} << true;
+        QTest::newRow("two, one .ICS") << QStringList{u"a.ics"_s, u"b.ICS"_s} << true;
+        QTest::newRow("a .txt among them") << QStringList{u"a.ics"_s, u"c.txt"_s} << false;
+    }
+
+    void droppedCalendarFiles() {
+        QFETCH(QStringList, names);
+        QFETCH(bool, taken);
+        start();
+        const QByteArray ics =
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\nBEGIN:VEVENT\r\nUID:x\r\n"
+            "DTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20270107\r\nSUMMARY:Frei\r\n"
+            "END:VEVENT\r\nEND:VCALENDAR\r\n";
+        QList<QUrl> urls;
+        for (const QString& name : names)
+            urls << QUrl::fromLocalFile(calendarFile(name, ics));
+        bool accepted = false;
+        edit([&](QWidget* editor) { accepted = drop(editor, urls); });
+        QCOMPARE(accepted, taken);
+        QCOMPARE(IsFeiertag(CountdownState, ToDateValue(2027y / January / 7)), taken);
+    }
+
+    // A file that cannot be read or is no calendar: a clear message, nothing entered.
+    void brokenCalendarFileChangesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes"); // empty: no such file
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not iCalendar") << u"notiz.ics"_s << QByteArray("Urlaub vom 28.12. bis 30.12.\n")
+                                       << u"Fehler: Die Datei %1 ist keine iCalendar-Datei (sie hat keinen "
+                                          u"VCALENDAR-Teil). Es wurde nichts eingetragen."_s;
+        QTest::newRow("missing") << u"fehlt.ics"_s << QByteArray()
+                                 << u"Fehler: Die Kalenderdatei %1 kann nicht gelesen werden. Es gibt sie "
+                                    u"nicht.\n\nEs wurde nichts eingetragen."_s;
+    }
+
+    void brokenCalendarFileChangesNothing() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, message);
+        start();
+        const QString good = calendarFile(
+            u"gut.ics"_s, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\nBEGIN:VEVENT\r\nUID:g\r\n"
+                          "DTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20270107\r\nSUMMARY:Frei\r\n"
+                          "END:VEVENT\r\nEND:VCALENDAR\r\n");
+        const QString path = bytes.isEmpty() ? files_.filePath(name) : calendarFile(name, bytes);
+        const QByteArray before = ReadAll(fixture_.settingsFile());
+        edit([&](QWidget* editor) {
+            QVERIFY(drop(editor, {QUrl::fromLocalFile(good), QUrl::fromLocalFile(path)}));
+        });
+        QCOMPARE(fixture_.recorder().events, QStringList{message.arg(path)});
+        QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
+        QCOMPARE(ReadAll(fixture_.settingsFile()), before);
+    }
+
+    // No target after today: nothing to enter, and the box says why.
+    void targetNotAfterTodayEntersNothing() {
+        start();
+        edit([&](QWidget* editor) {
+            Control<DatePicker>(editor, "ZielDatum_DateTimePicker")->setDate(QDate(2026, 12, 15));
+            useMenu(editor, [](QMenu* menu) { Item(Item(menu, LandMenu)->menu(), u"Berlin"_s)->trigger(); });
+        });
+        QCOMPARE(
+            fixture_.recorder().events,
+            QStringList{u"Info: Das Ziel-Datum 15.12.2026 liegt nicht nach heute: Feiertage werden nur für "
+                        u"die Tage bis zum Ziel-Datum eingetragen. Bitte zuerst das Ziel-Datum wählen."_s});
+        QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
+    }
+};
+
+QTEST_MAIN(TestFeiertageMenu)
+#include "tst_FeiertageMenu.moc"

@@ -1,0 +1,191 @@
+// FeiertageMenu: the settings editor's holiday-list menu. Entries it adds or deletes change the holiday
+// table at once, as the editor's own buttons do.
+#include "CalendarFile.h"
+#include "Clock.h"
+#include "FRU_Date.h"
+#include "FRU_Ini.h"
+#include "FeiertageEintragen.h"
+#include "FileAccess.h"
+#include "HandlerGuard.h"
+#include "MessageBoxes.h"
+#include "Utf8.h"
+#include "fru_entr.h"
+
+#include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QUrl>
+
+namespace {
+
+QString LandText(Land land) {
+    return FromUtf8(std::string(LandName(land)));
+}
+
+// The calendar files among dropped URLs: local files named *.ics; none unless every one is.
+QStringList CalendarFiles(const QMimeData* data) {
+    QStringList paths;
+    if (!data || !data->hasUrls())
+        return paths;
+    for (const QUrl& url : data->urls()) {
+        if (!url.isLocalFile() || !url.toLocalFile().endsWith(u".ics", Qt::CaseInsensitive))
+            return {};
+        paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+QString NoDaysBefore(DateValue target) {
+    return QStringLiteral(
+               "Das Ziel-Datum %1 liegt nicht nach heute: Feiertage werden nur für die Tage bis zum "
+               "Ziel-Datum eingetragen. Bitte zuerst das Ziel-Datum wählen.")
+        .arg(QString::fromStdString(DateToText(target)));
+}
+
+QString Outcome(const QString& what, DateValue target, const Eintragung& result) {
+    return QStringLiteral("%1, Montag bis Freitag bis zum Ziel-Datum %2:\nneu eingetragen: %3\nohne Platz in "
+                          "der Liste (höchstens %4 Einträge): %5")
+        .arg(what, QString::fromStdString(DateToText(target)))
+        .arg(result.added)
+        .arg(MaxFeiertage)
+        .arg(result.notFitting);
+}
+
+} // namespace
+
+// Shift+F10 and the Menu key open the menu too, at the list.
+bool TTageEingabeForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FeiertageComboBox && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) ||
+            (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier)) {
+            RunGuarded(this, [this] { ShowFeiertageMenu(FeiertageComboBox->rect().center()); });
+            return true;
+        }
+    }
+    return ProgramForm::eventFilter(watched, event);
+}
+
+void TTageEingabeForm::ShowFeiertageMenu(QPoint at) {
+    if (!FeiertageComboBox->isEnabled())
+        return;
+    QMenu menu(this);
+    QMenu* laender = menu.addMenu(QStringLiteral("Gesetzliche Feiertage eintragen"));
+    const std::optional<Land> last = LandNamed(CountdownState.FeiertageLand);
+    if (last) { // the Land chosen last time first
+        laender->addAction(LandText(*last), this, [this, land = *last] {
+            RunGuarded(this, [this, land] { GesetzlicheFeiertageEintragen(land); });
+        });
+        laender->addSeparator();
+    }
+    for (Land land : AlleLaender) {
+        laender->addAction(LandText(land), this, [this, land] {
+            RunGuarded(this, [this, land] { GesetzlicheFeiertageEintragen(land); });
+        });
+    }
+    menu.addAction(QStringLiteral("Feiertage aus Kalenderdatei eintragen …"), this, [this] {
+        RunGuarded(this, [this] {
+            const QStringList paths =
+                QFileDialog::getOpenFileNames(this, QStringLiteral("Feiertage aus Kalenderdatei eintragen"),
+                                              QString(), QStringLiteral("iCalendar-Dateien (*.ics)"));
+            if (!paths.isEmpty())
+                KalenderdateienEintragen(paths);
+        });
+    });
+    menu.addAction(QStringLiteral("Vergangene Feiertage löschen"), this,
+                   [this] { RunGuarded(this, [this] { VergangeneFeiertageLoeschenClick(); }); });
+    menu.exec(FeiertageComboBox->mapToGlobal(at));
+}
+
+void TTageEingabeForm::dragEnterEvent(QDragEnterEvent* event) {
+    if (FeiertageComboBox->isEnabled() && !CalendarFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TTageEingabeForm::dropEvent(QDropEvent* event) {
+    const QStringList paths = CalendarFiles(event->mimeData());
+    if (!FeiertageComboBox->isEnabled() || paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    RunGuarded(this, [this, paths] { KalenderdateienEintragen(paths); });
+}
+
+void TTageEingabeForm::GesetzlicheFeiertageEintragen(Land land) {
+    const DateValue today = Clock::Today(), target = zielDatum();
+    const std::string name(LandName(land));
+    const bool landChanged = CountdownState.FeiertageLand != name;
+    CountdownState.FeiertageLand = name;
+    Eintragung result;
+    if (target > today)
+        result =
+            FeiertageEintragen(CountdownState, GesetzlicheFeiertageBis(land, today, target), today, target);
+    if (result.added > 0 || landChanged)
+        FeiertageGeaendert();
+    if (target <= today) {
+        CurrentMessageBoxes().ShowInformation(this, NoDaysBefore(target));
+        return;
+    }
+    CurrentMessageBoxes().ShowInformation(
+        this, Outcome(QStringLiteral("Gesetzliche Feiertage in %1").arg(LandText(land)), target, result));
+}
+
+// Every file is read before anything is entered: one that cannot be read, or is no calendar, changes
+// nothing.
+void TTageEingabeForm::KalenderdateienEintragen(const QStringList& paths) {
+    const DateValue today = Clock::Today(), target = zielDatum();
+    if (target <= today) {
+        CurrentMessageBoxes().ShowInformation(this, NoDaysBefore(target));
+        return;
+    }
+    std::vector<FeiertagEntry> candidates;
+    for (const QString& path : paths) {
+        const FileRead read = ReadRegularFile(QFile::encodeName(path), MaxSettingsFileBytes);
+        if (read.status != FileRead::Status::Read) {
+            CurrentMessageBoxes().ShowError(
+                this,
+                QStringLiteral("Die Kalenderdatei %1 kann nicht gelesen werden. %2\n\nEs wurde nichts "
+                               "eingetragen.")
+                    .arg(path, read.status == FileRead::Status::Missing ? QStringLiteral("Es gibt sie nicht.")
+                                                                        : read.reason));
+            return;
+        }
+        CalendarDays days = ReadCalendarDays(read.bytes, today + 1, target);
+        if (days.status != CalendarDays::Status::Read) {
+            CurrentMessageBoxes().ShowError(
+                this, days.status == CalendarDays::Status::NoLibrary
+                          ? QStringLiteral("Kalenderdateien kann Fristuhr nicht lesen: libical ist nicht "
+                                           "installiert (Paket libical3). Es wurde nichts eingetragen.")
+                          : QStringLiteral("Die Datei %1 ist keine iCalendar-Datei (sie hat keinen "
+                                           "VCALENDAR-Teil). Es wurde nichts eingetragen.")
+                                .arg(path));
+            return;
+        }
+        candidates.insert(candidates.end(), days.days.begin(), days.days.end());
+    }
+    const Eintragung result = FeiertageEintragen(CountdownState, candidates, today, target);
+    if (result.added > 0)
+        FeiertageGeaendert();
+    const QString files = paths.size() == 1 ? QFileInfo(paths.front()).fileName()
+                                            : QStringLiteral("%1 Dateien").arg(paths.size());
+    CurrentMessageBoxes().ShowInformation(
+        this, Outcome(QStringLiteral("Ganztägige Termine aus %1").arg(files), target, result));
+}
+
+void TTageEingabeForm::VergangeneFeiertageLoeschenClick() {
+    if (VergangeneFeiertageLoeschen(CountdownState, Clock::Today()) > 0)
+        FeiertageGeaendert();
+}
+
+// The list shows the table anew, the add button follows the room, and the change is saved.
+void TTageEingabeForm::FeiertageGeaendert() {
+    FeiertageComboBox->clear();
+    fillFeiertage(CountdownState);
+    FeiertagHinzufuegenButton->setEnabled(FeiertageComboBox->isEnabled() && !FeiertageFull(CountdownState));
+    Q_EMIT feiertageChanged();
+}
