@@ -6,6 +6,7 @@
 #include "FRU_Ini.h"
 #include "FeiertageEintragen.h"
 #include "FileAccess.h"
+#include "FormStyle.h"
 #include "HandlerGuard.h"
 #include "MessageBoxes.h"
 #include "Utf8.h"
@@ -76,7 +77,9 @@ void TTageEingabeForm::ShowFeiertageMenu(QPoint at) {
     if (!FeiertageComboBox->isEnabled())
         return;
     QMenu menu(this);
+    menu.setFont(FormFont()); // as the windows' own texts
     QMenu* laender = menu.addMenu(QStringLiteral("Gesetzliche Feiertage eintragen"));
+    laender->setFont(FormFont());
     const std::optional<Land> last = LandNamed(CountdownState.FeiertageLand);
     if (last) { // the Land chosen last time first
         laender->addAction(LandText(*last), this, [this, land = *last] {

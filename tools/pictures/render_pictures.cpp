@@ -1,5 +1,6 @@
 // Renders the four windows in a fixed state to PNG files, for the README: the main window, the settings
-// editor, the new-holiday dialog and the About dialog, each opened the way a user opens it.
+// editor, the new-holiday dialog and the About dialog, each opened the way a user opens it; and the
+// settings editor's holiday menu with its Länder open.
 // Usage: fristuhr_pictures OUTPUT_DIR   (run on the offscreen platform; the same state gives the same files)
 #include "Clock.h"
 #include "Controls.h"
@@ -14,9 +15,12 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono;
 
@@ -27,15 +31,57 @@ constexpr char Settings[] = "[Feiertage_Namen]\n1=Betriebsausflug\n2=Heiligabend
                             "[Common]\nAnzahlUrlaubstage=2\nAnzahlFeiertage=3\nZielDatum=08.01.2027\n"
                             "ZielTagBeschr=Ende der Winterpause\nNurWerktage=1\n";
 
-bool Save(QWidget* window, const QDir& out, const char* name) {
-    QApplication::processEvents();
+bool SavePicture(const QPixmap& picture, const QDir& out, const char* name) {
     const QString path = out.filePath(QLatin1StringView(name));
-    if (!window->grab().save(path, "PNG")) {
+    if (!picture.save(path, "PNG")) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
         return false;
     }
     std::printf("%s\n", qPrintable(path));
     return true;
+}
+
+bool Save(QWidget* window, const QDir& out, const char* name) {
+    QApplication::processEvents();
+    return SavePicture(window->grab(), out, name);
+}
+
+// The window with the popup menus open on it, each where it stands on the screen.
+QPixmap WithMenus(QWidget* window, const QList<QWidget*>& menus) {
+    QRect area(window->mapToGlobal(QPoint()), window->size());
+    for (QWidget* menu : menus)
+        area |= menu->geometry();
+    QPixmap picture(area.size() * window->devicePixelRatioF());
+    picture.setDevicePixelRatio(window->devicePixelRatioF());
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.drawPixmap(window->mapToGlobal(QPoint()) - area.topLeft(), window->grab());
+    for (QWidget* menu : menus)
+        painter.drawPixmap(menu->pos() - area.topLeft(), menu->grab());
+    return picture;
+}
+
+// Opens the holiday list's menu from the keyboard and its first submenu, and saves the picture.
+bool SaveHolidayMenu(QWidget* editor, const QDir& out) {
+    bool ok = false;
+    QTimer::singleShot(50, editor, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QTest::keyClick(menu, Qt::Key_Down);
+        QTest::keyClick(menu, Qt::Key_Right);
+        QTimer::singleShot(50, editor, [&, menu] {
+            QMenu* laender = menu->actions().front()->menu();
+            ok = laender && laender->isVisible() &&
+                 SavePicture(WithMenus(editor, {menu, laender}), out, "holiday-menu.png");
+            laender->close();
+            menu->close();
+        });
+    });
+    QTest::keyClick(Control<QWidget>(editor, "FeiertageComboBox"), Qt::Key_F10, Qt::ShiftModifier);
+    if (!ok)
+        std::fprintf(stderr, "the holiday menu did not open\n");
+    return ok;
 }
 
 } // namespace
@@ -64,6 +110,7 @@ int main(int argc, char* argv[]) {
 
     WhenModalOpens([&](QWidget* editor) {
         ok &= Save(editor, out, "settings-editor.png");
+        ok &= SaveHolidayMenu(editor, out);
         WhenModalOpens([&](QWidget* dialog) {
             QTest::keyClicks(Control<QLineEdit>(dialog, "FeiertagsNameEdit"), QStringLiteral("Silvester"));
             ok &= Save(dialog, out, "new-holiday.png");
