@@ -213,5 +213,35 @@ start CHECK
 ended "$pid" || fail "CHECK with a past target did not close by itself with exit code 0"
 grep -q '^AnzahlUrlaubstage=0$' "$ini" || fail "CHECK did not save"
 
+# 5. The holiday list's menu, opened by the right mouse button, the Menu key and Shift+F10: its last item
+#    deletes the past entries at once.
+for opener in "right button" Menu shift+F10; do
+    printf '[Feiertage_Namen]\n1=Alt\n2=Ziel\n[Feiertage_Datum]\n1=01.01.2001\n2=24.12.2099\n[Common]\n'\
+'AnzahlFeiertage=2\nZielDatum=24.12.2099\nNurWerktage=1\n' >"$ini"
+    start
+    main=$(window "Quindal's Fristuhr")
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool key --clearmodifiers alt+a
+    editor=$(window "Fristuhr: Tage-Eingabe-Editor")
+    if [ -z "$editor" ]; then
+        fail "holiday menu ($opener): Alt+A did not open the editor"
+    else
+        if [ "$opener" = "right button" ]; then
+            xdotool mousemove --window "$editor" 249 121 click 3 # the list: 161,111, 177 x 21
+        else
+            xdotool key Tab Tab Tab Tab Tab "$opener" # from OK to the list: five stops
+        fi
+        sleep 0.5
+        xdotool key Up Return # the last item, "Vergangene Feiertage löschen"
+        for _ in $(seq 100); do grep -q '^AnzahlFeiertage=1' "$ini" && break; sleep 0.05; done
+        grep -q '^AnzahlFeiertage=1' "$ini" && grep -q '^1=Ziel' "$ini" ||
+            fail "holiday menu ($opener): the past entry was not deleted: $(tr '\n' ' ' <"$ini")"
+        close_request "$editor"
+        gone "Fristuhr: Tage-Eingabe-Editor" || fail "holiday menu ($opener): the editor did not close"
+    fi
+    close_request "$main"
+    ended "$pid" || fail "holiday menu ($opener): the program did not end"
+done
+
 [ "$failures" -eq 0 ] && echo "all desktop checks passed under $manager"
 exit $((failures > 0))
