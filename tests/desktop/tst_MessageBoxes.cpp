@@ -53,34 +53,44 @@ class TestMessageBoxes : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void errorBoxes_data() {
-        QTest::addColumn<bool>("general");
+    // The boxes with one button: the errors and the information.
+    void oneButtonBoxes_data() {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("title");
-        QTest::newRow("error, Return") << false << int(Qt::Key_Return) << u"Fehler"_s;
-        QTest::newRow("error, Escape") << false << int(Qt::Key_Escape) << u"Fehler"_s;
-        QTest::newRow("general error, Return") << true << int(Qt::Key_Return) << u"Quindal's Fristuhr"_s;
-        QTest::newRow("general error, Escape") << true << int(Qt::Key_Escape) << u"Quindal's Fristuhr"_s;
+        QTest::addColumn<int>("icon");
+        for (const auto& [key, name] :
+             {std::pair{Qt::Key_Return, "Return"}, std::pair{Qt::Key_Escape, "Escape"}}) {
+            QTest::addRow("error, %s", name)
+                << u"error"_s << int(key) << u"Fehler"_s << int(QMessageBox::Critical);
+            QTest::addRow("general error, %s", name)
+                << u"general"_s << int(key) << u"Quindal's Fristuhr"_s << int(QMessageBox::Critical);
+            QTest::addRow("information, %s", name)
+                << u"information"_s << int(key) << u"Quindal's Fristuhr"_s << int(QMessageBox::Information);
+        }
     }
 
-    void errorBoxes() {
+    void oneButtonBoxes() {
         SKIP_WITHOUT_KEYBOARD_FOCUS();
-        QFETCH(bool, general);
+        QFETCH(QString, kind);
         QFETCH(int, key);
         QFETCH(QString, title);
+        QFETCH(int, icon);
         QWidget parent;
         parent.show();
         const QString message = u"nach /x/Fristuhr.INI kann nicht geschrieben werden"_s;
         const Seen seen = Drive(
             [&] {
-                if (general)
+                if (kind == u"general")
                     CurrentMessageBoxes().ShowGeneralError(&parent, message);
+                else if (kind == u"information")
+                    CurrentMessageBoxes().ShowInformation(&parent, message);
                 else
                     CurrentMessageBoxes().ShowError(&parent, message);
             },
             Qt::Key(key));
         QCOMPARE(seen.title, title);
-        QCOMPARE(seen.icon, QMessageBox::Critical);
+        QCOMPARE(seen.icon, QMessageBox::Icon(icon));
         QCOMPARE(seen.text, message);
         QCOMPARE(seen.buttons, QStringList{u"OK"_s});
         QVERIFY(seen.endedByKey);
