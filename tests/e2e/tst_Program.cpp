@@ -137,7 +137,8 @@ private Q_SLOTS:
     }
 
     // The start loads nothing it does not use: its PNG pictures are read as PNG (no image-format plugin
-    // is loaded to be asked about them), and libjpeg and libelf wait for the About dialog.
+    // is loaded to be asked about them), libjpeg and libelf wait for the About dialog, libical for the
+    // first calendar file.
     void startLoadsNoImagePlugin() {
         WriteAll(ini_, "[Common]\nZielDatum=24.12.2099\n");
         Started started(program_, {});
@@ -151,7 +152,7 @@ private Q_SLOTS:
         QByteArrayList plugins;
         for (const QByteArray& line : maps.split('\n')) {
             if (line.contains("/imageformats/") || line.contains("/libjpeg.so") ||
-                (line.contains("/libelf") && !elfByMesa))
+                line.contains("/libical") || (line.contains("/libelf") && !elfByMesa))
                 plugins << line.mid(line.lastIndexOf(' ') + 1);
         }
         QVERIFY2(plugins.isEmpty(), plugins.join(' ').constData());
