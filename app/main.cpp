@@ -1,6 +1,7 @@
 // The program entry: the application, its title, the main window, the message loop; the exit code is 0
-// for every run that started.
+// for every run that started. "--help" and "--version" are answered on the terminal instead.
 #include "ApplicationStart.h"
+#include "CommandLine.h"
 #include "FRU_Main.h"
 #include "MessageBoxes.h"
 #include "ProgramPath.h"
@@ -8,7 +9,10 @@
 
 int main(int argc, char* argv[]) {
     ProgramPath::ResolveAtStart(); // before anything can replace the program file
-    const bool startedWithCheck = IsCheckArgument(TypedArguments(argc, argv));
+    const QStringList typed = TypedArguments(argc, argv);
+    if (const std::optional<int> answered = AnswerOnTheTerminal(typed, QStringLiteral(FRISTUHR_VERSION)))
+        return *answered;
+    const bool startedWithCheck = IsCheckArgument(typed);
     const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
     QApplication::setApplicationName(ApplicationTitle());
     SystemCloseRequests closeRequests; // before anything can show a box

@@ -136,6 +136,39 @@ private Q_SLOTS:
         }
     }
 
+    // "--help" and "--version" alone are answered on the terminal: no window, no settings read or written,
+    // exit code 0. With anything else beside them, or spelt otherwise, they are a normal start.
+    void answeredOnTheTerminal_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("output"); // empty: the program starts
+        QTest::newRow("--version") << QStringList{u"--version"_s}
+                                   << u"Quindal's Fristuhr %1\n"_s.arg(QStringLiteral(FRISTUHR_VERSION));
+        QTest::newRow("--help") << QStringList{u"--help"_s} << u"Aufruf: fristuhr [CHECK]\n"_s;
+        QTest::newRow("--help and CHECK") << QStringList{u"--help"_s, u"CHECK"_s} << QString();
+        QTest::newRow("-h") << QStringList{u"-h"_s} << QString();
+        QTest::newRow("--HELP") << QStringList{u"--HELP"_s} << QString();
+    }
+
+    void answeredOnTheTerminal() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, output);
+        const QByteArray before = ReadAll(ini_);
+        Started started(program_, arguments);
+        QProcess& process = started.process;
+        QVERIFY(process.waitForStarted());
+        if (output.isEmpty()) {
+            QVERIFY(!process.waitForFinished(StaysOpenMs));
+            return;
+        }
+        QVERIFY(process.waitForFinished(ExitBoundMs));
+        QCOMPARE(process.exitCode(), 0);
+        const QString printed = QString::fromUtf8(process.readAllStandardOutput());
+        QVERIFY2(printed.startsWith(output), qPrintable(printed));
+        if (arguments.front() == u"--help")
+            QVERIFY2(printed.contains(u"Einstellungen: %1\n"_s.arg(ini_)), qPrintable(printed));
+        QCOMPARE(ReadAll(ini_), before);
+    }
+
     // The start loads nothing it does not use: its PNG pictures are read as PNG (no image-format plugin
     // is loaded to be asked about them), libjpeg and libelf wait for the About dialog, libical for the
     // first calendar file.

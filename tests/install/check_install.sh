@@ -23,7 +23,7 @@ cp "$manifest" "$work/manifest"
 
 for file in lib/fristuhr/fristuhr share/applications/org.example.Fristuhr.desktop \
     share/metainfo/org.example.Fristuhr.metainfo.xml share/icons/hicolor/scalable/apps/org.example.Fristuhr.svg \
-    share/fristuhr/org.example.Fristuhr-check.desktop share/icons/hicolor/48x48/apps/org.example.Fristuhr.png share/icons/hicolor/256x256/apps/org.example.Fristuhr.png; do
+    share/fristuhr/org.example.Fristuhr-check.desktop share/man/man1/fristuhr.1 share/icons/hicolor/48x48/apps/org.example.Fristuhr.png share/icons/hicolor/256x256/apps/org.example.Fristuhr.png; do
     [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 [ "$(readlink "$prefix/bin/fristuhr")" = ../lib/fristuhr/fristuhr ] || fail "bin/fristuhr is no link to the program"
@@ -37,6 +37,7 @@ grep -qx "Exec=\"$prefix/bin/fristuhr\"" "$prefix/share/applications/org.example
 desktop-file-validate "$prefix/share/applications/org.example.Fristuhr.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.example.Fristuhr.metainfo.xml" >/dev/null ||
     fail "metainfo"
+grep -qF "\"Fristuhr $version\"" "$prefix/share/man/man1/fristuhr.1" || fail "the manual page names another version"
 grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/org.example.Fristuhr.metainfo.xml" ||
     fail "the metainfo names another version"
 
