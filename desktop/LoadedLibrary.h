@@ -6,7 +6,9 @@
 
 class LoadedLibrary {
 public:
-    explicit LoadedLibrary(const char* soname) : library_(dlopen(soname, RTLD_LAZY | RTLD_LOCAL)) {}
+    // Never unloaded (RTLD_NODELETE): what the library keeps for itself stays reachable until the end.
+    explicit LoadedLibrary(const char* soname)
+        : library_(dlopen(soname, RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE)) {}
     ~LoadedLibrary() {
         if (library_)
             dlclose(library_);
