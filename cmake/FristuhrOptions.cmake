@@ -8,6 +8,20 @@ target_compile_definitions(fristuhr_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_NO_KEYWORDS QT_NO_FOREACH)
 
+# Hardening, in every build: the stack protector and stack-clash probes, fortified C library calls (where
+# the build optimises and no sanitizer intercepts them), full RELRO with immediate binding, position-
+# independent executables; and no build paths in the files, so that builds anywhere give the same bytes.
+include(CheckPIESupported)
+check_pie_supported()
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+target_compile_options(fristuhr_options INTERFACE -fstack-protector-strong -fstack-clash-protection
+    "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=" "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=")
+if(NOT FRISTUHR_SANITIZE AND NOT FRISTUHR_FUZZ)
+    target_compile_options(fristuhr_options INTERFACE
+        $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
+endif()
+target_link_options(fristuhr_options INTERFACE -Wl,-z,relro -Wl,-z,now)
+
 if(FRISTUHR_FUZZ)
     # Every library is instrumented for coverage; only the fuzz targets link libFuzzer's main.
     list(APPEND FRISTUHR_SANITIZER_FLAGS -fsanitize=fuzzer-no-link)

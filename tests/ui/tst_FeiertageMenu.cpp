@@ -191,7 +191,8 @@ private Q_SLOTS:
             Control<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->setChecked(false);
             QTimer* waiting = WhenMenuOpens([&](QMenu*) { opened = true; });
             auto* list = Control<QComboBox>(editor, "FeiertageComboBox");
-            QContextMenuEvent click(QContextMenuEvent::Mouse, list->rect().center());
+            QContextMenuEvent click(QContextMenuEvent::Mouse, list->rect().center(),
+                                    list->mapToGlobal(list->rect().center()));
             QApplication::sendEvent(list, &click);
             QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
             QTest::keyClick(list, Qt::Key_Menu);
