@@ -9,7 +9,11 @@
 #include "Utf8.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iterator>
+#include <sys/stat.h>
 #include <utility>
 
 #include <QList>
@@ -181,15 +185,38 @@ std::function<void()> whileSavingWaits;
                             .toStdString());
 }
 
+struct Defaults {
+    QByteArray path;
+    FileRead contents; // Read or Unreadable
+};
+
+// Per user: the first defaults file there is.
+std::optional<Defaults> ReadDefaults() {
+    for (const QByteArray& path : SettingsDefaultsPaths()) {
+        FileRead contents = ReadRegularFile(path, MaxSettingsFileBytes);
+        if (contents.status != FileRead::Status::Missing)
+            return Defaults{path, std::move(contents)};
+    }
+    return std::nullopt;
+}
+
+// The user's settings folder, made where it is missing (only the user may enter the new folders).
+void MakeSettingsFolder(const QByteArray& folder) {
+    std::error_code error;
+    const std::filesystem::path native(folder.toStdString());
+    if (std::filesystem::is_directory(native, error))
+        return;
+    std::filesystem::path made;
+    for (const auto& part : native) {
+        made /= part;
+        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            ThrowRefused(QStringLiteral("Der Ordner %1 kann nicht angelegt werden: %2.")
+                             .arg(ProgramPath::DisplayName(QByteArray::fromStdString(made.string())),
+                                  QString::fromLocal8Bit(std::strerror(errno))));
+    }
+}
+
 } // namespace
-
-QByteArray SettingsFileNativePath() {
-    return FolderOf(ProgramPath::ProgramFile()) + "/Fristuhr.INI";
-}
-
-QString SettingsFilePath() {
-    return ProgramPath::DisplayName(SettingsFileNativePath());
-}
 
 std::optional<std::int32_t> ReadWholeNumber(QStringView text) {
     qsizetype i = 0;
@@ -253,18 +280,24 @@ void LoadSettingsFrom(const ProfileFile& file, CountdownStateRecord& state) {
 }
 
 std::optional<QString> LoadSettings() {
-    const QByteArray path = SettingsFileNativePath();
+    QByteArray path = SettingsFileNativePath();
     FileRead contents;
     {
         const FolderLock lock(FolderOf(path));
         contents = ReadRegularFile(path, MaxSettingsFileBytes);
     }
     snapshot = {true, contents, CountdownState, false};
+    if (contents.status == FileRead::Status::Missing) {
+        if (const std::optional<Defaults> defaults = ReadDefaults()) {
+            path = defaults->path;
+            contents = defaults->contents;
+        }
+    }
     if (contents.status == FileRead::Status::Unreadable)
         return QStringLiteral(
                    "Die Einstellungsdatei %1 kann nicht gelesen werden. %2\n\nFristuhr beginnt mit "
                    "den Grundeinstellungen und lässt die Datei, wie sie ist.")
-            .arg(SettingsFilePath(), contents.reason);
+            .arg(ProgramPath::DisplayName(path), contents.reason);
     LoadSettingsFrom(ProfileFile::fromBytes(contents.bytes), CountdownState);
     snapshot.state = CountdownState;
     return std::nullopt;
@@ -272,6 +305,8 @@ std::optional<QString> LoadSettings() {
 
 void SaveSettings() {
     const QByteArray path = SettingsFileNativePath();
+    if (CurrentSettingsPlace() == SettingsPlace::PerUser)
+        MakeSettingsFolder(FolderOf(path));
     // Reading the file back and replacing it is one step for every instance.
     const FolderLock lock(FolderOf(path), std::chrono::milliseconds(5000), whileSavingWaits);
     const FileRead contents = ReadRegularFile(path, MaxSettingsFileBytes);
@@ -281,7 +316,13 @@ void SaveSettings() {
                                     "ersetzt. %1")
                          .arg(contents.reason));
 
-    const ProfileFile onDisk = ProfileFile::fromBytes(contents.bytes);
+    // The user's first save starts from the administrator's defaults, if they can be read.
+    std::optional<Defaults> defaults;
+    if (contents.status == FileRead::Status::Missing)
+        defaults = ReadDefaults();
+    const bool fromDefaults = defaults && defaults->contents.status == FileRead::Status::Read;
+    const ProfileFile onDisk =
+        ProfileFile::fromBytes(fromDefaults ? defaults->contents.bytes : contents.bytes);
     QList<KeyValue> keys = KeysToWrite(CountdownState);
     // A file removed meanwhile gets the whole state; one that another instance wrote, our changes only.
     const bool diverged = snapshot.taken && contents.status != FileRead::Status::Missing &&
@@ -304,12 +345,16 @@ void SaveSettings() {
         file.setValue(kv.section, kv.key, kv.value);
     const QByteArray bytes = file.toBytes();
     // A file that already holds these bytes is left alone: a read-only install with nothing changed saves.
-    if (contents.status != FileRead::Status::Read || contents.bytes != bytes) {
+    // Neither is a copy of unchanged defaults made: later changes of the administrator's reach the user.
+    const bool unchanged = (contents.status == FileRead::Status::Read && contents.bytes == bytes) ||
+                           (fromDefaults && defaults->contents.bytes == bytes);
+    if (!unchanged) {
         RemoveLeftTemporaries(path); // of saves killed midway: under the lock, no other one is writing
         if (const FileWrite written = ReplaceFile(path, bytes); !written.written)
             ThrowRefused(written.reason);
     }
-    snapshot = {true, {FileRead::Status::Read, bytes, {}}, CountdownState, diverged};
+    snapshot = {true, unchanged && fromDefaults ? contents : FileRead{FileRead::Status::Read, bytes, {}},
+                CountdownState, diverged};
     unstored.insert(unstored.end(), notFitting.begin(), notFitting.end());
 }
 

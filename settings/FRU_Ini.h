@@ -3,6 +3,7 @@
 
 #include "FRU_Decl.h"
 #include "ProfileFile.h"
+#include "SettingsPlace.h"
 
 #include <cstdint>
 #include <functional>
@@ -23,18 +24,17 @@ public:
 // A settings file larger than this is taken as damaged: no real one comes near it.
 inline constexpr qint64 MaxSettingsFileBytes = 8 * 1024 * 1024;
 
-// "Fristuhr.INI" in the folder of the program file: as the file system spells it, and for messages.
-QByteArray SettingsFileNativePath();
-QString SettingsFilePath();
-
-// Reads the settings file into CountdownState; every missing value keeps the field's value. A file that
-// is there but cannot be read leaves the whole state as it was and gives the message to show; such a file
-// is never replaced by a later save.
+// Reads the settings file (SettingsPlace.h) into CountdownState; every missing value keeps the field's
+// value. Per user, while the user has no file, the first defaults file there is is read instead. A file
+// that is there but cannot be read leaves the whole state as it was and gives the message to show; such a
+// file is never replaced by a later save.
 [[nodiscard]] std::optional<QString> LoadSettings();
 
 // Writes CountdownState to the settings file in one atomic step, serialised with other instances. Where
 // the file changed on disk since it was loaded, only the settings changed since then are written, the
-// holiday table as this instance's additions and deletions. Throws EIniFileError when the write is refused.
+// holiday table as this instance's additions and deletions. Per user, the first save starts from the
+// defaults file's bytes (its comments and encoding carry over), and writes nothing while they are the
+// bytes it would write. Throws EIniFileError when the write is refused.
 void SaveSettings();
 
 // Called again and again while a save waits for another instance to finish with the file (at most 5 s):

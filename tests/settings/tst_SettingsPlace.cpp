@@ -1,0 +1,153 @@
+// Tests of the settings per user: the user's file in XDG_CONFIG_HOME, the administrator's defaults in
+// XDG_CONFIG_DIRS, the first save from the defaults' bytes.
+#include "FRU_Date.h"
+#include "FRU_Ini.h"
+#include "ProgramPath.h"
+#include "SettingsPlace.h"
+#include "TestFiles.h"
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+class TestSettingsPlace : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir root_;
+
+    QString path(const QString& relative) const { return root_.filePath(relative); }
+    QString userFile() const { return path(u"home/.config/fristuhr/Fristuhr.INI"_s); }
+    QString defaultsFile(int folder) const { return path(u"etc%1/fristuhr/Fristuhr.INI"_s.arg(folder)); }
+
+    void writeDefaults(int folder, const QByteArray& bytes) const {
+        QVERIFY(QDir().mkpath(QFileInfo(defaultsFile(folder)).path()));
+        WriteAll(defaultsFile(folder), bytes);
+    }
+
+private Q_SLOTS:
+    void init() {
+        QVERIFY(root_.isValid());
+        QDir(root_.path()).removeRecursively();
+        QVERIFY(QDir().mkpath(path(u"home"_s)));
+        qputenv("HOME", QFile::encodeName(path(u"home"_s)));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(path(u"home/.config"_s)));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(path(u"etc1"_s) + u':' + path(u"etc2"_s)));
+        ProgramPath::SetFixedPath(path(u"usr/bin/fristuhr"_s));
+        SetSettingsPlace(SettingsPlace::PerUser);
+        CountdownState = {};
+    }
+
+    void cleanup() { SetSettingsPlace(std::nullopt); }
+
+    // Where the file is: XDG_CONFIG_HOME, else ~/.config; a relative XDG_CONFIG_HOME counts as unset.
+    void whereTheFileIs_data() {
+        QTest::addColumn<QByteArray>("configHome");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("XDG_CONFIG_HOME") << QByteArray("/x/conf") << u"/x/conf/fristuhr/Fristuhr.INI"_s;
+        QTest::newRow("unset") << QByteArray() << u"home/.config/fristuhr/Fristuhr.INI"_s;
+        QTest::newRow("relative") << QByteArray("conf") << u"home/.config/fristuhr/Fristuhr.INI"_s;
+    }
+
+    void whereTheFileIs() {
+        QFETCH(QByteArray, configHome);
+        QFETCH(QString, file);
+        if (configHome.isEmpty())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", configHome);
+        QCOMPARE(SettingsFilePath(), file.startsWith(u'/') ? file : path(file));
+        SetSettingsPlace(SettingsPlace::BesideTheProgram);
+        QCOMPARE(SettingsFilePath(), path(u"usr/bin/Fristuhr.INI"_s));
+        QVERIFY(SettingsDefaultsPaths().isEmpty());
+    }
+
+    void defaultsFolders() {
+        QCOMPARE(SettingsDefaultsPaths(),
+                 (QList<QByteArray>{QFile::encodeName(defaultsFile(1)), QFile::encodeName(defaultsFile(2))}));
+        qputenv("XDG_CONFIG_DIRS", "relative:/a");
+        QCOMPARE(SettingsDefaultsPaths(), QList<QByteArray>{"/a/fristuhr/Fristuhr.INI"});
+        qunsetenv("XDG_CONFIG_DIRS");
+        QCOMPARE(SettingsDefaultsPaths(), QList<QByteArray>{"/etc/xdg/fristuhr/Fristuhr.INI"});
+    }
+
+    // Without any file: the fresh state; the first save makes the folder, for the user only.
+    void firstSaveMakesTheFolder() {
+        QVERIFY(!LoadSettings());
+        CountdownState.NurWerktage = true;
+        SaveSettings();
+        QVERIFY(ReadAll(userFile()).contains("NurWerktage=1"));
+        struct stat folder {};
+        QCOMPARE(stat(QFile::encodeName(QFileInfo(userFile()).path()).constData(), &folder), 0);
+        QCOMPARE(folder.st_mode & 0777, 0700u);
+    }
+
+    // The administrator's defaults (the first folder that has them) load; the user's first save starts
+    // from their bytes (comment and encoding kept) and leaves them alone.
+    void defaultsLoadAndTheFirstSaveStartsFromThem() {
+        const QByteArray defaults =
+            "; vom Administrator\r\n[Common]\r\nZielDatum=24.12.2027\r\nZielTagBeschr=M\xE4rz\r\n";
+        writeDefaults(2, defaults);
+        QVERIFY(!LoadSettings());
+        QCOMPARE(CountdownState.ZielDatum, ToDateValue(std::chrono::year(2027) / 12 / 24));
+        QCOMPARE(CountdownState.ZielTagBeschr, std::string("März"));
+        CountdownState.AnzahlUrlaubstage = 4;
+        SaveSettings();
+        const QByteArray saved = ReadAll(userFile());
+        QVERIFY2(saved.startsWith(
+                     "; vom Administrator\r\n[Common]\r\nZielDatum=24.12.2027\r\nZielTagBeschr=M\xE4rz\r\n"),
+                 saved.constData());
+        QVERIFY(saved.contains("AnzahlUrlaubstage=4\r\n"));
+        QCOMPARE(ReadAll(defaultsFile(2)), defaults);
+    }
+
+    // Nothing changed: no copy of the defaults, so that the administrator's later changes reach the user.
+    void unchangedDefaultsAreNotCopied() {
+        writeDefaults(1, "[Common]\r\nAnzahlUrlaubstage=0\r\nAnzahlFeiertage=0\r\nZielDatum=24.12.2027\r\n"
+                         "ZielTagBeschr=\r\nNurWerktage=0\r\n");
+        QVERIFY(!LoadSettings());
+        SaveSettings();
+        QVERIFY(!QFile::exists(userFile()));
+    }
+
+    // The user's own file wins over the defaults.
+    void theUsersFileWins() {
+        writeDefaults(1, "[Common]\nZielDatum=24.12.2027\n");
+        QVERIFY(QDir().mkpath(QFileInfo(userFile()).path()));
+        WriteAll(userFile(), "[Common]\nZielDatum=01.05.2027\n");
+        QVERIFY(!LoadSettings());
+        QCOMPARE(CountdownState.ZielDatum, ToDateValue(std::chrono::year(2027) / 5 / 1));
+    }
+
+    // Defaults that cannot be read: said so, with their path; the user's save writes the state anew.
+    void unreadableDefaults() {
+        QVERIFY(QDir().mkpath(defaultsFile(1))); // a folder in the file's place
+        const std::optional<QString> problem = LoadSettings();
+        QVERIFY(problem);
+        QVERIFY2(problem->contains(defaultsFile(1)), qPrintable(*problem));
+        CountdownState.NurWerktage = true;
+        SaveSettings();
+        QVERIFY(ReadAll(userFile()).contains("NurWerktage=1"));
+        QVERIFY(QFileInfo(defaultsFile(1)).isDir());
+    }
+
+    // A user file that another instance made meanwhile keeps its changes: only this one's are written.
+    void anotherInstancesFirstSaveIsKept() {
+        writeDefaults(1, "[Common]\nZielDatum=24.12.2027\nAnzahlUrlaubstage=1\n");
+        QVERIFY(!LoadSettings());
+        QVERIFY(QDir().mkpath(QFileInfo(userFile()).path()));
+        WriteAll(userFile(), "[Common]\nZielDatum=31.12.2027\nAnzahlUrlaubstage=1\n");
+        CountdownState.AnzahlUrlaubstage = 5;
+        SaveSettings();
+        const QByteArray saved = ReadAll(userFile());
+        QVERIFY2(saved.contains("ZielDatum=31.12.2027") && saved.contains("AnzahlUrlaubstage=5"),
+                 saved.constData());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestSettingsPlace)
+#include "tst_SettingsPlace.moc"
