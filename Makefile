@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The two commands every user starts with: `make run` and `make test`.
 SETUP := scripts/setup.sh
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: the application, its title, the main window, the message loop; the exit code is 0
 // for every run that started. "--help" and "--version" are answered on the terminal instead.
 #include "ApplicationStart.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The closed-form count against the day-by-day walk, for a short, a one-year and the longest span.
 #include "DayByDayCount.h"
 #include "FRU_Date.h"

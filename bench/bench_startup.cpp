@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up benchmark: the whole run of "fristuhr CHECK" with a past target (start, load, compute, show,
 // self-close, save) against two floors: the smallest dialog program, and one that shows the same kinds of
 // widgets with text. Fastest wall time and least peak memory of alternating runs, and the median time.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text floor for the start-up benchmark: the kinds of widgets the CHECK window shows (a label, a masked
 // line edit, a button) with text in the same font, closed on the window's first activation as CHECK is.
 #include <QApplication>

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # fristuhr_core_only(TARGET...): the settings code, what tests or fuzzes it, and the library beneath it
 # stay on Qt Core. Each target records every library it is linked with (no --as-needed), and its build
 # fails when one of them belongs to the desktop.

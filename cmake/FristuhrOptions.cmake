@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Compiler settings every target of the project shares, carried by one INTERFACE target.
 add_library(fristuhr_options INTERFACE)
 add_library(Fristuhr::options ALIAS fristuhr_options)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every test goes through fristuhr_add_test: one Qt Test executable, registered with CTest, run headless.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Test)
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # fristuhr_stamp_version(TARGET VERSION): gives the program file an ELF package note with that version,
 # which `readelf --notes` shows and ReadFileVersion reads back.
 function(fristuhr_stamp_version target version)

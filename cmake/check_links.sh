@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when one of the programs records a shared library of the desktop (see CoreOnly.cmake).
 # Usage: check_links.sh PROGRAM...
 set -euo pipefail

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Clock: today's local date, with a seam that tests set to a fixed day.
 #pragma once
 

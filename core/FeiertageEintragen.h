@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FeiertageEintragen: filling the holiday table from a list of days (the Länder's public holidays, a
 // calendar file's all-day events) and clearing it of past entries.
 #pragma once

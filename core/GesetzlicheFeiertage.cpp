@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GesetzlicheFeiertage: one table of facts (the day's rule, its name, where and since when it is a
 // public holiday), read for a Land and a year.
 #include "GesetzlicheFeiertage.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // GesetzlicheFeiertage: the statutory public holidays of the 16 Länder, as in force now, for any year.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // RestTageCount: how many calendar days or workdays remain until the target day, in closed form.
 #pragma once
 

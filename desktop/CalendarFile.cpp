@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CalendarFile: libical parses the text and expands the recurrences; it is loaded when a calendar file is
 // first read (it brings ICU and GLib along, which the start has no use for).
 #include "CalendarFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CalendarFile: the all-day events of an iCalendar file as holiday candidates, read with libical.
 #pragma once
 

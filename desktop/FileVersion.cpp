@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FileVersion: the package note read with libelf, its JSON with Qt. libelf is loaded at the first read:
 // only the About dialog asks.
 #include "FileVersion.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FileVersion: the version an ELF file carries in its package note (".note.package", owner "FDO").
 #pragma once
 

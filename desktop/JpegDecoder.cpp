@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JpegDecoder: libjpeg with an error handler that returns here instead of ending the process. libjpeg
 // is loaded at the first picture: only the About dialog shows one.
 #include "JpegDecoder.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // JpegDecoder: a JPEG picture in memory decoded with libjpeg.
 #pragma once
 

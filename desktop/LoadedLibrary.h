@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LoadedLibrary: a shared library opened when a feature first needs it rather than at start, and its
 // functions looked up by name. A library that is missing costs that feature, never the start.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MessageBoxes: the program's modal message boxes, behind an interface that tests replace with a recorder.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds: the plain beep and the warning sound, behind an interface that tests replace with a recorder.
 #pragma once
 

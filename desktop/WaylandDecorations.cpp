@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // WaylandDecorations: the compositor's globals listed through libwayland-client, loaded for this question
 // only (under X11 nothing is loaded). Only the library's exported functions are called: the header's
 // inline helpers would link it.

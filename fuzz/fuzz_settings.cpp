@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a settings file, through the profile reader, LoadSettings' reading, a write,
 // and a real save to a file that is read back.
 #include "FRU_Date.h"

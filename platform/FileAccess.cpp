@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FileAccess: POSIX file calls with every result checked.
 #include "FileAccess.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FileAccess: reading a small regular file without ever blocking, and replacing a file's bytes so that a
 // failure at any step leaves the old file exactly as it was. Paths are the file system's own bytes.
 #pragma once

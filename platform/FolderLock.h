@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FolderLock: an advisory lock on a folder that serialises the check-and-replace of the files in it
 // between processes.
 #pragma once

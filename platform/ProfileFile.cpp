@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ProfileFile: line-preserving INI reading and writing with Windows' matching rules. The text is held
 // once; only section and key lines are indexed, so a large file of other lines costs little.
 #include "ProfileFile.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ProfileFile: a Windows INI ("profile") file, read and written the way the Windows profile functions do.
 #pragma once
 

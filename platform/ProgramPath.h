@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ProgramPath: the full, link-resolved path of the running program file, fixed at start-up.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TerminationSignals: the self-pipe: the handler writes the signal's number, nothing else, and the event
 // loop reads it when it next runs.
 #include "TerminationSignals.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TerminationSignals: SIGTERM, SIGINT and SIGHUP (logout, shutdown, kill, a closed terminal) delivered as
 // a Qt signal on the event loop, so that the program can end as if closed instead of at once.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Utf8: the core's UTF-8 text as a QString with every character kept (QString::fromUtf8 drops a leading
 // U+FEFF, which a description may well begin with).
 #pragma once

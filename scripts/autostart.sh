@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Adds or removes the XDG autostart entry that starts "fristuhr CHECK" at login.
 # Usage: scripts/autostart.sh add [PREFIX] | remove     (PREFIX: where make install put it, default ~/.local)
 set -euo pipefail

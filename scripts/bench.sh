@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark of the release build. Arguments go to the Google Benchmark programs; without any,
 # each of them reports the median of 5 repetitions, steadier on a shared machine than one run.
 # The start-up benchmark runs twice: offscreen, and under Xvfb (xcb) with openbox and a session bus of its

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's `make test` as a new user would: in a minimal Debian 12 root (make, git, sudo and
 # certificates), the checkout's last commit cloned into /root and run as root with a clean environment.
 # Passes only when every test passes, none is skipped, nothing is left in /tmp or /root and no process

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets and runs each for SECONDS (default 60) on a working copy of its seed corpus.
 # Usage: scripts/fuzz.sh [SECONDS]
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the SVG sources in resources/ to the PNGs the program embeds; run after changing an SVG.
 # Needs librsvg2-bin and imagemagick (not needed to build: the PNGs are committed).
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program, passing on any arguments (for example CHECK).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages from packages.txt that are missing, then configures and builds one preset.
 # Usage: scripts/setup.sh [PRESET]   (default, asan or release; default: default)
 set -euo pipefail

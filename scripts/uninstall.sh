@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Removes what `make install` installed, as listed in the build's install manifest; the settings file
 # Fristuhr.INI beside the program stays.
 # Usage: scripts/uninstall.sh [MANIFEST]   (default: build/default/install_manifest.txt)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FRU_Ini: the settings file, read key by key with the current values as defaults, written in one commit.
 #include "FRU_Ini.h"
 

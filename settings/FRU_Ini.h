@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FRU_Ini: loads CountdownState from "Fristuhr.INI" beside the program file and saves it back.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FeiertageMerge: differences of two tables as entries matched one to one, applied to a third.
 #include "FeiertageMerge.h"
 

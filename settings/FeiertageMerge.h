@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FeiertageMerge: one instance's changes to the holiday table applied to the table another one saved.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SettingsPlace: the paths from the program file or from the XDG Base Directory variables, taken as the
 // bytes the environment holds (no decoding): relative entries are ignored, as the specification says.
 #include "SettingsPlace.h"

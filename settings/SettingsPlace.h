@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SettingsPlace: where the settings file lives, decided when the program is built: beside the program
 // file (make install, portable copies), or per user in the XDG configuration folders (a system install).
 #pragma once

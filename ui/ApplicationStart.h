@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ApplicationStart: the application object, or one clear line and exit code 1 where no display can be
 // reached (a program that never started must not report success).
 #pragma once

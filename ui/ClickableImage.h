@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ClickableImage: a picture drawn unscaled at its top-left corner that reports clicks; to screen readers
 // a button with a press action.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CommandLine: the help text and the version line, in German as the program speaks.
 #include "CommandLine.h"
 

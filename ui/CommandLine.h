@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CommandLine: the two options answered on the terminal instead of opening the window.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DatePicker: a date-only picker in the system's short date format, with a drop-down calendar and no typing.
 #pragma once
 

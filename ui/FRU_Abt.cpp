@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FRU_Abt: the About dialog; the picture is decoded by libjpeg, the version read from the program file.
 #include "FRU_Abt.h"
 

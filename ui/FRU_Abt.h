@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FRU_Abt: the About dialog with its picture, a few lines on the program and its version.
 #pragma once
 

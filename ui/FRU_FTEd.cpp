@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FRU_FTEd: the new-holiday dialog; it only asks, the settings editor stores what it yields.
 #include "FRU_FTEd.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FRU_FTEd: the dialog that asks for the name and the day of one new holiday.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FRU_Main: the main window's controls, its handlers and the countdown line.
 #include "FRU_Main.h"
 

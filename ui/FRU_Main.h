@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FRU_Main: the main window with the countdown line, the command line's check argument and start-up.
 #pragma once
 

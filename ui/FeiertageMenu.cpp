@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FeiertageMenu: the settings editor's holiday-list menu. Entries it adds or deletes change the holiday
 // table at once, as the editor's own buttons do.
 #include "CalendarFile.h"

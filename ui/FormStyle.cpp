@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormStyle: the forms' font, the button glyphs and the program's icon.
 #include "FormStyle.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FormStyle: the look every window of the program shares: the font, the button glyphs, the icon.
 #pragma once
 

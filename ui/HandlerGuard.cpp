@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HandlerGuard: the general error box for failures no handler caught.
 #include "HandlerGuard.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // HandlerGuard: runs an event handler so that a failure it does not catch ends that handler only.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Labels: auto-sized captions, whose width follows the text in the label's font.
 #pragma once
 

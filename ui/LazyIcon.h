@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // LazyIcon: an icon whose pictures are decoded when it is first drawn, not when it is made: a hidden
 // button's glyph or a window icon no platform asks for costs the start nothing.
 #pragma once

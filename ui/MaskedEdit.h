@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // MaskedEdit: a line edit with an input mask whose text keeps one blank in every empty position.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // QtDates: DateValue and QDate meet in std::chrono's calendar dates.
 #include "QtDates.h"
 

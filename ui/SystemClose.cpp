@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SystemClose: modal windows are closed first, innermost first; the main window closes once none is left,
 // so its close runs from the main event loop as an OK press would.
 #include "SystemClose.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SystemClose: a close request from the system (SIGTERM, SIGINT, SIGHUP, the end of the desktop session)
 // runs the same close as the main window's OK button; a dialog open at that moment ends as if cancelled.
 #pragma once

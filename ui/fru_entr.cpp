@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // fru_entr: the settings editor's controls, the enabling rule and the holiday list's add and delete.
 #include "fru_entr.h"
 

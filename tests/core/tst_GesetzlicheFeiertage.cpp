@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the Länder's public holidays against known calendars, and of filling the holiday table.
 #include "FRU_Date.h"
 #include "FeiertageEintragen.h"

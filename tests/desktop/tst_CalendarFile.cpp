@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of reading holidays from iCalendar texts: all-day events, their days and recurrences.
 #include "CalendarFile.h"
 #include "FRU_Date.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program file is built hardened and names no build path: a position-independent executable with full
 # RELRO and immediate binding, the stack protector and fortified C library calls in use.
 # (Control-flow protection cannot be had on Debian 12: its own start files carry no CET marks.)

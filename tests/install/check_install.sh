@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop needs: every file, the validators,
 # the installed program writing its settings beside itself, the autostart entry, and the uninstall.
 # Usage: check_install.sh SOURCE_DIR BUILD_DIR VERSION
@@ -37,7 +39,7 @@ grep -qx "StartupWMClass=org.example.Fristuhr" "$prefix/share/applications/org.e
 grep -qx "Exec=\"$prefix/bin/fristuhr\"" "$prefix/share/applications/org.example.Fristuhr.desktop" ||
     fail "the desktop entry does not start the installed program"
 desktop-file-validate "$prefix/share/applications/org.example.Fristuhr.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$prefix/share/metainfo/org.example.Fristuhr.metainfo.xml" >/dev/null ||
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/org.example.Fristuhr.metainfo.xml" >/dev/null ||
     fail "metainfo"
 grep -qF "\"Fristuhr $version\"" "$prefix/share/man/man1/fristuhr.1" || fail "the manual page names another version"
 grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/org.example.Fristuhr.metainfo.xml" ||

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // DayByDayCount: the remaining-days count walked one day at a time, the reference the closed form must match.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of reading and replacing files on real file systems: odd files in the file's place, full disks,
 // permissions, owners, links, and the lock between processes.
 #include "FileAccess.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's view of the program, through AT-SPI: the main window's date field and picture have
 names, the picture's press action opens the About dialog, and the About picture's press action closes it.
 Usage: check_atspi.py PROGRAM_FOLDER (the program, beside its settings file, is started by the caller)."""

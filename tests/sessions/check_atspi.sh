@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs check_atspi.py against the built program on the session's X server, with the AT-SPI bus on the
 # session's D-Bus bus. Usage: check_atspi.sh PROGRAM (inside tests/sessions/session.sh)
 set -u

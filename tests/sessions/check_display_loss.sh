@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The display server goes away (a session crash, ssh -X dropped, the compositor killed) while the program
 # is open: Qt ends the program at once, so every edit must have reached the settings file when it was
 # made. The settings editor's OK is given, then the server is killed. Under X11 the keys come from

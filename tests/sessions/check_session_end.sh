@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The end of the desktop session (an X session manager's SaveYourself with shutdown, then Die) while the
 # settings editor is open: the editor ends as cancelled, the settings are saved, the program exits with 0.
 # Runs inside tests/sessions/session.sh (X11). Usage: check_session_end.sh PROGRAM SESSION_MANAGER

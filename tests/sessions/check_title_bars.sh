@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a Wayland compositor that draws no title bars (weston), Qt's own title bar is not used: the program
 # runs through X11 where the session has it (XWayland; here an Xvfb of the script's own stands in), and
 # otherwise without a title bar. A decoration the user names explicitly is kept.

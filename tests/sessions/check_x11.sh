@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The built program on a real X server under a real window manager, driven from outside as a user would:
 # window types and classes, title-bar hints, placement, close requests, Enter and Tab, the CHECK self-close.
 # Runs inside tests/sessions/session.sh. Usage: check_x11.sh PROGRAM WINDOW_MANAGER

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program with its settings edited from inside, for displays no tool can type into (Wayland): opens
 // the settings editor as "&Anpassen" does, types a description and gives OK, then writes "edited" on
 // stdout and stays open until the display goes.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the desktop test scripts: a private folder in $work, and every process started in the
 # background recorded with `track $!`, then ended by its id (and the folder removed) when the script exits.
 # A script that sets session_mark (NAME=VALUE, exported) also ends every process whose environment carries

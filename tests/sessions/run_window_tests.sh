@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the window test programs, and the program started as a process, on the session's display server.
 # Usage: run_window_tests.sh TEST_PROGRAM...
 set -u

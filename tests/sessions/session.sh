@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a command inside a real desktop session of its own and ends every process it started.
 # Usage: session.sh openbox|xfwm4|weston COMMAND [ARG...]
 #   openbox, xfwm4: an Xvfb server with that window manager; DISPLAY is set for COMMAND.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 /* A minimal X session manager (XSMP) for the tests: it listens, prints the SESSION_MANAGER address on a
  * line of its own, accepts clients, and when a line "end" arrives on standard input it ends the session
  * as a logout does: SaveYourself (global, shutdown, any interaction) to every client, then Die once each

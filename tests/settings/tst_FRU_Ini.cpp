@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of loading and saving the settings file beside the program.
 #include "Clock.h"
 #include "FRU_Date.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the settings per user: the user's file in XDG_CONFIG_HOME, the administrator's defaults in
 // XDG_CONFIG_DIRS, the first save from the defaults' bytes.
 #include "FRU_Date.h"

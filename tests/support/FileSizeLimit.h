@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FileSizeLimit: a disk that is full, as far as this process can tell: while the object lives, any write
 // past the limit fails with EFBIG (RLIMIT_FSIZE, SIGXFSZ ignored). Needs no root.
 #pragma once

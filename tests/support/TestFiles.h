@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TestFiles: reading and writing whole files in tests, by name or by the file system's own bytes.
 #pragma once
 

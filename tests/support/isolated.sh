@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one test in surroundings of its own, whatever the machine or the caller has: a new HOME, temporary
 # and runtime folder, a fixed locale, no display and no D-Bus bus of the caller's. All of it is removed
 # when the test ends. Usage: isolated.sh COMMAND [ARG...]

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as user nobody, so that its file-permission cases run where the suite runs as root.
 # The program and the files it needs (FILE... : placed beside it) are copied into a folder of nobody's
 # own, which nobody can reach wherever the build lies (a checkout in /root, say).

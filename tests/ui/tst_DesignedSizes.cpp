@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the four windows shows its whole text and glyph inside its designed rectangle, measured
 // with the metrics of the style the program uses (Fusion).
 #include "ApplicationStart.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the About dialog, opened from the main window's picture.
 #include "Controls.h"
 #include "FRU_Date.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the main window on the offscreen platform: start-up modes, the countdown line, closing.
 #include "ApplicationStart.h"
 #include "Clock.h"

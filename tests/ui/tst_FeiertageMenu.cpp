@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the settings editor's holiday-list menu: the Länder's public holidays, calendar files (chosen
 // or dropped), deleting past entries; driven from the main window's Anpassen button.
 #include "Controls.h"

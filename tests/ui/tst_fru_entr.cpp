@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the settings editor and the new-holiday dialog, driven from the main window's Anpassen button.
 #include "Clock.h"
 #include "Controls.h"

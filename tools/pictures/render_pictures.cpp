@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the four windows in a fixed state to PNG files, for the README: the main window, the settings
 // editor, the new-holiday dialog and the About dialog, each opened the way a user opens it; and the
 // settings editor's holiday menu with its Länder open.

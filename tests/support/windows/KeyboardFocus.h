@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // KeyboardFocus: whether this session gives windows the keyboard focus at all; a compositor without a
 // keyboard (weston's headless backend) gives none, and tests of keys and focus are skipped there.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ModalDriver: answers a modal dialog that the code under test is about to open.
 #pragma once
 

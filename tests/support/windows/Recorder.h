@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recorder: sounds and message boxes that write down what the program asked of them.
 #pragma once
 
