@@ -62,8 +62,8 @@ void SetReadableTextColour(QLabel* label, const QColor& colour) {
     const QColor background = label->palette().color(QPalette::Window);
     QColor readable = colour.toHsl();
     if (background.lightness() < 128) {
-        for (int lightness = readable.lightness();
-             lightness <= 255 && Contrast(readable, background) < 4.5; lightness += 1)
+        for (int lightness = readable.lightness(); lightness <= 255 && Contrast(readable, background) < 4.5;
+             lightness += 1)
             readable.setHsl(readable.hslHue(), readable.hslSaturation(), lightness);
     }
     SetTextColour(label, readable.toRgb());

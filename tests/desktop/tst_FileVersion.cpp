@@ -18,7 +18,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("read");
         QTest::addColumn<QString>("version"); // after starting from 9.9.9.9
 
-        QTest::newRow("the program") << QStringLiteral(FRISTUHR_PROGRAM) << true << QStringLiteral(FRISTUHR_VERSION);
+        QTest::newRow("the program") << QStringLiteral(FRISTUHR_PROGRAM) << true
+                                     << QStringLiteral(FRISTUHR_VERSION);
         QTest::newRow("65535.0.0.1") << QStringLiteral(PROBE_DIR "/version_probe_65535") << true
                                      << u"65535.0.0.1"_s;
         QTest::newRow("two numbers") << QStringLiteral(PROBE_DIR "/version_probe_short") << true
