@@ -32,8 +32,10 @@ done
 # Installed stripped, the version note kept.
 ! readelf -S "$prefix/lib/fristuhr/fristuhr" | grep -qE '\.debug_|\.symtab' || fail "the program was installed with symbols"
 readelf --notes "$prefix/lib/fristuhr/fristuhr" | grep -qF "\"version\":\"$version\"" || fail "stripping lost the version"
-bash "$(dirname "$0")/check_hardening.sh" "$prefix/lib/fristuhr/fristuhr" "$source_dir" "$build_dir" ||
-    fail "the installed program is not hardened"
+if [ "${FRISTUHR_HARDENED:-1}" = 1 ]; then
+    bash "$(dirname "$0")/check_hardening.sh" "$prefix/lib/fristuhr/fristuhr" "$source_dir" "$build_dir" ||
+        fail "the installed program is not hardened"
+fi
 grep -qx "StartupWMClass=org.example.Fristuhr" "$prefix/share/applications/org.example.Fristuhr.desktop" ||
     fail "the desktop entry names no window class"
 grep -qx "Exec=\"$prefix/bin/fristuhr\"" "$prefix/share/applications/org.example.Fristuhr.desktop" ||
