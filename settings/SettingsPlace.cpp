@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SettingsPlace: the paths from the program file or from the XDG Base Directory variables, taken as the
-// bytes the environment holds (no decoding): relative entries are ignored, as the specification says.
+// bytes the environment holds (no decoding): relative entries are ignored, as the XDG rules have it.
 #include "SettingsPlace.h"
 
 #include "FileAccess.h"
