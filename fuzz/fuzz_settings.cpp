@@ -57,6 +57,7 @@ const QByteArray& Folder() {
         if (!mkdtemp(path.data()))
             std::abort();
         ProgramPath::SetFixedNativePath(path + "/fristuhr");
+        SetSettingsPlace(SettingsPlace::BesideTheProgram);
         return path;
     }();
     return folder;

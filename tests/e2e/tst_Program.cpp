@@ -96,7 +96,15 @@ private Q_SLOTS:
     void init() {
         QVERIFY(dir_.isValid());
         program_ = dir_.filePath(u"fristuhr"_s);
+#ifdef FRISTUHR_PROGRAM_SETTINGS_PER_USER
+        // The program keeps its settings per user: here in the test's own configuration folder.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.filePath(u"config"_s)));
+        qputenv("XDG_CONFIG_DIRS", QFile::encodeName(dir_.filePath(u"defaults"_s)));
+        QVERIFY(QDir().mkpath(dir_.filePath(u"config/fristuhr"_s)));
+        ini_ = dir_.filePath(u"config/fristuhr/Fristuhr.INI"_s);
+#else
         ini_ = dir_.filePath(u"Fristuhr.INI"_s);
+#endif
         QFile::remove(program_);
         QFile::remove(ini_);
         QVERIFY(QFile::copy(QStringLiteral(FRISTUHR_PROGRAM), program_));

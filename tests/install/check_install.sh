@@ -47,11 +47,22 @@ grep -qF "\"Fristuhr $version\"" "$prefix/share/man/man1/fristuhr.1" || fail "th
 grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/org.example.Fristuhr.metainfo.xml" ||
     fail "the metainfo names another version"
 
-# Started through the link, the program keeps its settings beside the real program file.
-printf '[Common]\nZielDatum=01.01.2001\n' >"$prefix/lib/fristuhr/Fristuhr.INI"
-timeout 60 "$prefix/bin/fristuhr" CHECK || fail "the installed program did not end by itself with exit code 0"
-grep -q '^NurWerktage=0$' "$prefix/lib/fristuhr/Fristuhr.INI" || fail "no settings written beside the program"
-[ ! -e "$prefix/bin/Fristuhr.INI" ] || fail "settings written beside the link"
+if [ "${FRISTUHR_SETTINGS_PLACE:-beside}" = per-user ]; then
+    # Per user: the settings in the user's configuration folder, none in the install.
+    export XDG_CONFIG_HOME=$work/config XDG_CONFIG_DIRS=$work/defaults
+    mkdir -p "$XDG_CONFIG_HOME/fristuhr"
+    printf '[Common]\nZielDatum=01.01.2001\n' >"$XDG_CONFIG_HOME/fristuhr/Fristuhr.INI"
+    timeout 60 "$prefix/bin/fristuhr" CHECK || fail "the installed program did not end by itself with exit code 0"
+    grep -q '^NurWerktage=0$' "$XDG_CONFIG_HOME/fristuhr/Fristuhr.INI" || fail "no settings written for the user"
+    settings_left=
+else
+    # Started through the link, the program keeps its settings beside the real program file.
+    printf '[Common]\nZielDatum=01.01.2001\n' >"$prefix/lib/fristuhr/Fristuhr.INI"
+    timeout 60 "$prefix/bin/fristuhr" CHECK || fail "the installed program did not end by itself with exit code 0"
+    grep -q '^NurWerktage=0$' "$prefix/lib/fristuhr/Fristuhr.INI" || fail "no settings written beside the program"
+    [ ! -e "$prefix/bin/Fristuhr.INI" ] || fail "settings written beside the link"
+    settings_left=./lib/fristuhr/Fristuhr.INI
+fi
 
 # The autostart entry starts the installed program with CHECK.
 export XDG_CONFIG_HOME=$work/config
@@ -64,4 +75,4 @@ desktop-file-validate "$entry" || fail "autostart entry does not validate"
 
 "$source_dir/scripts/uninstall.sh" "$work/manifest" >/dev/null
 remaining=$(cd "$prefix" && find . \( -type f -o -type l \) | sort)
-[ "$remaining" = ./lib/fristuhr/Fristuhr.INI ] || fail "uninstall left: $remaining"
+[ "$remaining" = "$settings_left" ] || fail "uninstall left: $remaining"

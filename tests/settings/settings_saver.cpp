@@ -13,6 +13,7 @@ int main(int argc, char* argv[]) {
     if (argc != 4)
         return 64;
     ProgramPath::SetFixedNativePath(QByteArray(argv[1]) + "/fristuhr");
+    SetSettingsPlace(SettingsPlace::BesideTheProgram);
     if (const std::optional<QString> problem = LoadSettings()) {
         std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return 2;

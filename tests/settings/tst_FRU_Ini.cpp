@@ -73,6 +73,7 @@ private Q_SLOTS:
         QDir(dir_.path()).removeRecursively();
         QVERIFY(QDir().mkpath(dir_.path()));
         ProgramPath::SetFixedPath(dir_.filePath(QStringLiteral("fristuhr")));
+        SetSettingsPlace(SettingsPlace::BesideTheProgram); // whatever the build: the file in dir_
         ini_ = dir_.filePath(QStringLiteral("Fristuhr.INI"));
         CountdownState = {};
         QVERIFY(!LoadSettings()); // no file yet: the fresh state, and what this process has seen of the file

@@ -10,6 +10,7 @@
 #include "FRU_Main.h"
 #include "ModalDriver.h"
 #include "ProgramPath.h"
+#include "SettingsPlace.h"
 
 #include <cstdio>
 
@@ -103,6 +104,7 @@ int main(int argc, char* argv[]) {
         return 1;
     settings.close();
     ProgramPath::SetFixedPath(home.filePath(QStringLiteral("fristuhr")));
+    SetSettingsPlace(SettingsPlace::BesideTheProgram);
     Clock::SetFixedToday(ToDateValue(2026y / December / 15));
 
     bool ok = true;

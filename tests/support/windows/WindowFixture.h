@@ -7,6 +7,7 @@
 #include "FRU_Decl.h"
 #include "ProgramPath.h"
 #include "Recorder.h"
+#include "SettingsPlace.h"
 #include "TestFiles.h"
 
 #include <optional>
@@ -25,6 +26,7 @@ public:
         QFile::remove(settingsFile());
         QDir(dir_.path()).rmdir(QStringLiteral("Fristuhr.INI"));
         ProgramPath::SetFixedPath(dir_.filePath(QStringLiteral("fristuhr")));
+        SetSettingsPlace(SettingsPlace::BesideTheProgram); // whatever the build: the file in dir_
         Clock::SetFixedToday(today);
         CountdownState = {};
         recorder_.emplace();
@@ -33,6 +35,7 @@ public:
     void stop() {
         recorder_.reset();
         Clock::SetFixedToday(std::nullopt);
+        SetSettingsPlace(std::nullopt);
     }
 
     QString folder() const { return dir_.path(); }
