@@ -100,6 +100,12 @@ check_type() { # check_type ID NAME NORMAL|DIALOG
 }
 
 close_request() { wmctrl -i -c "$1"; } # what the title bar's close button and Alt+F4 send
+open_editor() { # Alt+A in the main window: its id in $main, the editor's in $editor (empty if it did not open)
+    main=$(window "Quindal's Fristuhr")
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    xdotool key --clearmodifiers alt+a
+    editor=$(window "Fristuhr: Tage-Eingabe-Editor")
+}
 
 # 1. The main window: a normal top-level window, centred, its close request saves and ends the program.
 settings 24.12.2099
@@ -120,10 +126,7 @@ grep -q '^AnzahlUrlaubstage=0$' "$ini" || fail "main window: the close request d
 #    acts as "Abbrechen"; Escape does nothing; Enter presses the focused button; a date picker is one tab stop.
 settings 24.12.2099
 start
-main=$(window "Quindal's Fristuhr")
-xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key --clearmodifiers alt+a
-editor=$(window "Fristuhr: Tage-Eingabe-Editor")
+open_editor
 if [ -n "$editor" ]; then
     check_type "$editor" editor DIALOG
     property "$editor" WM_TRANSIENT_FOR | grep -q 'window id' || fail "editor: not transient for the main window"
@@ -154,9 +157,8 @@ else
 fi
 
 # Tab from OK to the date picker (six stops), one more Tab leaves it for the description, Enter is OK.
-xdotool windowactivate --sync "$main" 2>/dev/null
-xdotool key --clearmodifiers alt+a
-if [ -n "$(window "Fristuhr: Tage-Eingabe-Editor")" ]; then
+open_editor
+if [ -n "$editor" ]; then
     xdotool key Tab Tab Tab Tab Tab Tab Tab
     xdotool type --delay 20 "mit Tab"
     xdotool key Return
@@ -221,10 +223,7 @@ for opener in "right button" Menu shift+F10; do
     printf '[Feiertage_Namen]\n1=Alt\n2=Ziel\n[Feiertage_Datum]\n1=01.01.2001\n2=24.12.2099\n[Common]\n'\
 'AnzahlFeiertage=2\nZielDatum=24.12.2099\nNurWerktage=1\n' >"$ini"
     start
-    main=$(window "Quindal's Fristuhr")
-    xdotool windowactivate --sync "$main" 2>/dev/null
-    xdotool key --clearmodifiers alt+a
-    editor=$(window "Fristuhr: Tage-Eingabe-Editor")
+    open_editor
     if [ -z "$editor" ]; then
         fail "holiday menu ($opener): Alt+A did not open the editor"
     else
