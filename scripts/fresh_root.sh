@@ -1,0 +1,72 @@
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the scripts that work in a fresh Debian 12 root (cleanroom.sh, deb.sh). Needs root.
+#
+# The base root (a minimal Debian with make, git, sudo and certificates) is made once with mmdebstrap and
+# kept under $cache; every run starts from it again through an overlay in a mount namespace of its own, so
+# the base is never written and nothing installed carries over. Downloaded .deb files are kept between runs.
+cache=${CLEANROOM_CACHE:-/var/cache/fristuhr-cleanroom}
+
+# fresh_root_base: makes the base root where it is missing; its folder in $base.
+fresh_root_base() {
+    if ! command -v mmdebstrap >/dev/null; then
+        apt-get update
+        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends mmdebstrap </dev/null
+    fi
+    # Named after what goes into it: the packages and this machine's Debian sources.
+    local sources=/etc/apt/sources.list.d/debian.sources packages=make,git,sudo,ca-certificates key
+    [ -f "$sources" ] || sources=/etc/apt/sources.list
+    key=$(cat "$sources" <(echo "bookworm minbase $packages") | sha256sum | cut -c1-16)
+    base=$cache/base-$key
+    mkdir -p "$cache/archives"
+    if [ ! -d "$base" ]; then
+        echo "fresh root: making the base root $base"
+        rm -rf "$base.new"
+        mmdebstrap --mode=root --variant=minbase --include="$packages" bookworm "$base.new" "$sources"
+        mv "$base.new" "$base"
+    fi
+}
+
+# fresh_root_mount BASE RUN: a new root at RUN/root (in $root) over BASE, its changes in RUN; to be called
+# inside a mount namespace of the caller's own (unshare --mount), so that every mount goes with it.
+fresh_root_mount() {
+    local base=$1 run=$2 node
+    root=$run/root
+    mkdir -p "$run/upper" "$run/work" "$root"
+    mount -t overlay overlay -o "lowerdir=$base,upperdir=$run/upper,workdir=$run/work" "$root"
+    mount -t proc proc "$root/proc"
+    mount -t sysfs sysfs "$root/sys"
+    mount -t tmpfs -o mode=755 dev "$root/dev"
+    for node in null zero full random urandom tty; do
+        touch "$root/dev/$node"
+        mount --bind "/dev/$node" "$root/dev/$node"
+    done
+    ln -s /proc/self/fd "$root/dev/fd"
+    mkdir "$root/dev/pts" "$root/dev/shm"
+    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+    ln -s pts/ptmx "$root/dev/ptmx"
+    mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
+    mount --bind "$cache/archives" "$root/var/cache/apt/archives"
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+}
+
+# in_root COMMAND...: runs COMMAND in the root with a clean environment, as root.
+in_root() { chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb "$@" </dev/null; }
+
+# root_install PACKAGE...: installs packages (or .deb files given by their path in the root) in the root.
+root_install() {
+    in_root apt-get update -qq
+    in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
+}
+
+# root_processes_left: ends every process still running with the root as its root; false if there was one.
+root_processes_left() {
+    local proc left=()
+    for proc in /proc/[0-9]*; do
+        [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && left+=("${proc#/proc/}")
+    done
+    [ ${#left[@]} -gt 0 ] || return 1
+    echo "fresh root: processes outlived the run:"
+    ps -o pid,args -p "$(IFS=,; echo "${left[*]}")" || true
+    kill -9 "${left[@]}" 2>/dev/null || true
+}

@@ -1,0 +1,92 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The installed package as its users meet it, in a fresh root where `apt install ./fristuhr_*.deb` has just
+# run: the administrator's defaults read, each user's settings saved in their own ~/.config/fristuhr,
+# CHECK closing by itself, nothing written under /usr, and nothing of the package left by apt remove and
+# purge. Run as root (scripts/deb.sh runs it).
+set -u
+failures=0
+fail() { echo "FAIL (package): $*"; failures=$((failures + 1)); }
+defaults=/etc/xdg/fristuhr/Fristuhr.INI
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Runs a command as USER with the environment of a fresh login and no display.
+as() {
+    local user=$1 home
+    shift
+    home=$(getent passwd "$user" | cut -d: -f6)
+    runuser -u "$user" -- env -i HOME="$home" USER="$user" PATH=/usr/bin:/bin LANG=C.UTF-8 \
+        QT_QPA_PLATFORM=offscreen "$@"
+}
+settings_of() { echo "$(getent passwd "$1" | cut -d: -f6)/.config/fristuhr/Fristuhr.INI"; }
+
+[ "$(command -v fristuhr)" = /usr/bin/fristuhr ] && [ ! -L /usr/bin/fristuhr ] || fail "the program is not /usr/bin/fristuhr"
+dpkg-query --showformat='${Conffiles}\n' --show fristuhr | grep -q " $defaults " || fail "$defaults is no conffile"
+dpkg -L fristuhr | sort >"$work/files"
+useradd --create-home alice
+useradd --create-home bob
+
+# 1. The administrator's defaults: a target far ahead, so CHECK stays open (the built-in target, long past,
+#    would close it); ended by a signal, the program saves: alice's first file starts from the defaults.
+printf '; Vorgabe des Administrators\n[Common]\nZielDatum=24.12.2099\nZielTagBeschr=Vom Administrator\n' >"$defaults"
+as alice fristuhr CHECK >"$work/alice.log" 2>&1 &
+pid=$!
+sleep 3
+if kill -0 "$pid" 2>/dev/null; then
+    kill -TERM "$pid"
+    wait "$pid" || fail "alice's CHECK, ended by SIGTERM, exited with $?"
+else
+    fail "alice's CHECK closed by itself: the defaults' target was not read ($(cat "$work/alice.log"))"
+fi
+alice_ini=$(settings_of alice)
+if [ -f "$alice_ini" ]; then
+    head -1 "$alice_ini" | grep -qx '; Vorgabe des Administrators' || fail "alice's file did not start from the defaults"
+    grep -qx 'ZielTagBeschr=Vom Administrator' "$alice_ini" || fail "alice's file lost the defaults' description"
+    grep -qx 'NurWerktage=0' "$alice_ini" || fail "alice's file holds not the whole state"
+    [ "$(stat -c '%U %a' "$(dirname "$alice_ini")")" = "alice 700" ] ||
+        fail "alice's settings folder: $(stat -c '%U %a' "$(dirname "$alice_ini")")"
+    [ "$(stat -c %U "$alice_ini")" = alice ] || fail "alice's file belongs to $(stat -c %U "$alice_ini")"
+else
+    fail "nothing saved in $alice_ini"
+fi
+cmp -s "$defaults" <(printf '; Vorgabe des Administrators\n[Common]\nZielDatum=24.12.2099\nZielTagBeschr=Vom Administrator\n') ||
+    fail "the defaults file was changed"
+cp "$alice_ini" "$work/alice.ini" 2>/dev/null
+
+# 2. bob keeps his own file: CHECK with his past target closes by itself, with no box (a box would wait).
+bob_ini=$(settings_of bob)
+as bob mkdir -p "$(dirname "$bob_ini")"
+printf '[Common]\nZielDatum=01.01.2001\nZielTagBeschr=Bobs Tag\n' | as bob tee "$bob_ini" >/dev/null
+as bob timeout 60 fristuhr CHECK >"$work/bob.log" 2>&1 || fail "bob's CHECK with a past target: exit $? ($(cat "$work/bob.log"))"
+grep -qx 'ZielTagBeschr=Bobs Tag' "$bob_ini" && grep -qx 'NurWerktage=0' "$bob_ini" ||
+    fail "bob's file: $(tr '\n' ' ' <"$bob_ini")"
+cmp -s "$alice_ini" "$work/alice.ini" || fail "bob's run changed alice's file"
+
+# 3. root: --help and --version, and a CHECK that saves, write nothing under /usr.
+printf '[Common]\nZielDatum=01.01.2001\n' >"$defaults"
+touch "$work/stamp"
+sleep 1
+fristuhr --help >"$work/help" || fail "--help exited with $?"
+grep -qF '.config/fristuhr/Fristuhr.INI' "$work/help" || fail "--help names no per-user settings file: $(cat "$work/help")"
+fristuhr --version | grep -qF "$(dpkg-query --showformat='${Version}' --show fristuhr)" || fail "--version"
+(cd / && env -i HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen timeout 60 fristuhr CHECK) \
+    >"$work/root.log" 2>&1 || fail "root's CHECK: exit $? ($(cat "$work/root.log"))"
+[ -f /root/.config/fristuhr/Fristuhr.INI ] || fail "root's CHECK saved nothing in /root/.config/fristuhr"
+written=$(find /usr -newer "$work/stamp" -print)
+[ -z "$written" ] || fail "written under /usr: $written"
+
+# 4. apt remove takes every file of the package but the administrator's defaults (a conffile, kept until
+#    purge); purge takes those too. The users' own files stay theirs.
+apt-get remove -y -qq fristuhr >/dev/null 2>&1 || fail "apt remove"
+while read -r file; do
+    [ -d "$file" ] || [ "$file" = "$defaults" ] || [ ! -e "$file" ] || fail "apt remove left $file"
+done <"$work/files"
+[ -f "$defaults" ] || fail "apt remove took the administrator's conffile"
+apt-get purge -y -qq fristuhr >/dev/null 2>&1 || fail "apt purge"
+[ ! -e "$defaults" ] && [ ! -e /etc/xdg/fristuhr ] || fail "apt purge left $defaults"
+[ -f "$alice_ini" ] || fail "removing the package took alice's settings"
+
+[ "$failures" -eq 0 ] && echo "the package passed its checks as installed"
+exit $((failures > 0))
