@@ -3,7 +3,7 @@
 # The two commands every user starts with: `make run` and `make test`.
 SETUP := scripts/setup.sh
 
-.PHONY: run test cleanroom asan bench fuzz install uninstall autostart no-autostart pictures format clean
+.PHONY: run test cleanroom deb asan bench fuzz install uninstall autostart no-autostart pictures format clean
 
 # make install PREFIX=/some/where installs elsewhere than ~/.local.
 PREFIX ?=
@@ -24,6 +24,11 @@ test:
 # `make test` from a fresh clone in a minimal Debian 12 root, as a new user runs it (needs root or sudo).
 cleanroom:
 	@scripts/cleanroom.sh $(CLEANROOM_PACKAGES)
+
+# The Debian package, built in a fresh Debian 12 root, linted, installed and tested in another
+# (build/deb/fristuhr_<version>_amd64.deb; needs root or sudo).
+deb:
+	@scripts/deb.sh
 
 asan:
 	@$(SETUP) asan

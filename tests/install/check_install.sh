@@ -23,17 +23,25 @@ prefix=$work/prefix
 cmake --install "$build_dir" --strip --prefix "$prefix" >/dev/null
 cp "$manifest" "$work/manifest"
 
-for file in lib/fristuhr/fristuhr share/applications/org.example.Fristuhr.desktop \
+# Beside: the program in lib/fristuhr, where its settings go, and a link in bin. Per user: in bin.
+if [ "${FRISTUHR_SETTINGS_PLACE:-beside}" = per-user ]; then
+    program=$prefix/bin/fristuhr
+    [ -f "$program" ] && [ ! -L "$program" ] || fail "bin/fristuhr is not the program"
+    [ ! -e "$prefix/lib/fristuhr" ] || fail "lib/fristuhr installed"
+else
+    program=$prefix/lib/fristuhr/fristuhr
+    [ "$(readlink "$prefix/bin/fristuhr")" = ../lib/fristuhr/fristuhr ] || fail "bin/fristuhr is no link to the program"
+fi
+for file in share/applications/org.example.Fristuhr.desktop \
     share/metainfo/org.example.Fristuhr.metainfo.xml share/icons/hicolor/scalable/apps/org.example.Fristuhr.svg \
     share/fristuhr/org.example.Fristuhr-check.desktop share/man/man1/fristuhr.1 share/icons/hicolor/48x48/apps/org.example.Fristuhr.png share/icons/hicolor/256x256/apps/org.example.Fristuhr.png; do
     [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
-[ "$(readlink "$prefix/bin/fristuhr")" = ../lib/fristuhr/fristuhr ] || fail "bin/fristuhr is no link to the program"
 # Installed stripped, the version note kept.
-! readelf -S "$prefix/lib/fristuhr/fristuhr" | grep -qE '\.debug_|\.symtab' || fail "the program was installed with symbols"
-readelf --notes "$prefix/lib/fristuhr/fristuhr" | grep -qF "\"version\":\"$version\"" || fail "stripping lost the version"
+! readelf -S "$program" | grep -qE '\.debug_|\.symtab' || fail "the program was installed with symbols"
+readelf --notes "$program" | grep -qF "\"version\":\"$version\"" || fail "stripping lost the version"
 if [ "${FRISTUHR_HARDENED:-1}" = 1 ]; then
-    bash "$(dirname "$0")/check_hardening.sh" "$prefix/lib/fristuhr/fristuhr" "$source_dir" "$build_dir" ||
+    bash "$(dirname "$0")/check_hardening.sh" "$program" "$source_dir" "$build_dir" ||
         fail "the installed program is not hardened"
 fi
 grep -qx "StartupWMClass=org.example.Fristuhr" "$prefix/share/applications/org.example.Fristuhr.desktop" ||

@@ -11,10 +11,10 @@ source "$here/processes.sh"
 launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || { echo "skipped: no at-spi-bus-launcher"; exit 77; }
 
-cp "$program" "$work/fristuhr"
-printf '[Common]\nZielDatum=24.12.2099\nNurWerktage=0\n' >"$work/Fristuhr.INI"
+place_program "$program"
+printf '[Common]\nZielDatum=24.12.2099\nNurWerktage=0\n' >"$ini"
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 track $!
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$work/fristuhr" >/dev/null 2>&1 &
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$run" >/dev/null 2>&1 &
 track $!
 timeout 60 /usr/bin/python3 "$here/check_atspi.py"

@@ -21,16 +21,16 @@ visible() { # the id of the visible window titled exactly $1, waiting up to 10 s
     done
 }
 
-cp "$program" "$work/fristuhr"
-printf '[Common]\nZielDatum=24.12.2099\nNurWerktage=0\nZielTagBeschr=Ziel\n' >"$work/Fristuhr.INI"
+place_program "$program"
+printf '[Common]\nZielDatum=24.12.2099\nNurWerktage=0\nZielTagBeschr=Ziel\n' >"$ini"
 if [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec {out}<> <(:)
-    "$work/fristuhr" >&"$out" 2>"$work/program.log" &
+    "$run" >&"$out" 2>"$work/program.log" &
     pid=$!
     track "$pid"
     read -r -t 20 -u "$out" said && [ "$said" = edited ] || fail "no edit made: $(cat "$work/program.log")"
 else
-    "$work/fristuhr" >"$work/program.log" 2>&1 &
+    "$run" >"$work/program.log" 2>&1 &
     pid=$!
     track "$pid"
     main=$(visible "Quindal's Fristuhr")
@@ -46,13 +46,13 @@ else
     xdotool key --clearmodifiers Return
 fi
 for _ in $(seq 200); do
-    grep -q '^ZielTagBeschr=Ziel und Neujahr$' "$work/Fristuhr.INI" && break
+    grep -q '^ZielTagBeschr=Ziel und Neujahr$' "$ini" && break
     sleep 0.05
 done
 
 kill -9 "$server"
 for _ in $(seq 400); do kill -0 "$pid" 2>/dev/null || break; sleep 0.05; done
 kill -0 "$pid" 2>/dev/null && fail "the program outlived its display"
-grep -q '^ZielTagBeschr=Ziel und Neujahr$' "$work/Fristuhr.INI" ||
-    fail "the editor's OK did not reach the file before the display went: $(cat "$work/Fristuhr.INI")"
+grep -q '^ZielTagBeschr=Ziel und Neujahr$' "$ini" ||
+    fail "the editor's OK did not reach the file before the display went: $(cat "$ini")"
 echo "the editor's OK was in the file when the display went"

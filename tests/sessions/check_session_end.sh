@@ -13,12 +13,12 @@ for tool in xdotool; do
 done
 fail() { echo "FAIL (session end): $*"; exit 1; }
 
-cp "$program" "$work/fristuhr"
-printf '; kept by hand\n[Common]\nZielDatum=24.12.2099\n' >"$work/Fristuhr.INI"
+place_program "$program"
+printf '; kept by hand\n[Common]\nZielDatum=24.12.2099\n' >"$ini"
 coproc SM { "$manager"; }
 track "$SM_PID"
 read -r -t 10 address <&"${SM[0]}" || fail "the session manager gave no address"
-SESSION_MANAGER=$address "$work/fristuhr" >"$work/program.log" 2>&1 &
+SESSION_MANAGER=$address "$run" >"$work/program.log" 2>&1 &
 pid=$!
 track "$pid"
 read -r -t 20 said <&"${SM[0]}" && [ "$said" = registered ] || fail "the program did not register: $said"
@@ -45,5 +45,5 @@ kill -0 "$pid" 2>/dev/null && fail "the program did not end with the session"
 wait "$pid"
 status=$?
 [ "$status" -eq 0 ] || fail "exit code $status"
-grep -q '^NurWerktage=0$' "$work/Fristuhr.INI" || fail "the settings were not saved"
+grep -q '^NurWerktage=0$' "$ini" || fail "the settings were not saved"
 echo "the session end saved the settings and ended the program with 0"

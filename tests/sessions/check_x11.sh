@@ -17,12 +17,11 @@ for tool in xdotool wmctrl xprop xwininfo; do
     command -v $tool >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
-cp "$program" "$work/fristuhr"
-ini=$work/Fristuhr.INI
+place_program "$program"
 settings() { printf '[Common]\nZielDatum=%s\nNurWerktage=%s\nZielTagBeschr=Ziel\n' "$1" "${2:-1}" >"$ini"; }
 
 start() { # start ARG...: the program, its process id in $pid
-    "$work/fristuhr" "$@" >>"$work/program.log" 2>&1 &
+    "$run" "$@" >>"$work/program.log" 2>&1 &
     pid=$!
     track "$pid"
 }

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Fristuhr developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the desktop test scripts: a private folder in $work, and every process started in the
-# background recorded with `track $!`, then ended by its id (and the folder removed) when the script exits.
+# background recorded with `track $!`, then ended by its id (and the folder removed) when the script exits;
+# place_program puts the program where it keeps its settings.
 # A script that sets session_mark (NAME=VALUE, exported) also ends every process whose environment carries
 # it, wherever that process was re-parented to.
 work=$(mktemp -d)
@@ -30,3 +31,19 @@ end_tracked() {
     rm -rf "$work"
 }
 trap end_tracked EXIT
+
+# place_program PROGRAM: the program to start ($run) and its settings file ($ini). Beside the program: a
+# copy of PROGRAM in $work, the file beside it. A build that keeps the settings per user
+# (FRISTUHR_SETTINGS_PLACE=per-user, an installed package say): PROGRAM itself, the file in this HOME's
+# configuration folder.
+place_program() {
+    if [ "${FRISTUHR_SETTINGS_PLACE:-beside}" = per-user ]; then
+        run=$1
+        ini=${XDG_CONFIG_HOME:-$HOME/.config}/fristuhr/Fristuhr.INI
+        mkdir -p "$(dirname "$ini")"
+    else
+        cp "$1" "$work/fristuhr"
+        run=$work/fristuhr
+        ini=$work/Fristuhr.INI
+    fi
+}
