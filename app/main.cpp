@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program entry: the application, its title, the main window, the message loop; the exit code is 0
 // for every run that started. "--help" and "--version" are answered on the terminal instead.
-#include "ApplicationStart.h"
-#include "CommandLine.h"
-#include "FRU_Main.h"
-#include "MessageBoxes.h"
-#include "ProgramPath.h"
-#include "SystemClose.h"
+#include "desktop/MessageBoxes.h"
+#include "platform/ProgramPath.h"
+#include "ui/ApplicationStart.h"
+#include "ui/CommandLine.h"
+#include "ui/FRU_Main.h"
+#include "ui/SystemClose.h"
 
 int main(int argc, char* argv[]) {
     ProgramPath::ResolveAtStart(); // before anything can replace the program file

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Load benchmark: LoadSettings on settings files at the size limit (8 MiB) of ordinary lines and of empty
 // lines, the program's own settings at the end, each in a fresh process; medians of time and peak memory.
-#include "FRU_Ini.h"
-#include "ProgramPath.h"
+#include "platform/ProgramPath.h"
+#include "settings/FRU_Ini.h"
 
 #include <algorithm>
 #include <chrono>

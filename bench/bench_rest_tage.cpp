@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The closed-form count against the day-by-day walk, for a short, a one-year and the longest span.
-#include "DayByDayCount.h"
-#include "FRU_Date.h"
-#include "RestTageCount.h"
+#include "core/FRU_Date.h"
+#include "core/RestTageCount.h"
+#include "tests/oracle/DayByDayCount.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,6 +4,8 @@
 add_library(fristuhr_options INTERFACE)
 add_library(Fristuhr::options ALIAS fristuhr_options)
 target_compile_features(fristuhr_options INTERFACE cxx_std_20)
+# One include root: every include names the folder, and so the library, it comes from ("core/FRU_Date.h").
+target_include_directories(fristuhr_options INTERFACE ${PROJECT_SOURCE_DIR})
 set(CMAKE_CXX_EXTENSIONS OFF)
 target_compile_options(fristuhr_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
 target_compile_definitions(fristuhr_options INTERFACE

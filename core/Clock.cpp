@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Clock: today's local date from localtime_r, or the day a test fixed.
-#include "Clock.h"
+#include "core/Clock.h"
 
-#include "FRU_Date.h"
+#include "core/FRU_Date.h"
 
 #include <ctime>
 

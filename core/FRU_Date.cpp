@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FRU_Date: blank stripping and the fixed date text "dd.mm.yyyy".
-#include "FRU_Date.h"
+#include "core/FRU_Date.h"
 
-#include "Clock.h"
+#include "core/Clock.h"
 
 #include <cmath>
 #include <cstdio>

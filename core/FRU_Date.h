@@ -3,7 +3,7 @@
 // FRU_Date: blank stripping and the fixed date text "dd.mm.yyyy", on std::chrono calendar types.
 #pragma once
 
-#include "FRU_Decl.h"
+#include "core/FRU_Decl.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FRU_Decl: the program-wide countdown state and the holiday lookup.
-#include "FRU_Decl.h"
+#include "core/FRU_Decl.h"
 
-#include "FRU_Date.h"
+#include "core/FRU_Date.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FeiertageEintragen: the candidates sorted by day, filtered, and appended while the table has room.
-#include "FeiertageEintragen.h"
+#include "core/FeiertageEintragen.h"
 
-#include "FRU_Date.h"
+#include "core/FRU_Date.h"
 
 #include <algorithm>
 #include <set>

@@ -4,8 +4,8 @@
 // calendar file's all-day events) and clearing it of past entries.
 #pragma once
 
-#include "FRU_Decl.h"
-#include "GesetzlicheFeiertage.h"
+#include "core/FRU_Decl.h"
+#include "core/GesetzlicheFeiertage.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // GesetzlicheFeiertage: one table of facts (the day's rule, its name, where and since when it is a
 // public holiday), read for a Land and a year.
-#include "GesetzlicheFeiertage.h"
+#include "core/GesetzlicheFeiertage.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // RestTageCount: whole weeks plus a remainder, less the distinct holidays on weekdays inside the span.
-#include "RestTageCount.h"
+#include "core/RestTageCount.h"
 
-#include "FRU_Date.h"
+#include "core/FRU_Date.h"
 
 #include <algorithm>
 #include <array>

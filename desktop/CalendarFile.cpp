@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CalendarFile: libical parses the text and expands the recurrences; it is loaded when a calendar file is
 // first read (it brings ICU and GLib along, which the start has no use for).
-#include "CalendarFile.h"
+#include "desktop/CalendarFile.h"
 
-#include "FRU_Date.h"
-#include "LoadedLibrary.h"
+#include "core/FRU_Date.h"
+#include "desktop/LoadedLibrary.h"
 
 #include <algorithm>
 #include <chrono>

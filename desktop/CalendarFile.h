@@ -3,7 +3,7 @@
 // CalendarFile: the all-day events of an iCalendar file as holiday candidates, read with libical.
 #pragma once
 
-#include "FRU_Decl.h"
+#include "core/FRU_Decl.h"
 
 #include <vector>
 

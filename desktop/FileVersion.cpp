@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FileVersion: the package note read with libelf, its JSON with Qt. libelf is loaded at the first read:
 // only the About dialog asks.
-#include "FileVersion.h"
+#include "desktop/FileVersion.h"
 
-#include "LoadedLibrary.h"
+#include "desktop/LoadedLibrary.h"
 
 #include <algorithm>
 #include <array>

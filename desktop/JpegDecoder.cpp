@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // JpegDecoder: libjpeg with an error handler that returns here instead of ending the process. libjpeg
 // is loaded at the first picture: only the About dialog shows one.
-#include "JpegDecoder.h"
+#include "desktop/JpegDecoder.h"
 
-#include "LoadedLibrary.h"
+#include "desktop/LoadedLibrary.h"
 
 #include <csetjmp>
 #include <cstdio>

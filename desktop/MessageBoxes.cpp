@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // MessageBoxes: QMessageBox with German buttons and the program's titles.
-#include "MessageBoxes.h"
+#include "desktop/MessageBoxes.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds: freedesktop event sounds through libcanberra, the toolkit's beep where none can be played.
-#include "Sounds.h"
+#include "desktop/Sounds.h"
 
-#include "LoadedLibrary.h"
+#include "desktop/LoadedLibrary.h"
 
 #include <canberra.h>
 

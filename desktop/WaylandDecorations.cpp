@@ -3,9 +3,9 @@
 // WaylandDecorations: the compositor's globals listed through libwayland-client, loaded for this question
 // only (under X11 nothing is loaded). Only the library's exported functions are called: the header's
 // inline helpers would link it.
-#include "WaylandDecorations.h"
+#include "desktop/WaylandDecorations.h"
 
-#include "LoadedLibrary.h"
+#include "desktop/LoadedLibrary.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any text through TextToDate, under any current year.
-#include "Clock.h"
-#include "FRU_Date.h"
+#include "core/Clock.h"
+#include "core/FRU_Date.h"
 
 #include <cstdlib>
 #include <string_view>

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FileAccess: POSIX file calls with every result checked.
-#include "FileAccess.h"
+#include "platform/FileAccess.h"
 
-#include "ProgramPath.h"
+#include "platform/ProgramPath.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FolderLock: flock() on the folder itself, which no rename replaces and which leaves no file behind.
-#include "FolderLock.h"
+#include "platform/FolderLock.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ProfileFile: line-preserving INI reading and writing with Windows' matching rules. The text is held
 // once; only section and key lines are indexed, so a large file of other lines costs little.
-#include "ProfileFile.h"
+#include "platform/ProfileFile.h"
 
 #include <optional>
 

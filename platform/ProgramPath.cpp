@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ProgramPath: /proc/self/exe names the running program file with its links already resolved.
-#include "ProgramPath.h"
+#include "platform/ProgramPath.h"
 
 #include <climits>
 #include <unistd.h>

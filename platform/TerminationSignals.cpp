@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // TerminationSignals: the self-pipe: the handler writes the signal's number, nothing else, and the event
 // loop reads it when it next runs.
-#include "TerminationSignals.h"
+#include "platform/TerminationSignals.h"
 
 #include <array>
 #include <cerrno>

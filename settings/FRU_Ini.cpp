@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FRU_Ini: the settings file, read key by key with the current values as defaults, written in one commit.
-#include "FRU_Ini.h"
+#include "settings/FRU_Ini.h"
 
-#include "FRU_Date.h"
-#include "FeiertageMerge.h"
-#include "FileAccess.h"
-#include "FolderLock.h"
-#include "ProgramPath.h"
-#include "Utf8.h"
+#include "core/FRU_Date.h"
+#include "platform/FileAccess.h"
+#include "platform/FolderLock.h"
+#include "platform/ProgramPath.h"
+#include "platform/Utf8.h"
+#include "settings/FeiertageMerge.h"
 
 #include <algorithm>
 #include <cerrno>

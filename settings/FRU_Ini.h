@@ -3,9 +3,9 @@
 // FRU_Ini: loads CountdownState from "Fristuhr.INI" beside the program file and saves it back.
 #pragma once
 
-#include "FRU_Decl.h"
-#include "ProfileFile.h"
-#include "SettingsPlace.h"
+#include "core/FRU_Decl.h"
+#include "platform/ProfileFile.h"
+#include "settings/SettingsPlace.h"
 
 #include <cstdint>
 #include <functional>

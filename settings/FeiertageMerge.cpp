@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FeiertageMerge: differences of two tables as entries matched one to one, applied to a third.
-#include "FeiertageMerge.h"
+#include "settings/FeiertageMerge.h"
 
 #include <algorithm>
 #include <vector>

@@ -3,7 +3,7 @@
 // FeiertageMerge: one instance's changes to the holiday table applied to the table another one saved.
 #pragma once
 
-#include "FRU_Decl.h"
+#include "core/FRU_Decl.h"
 
 #include <vector>
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SettingsPlace: the paths from the program file or from the XDG Base Directory variables, taken as the
 // bytes the environment holds (no decoding): relative entries are ignored, as the XDG rules have it.
-#include "SettingsPlace.h"
+#include "settings/SettingsPlace.h"
 
-#include "FileAccess.h"
-#include "ProgramPath.h"
+#include "platform/FileAccess.h"
+#include "platform/ProgramPath.h"
 
 #include <pwd.h>
 #include <unistd.h>

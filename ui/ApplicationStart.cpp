@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ApplicationStart: a message handler in place while QApplication connects to the display server.
-#include "ApplicationStart.h"
+#include "ui/ApplicationStart.h"
 
-#include "WaylandDecorations.h"
+#include "desktop/WaylandDecorations.h"
 
 #include <algorithm>
 #include <cstdio>

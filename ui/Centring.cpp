@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Centring: a top-level window's frame in the middle of its screen's available area, on X11.
-#include "Centring.h"
+#include "ui/Centring.h"
 
 #include <optional>
 #include <utility>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ClickableImage: a left click inside the picture, and an accessible interface that can press it.
-#include "ClickableImage.h"
+#include "ui/ClickableImage.h"
 
 #include <QAccessibleWidget>
 #include <QMouseEvent>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CommandLine: the help text and the version line, in German as the program speaks.
-#include "CommandLine.h"
+#include "ui/CommandLine.h"
 
-#include "FRU_Ini.h"
-#include "MessageBoxes.h"
+#include "desktop/MessageBoxes.h"
+#include "settings/FRU_Ini.h"
 
 #include <cstdio>
 

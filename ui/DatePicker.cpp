@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // DatePicker: QDateEdit with its text field read-only; the calendar and the arrow keys pick the day.
-#include "DatePicker.h"
+#include "ui/DatePicker.h"
 
-#include "QtDates.h"
+#include "ui/QtDates.h"
 
 #include <QCalendarWidget>
 #include <QKeyEvent>

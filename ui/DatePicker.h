@@ -3,7 +3,7 @@
 // DatePicker: a date-only picker in the system's short date format, with a drop-down calendar and no typing.
 #pragma once
 
-#include "FRU_Decl.h"
+#include "core/FRU_Decl.h"
 
 #include <QDateEdit>
 

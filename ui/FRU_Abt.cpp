@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FRU_Abt: the About dialog; the picture is decoded by libjpeg, the version read from the program file.
-#include "FRU_Abt.h"
+#include "ui/FRU_Abt.h"
 
-#include "ClickableImage.h"
-#include "FileVersion.h"
-#include "FormStyle.h"
-#include "JpegDecoder.h"
-#include "Labels.h"
-#include "MessageBoxes.h"
-#include "ProgramPath.h"
+#include "desktop/FileVersion.h"
+#include "desktop/JpegDecoder.h"
+#include "desktop/MessageBoxes.h"
+#include "platform/ProgramPath.h"
+#include "ui/ClickableImage.h"
+#include "ui/FormStyle.h"
+#include "ui/Labels.h"
 
 #include <QFile>
 #include <QFontMetrics>

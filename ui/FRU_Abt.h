@@ -3,7 +3,7 @@
 // FRU_Abt: the About dialog with its picture, a few lines on the program and its version.
 #pragma once
 
-#include "ProgramForm.h"
+#include "ui/ProgramForm.h"
 
 class ClickableImage;
 class QLabel;

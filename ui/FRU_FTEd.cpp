@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FRU_FTEd: the new-holiday dialog; it only asks, the settings editor stores what it yields.
-#include "FRU_FTEd.h"
+#include "ui/FRU_FTEd.h"
 
-#include "DatePicker.h"
-#include "FormStyle.h"
-#include "Labels.h"
+#include "ui/DatePicker.h"
+#include "ui/FormStyle.h"
+#include "ui/Labels.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -3,8 +3,8 @@
 // FRU_FTEd: the dialog that asks for the name and the day of one new holiday.
 #pragma once
 
-#include "FRU_Decl.h"
-#include "ProgramForm.h"
+#include "core/FRU_Decl.h"
+#include "ui/ProgramForm.h"
 
 class DatePicker;
 class QLineEdit;

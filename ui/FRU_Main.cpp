@@ -1,23 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FRU_Main: the main window's controls, its handlers and the countdown line.
-#include "FRU_Main.h"
+#include "ui/FRU_Main.h"
 
-#include "ClickableImage.h"
-#include "Clock.h"
-#include "FRU_Abt.h"
-#include "FRU_Date.h"
-#include "FRU_Ini.h"
-#include "FormStyle.h"
-#include "HandlerGuard.h"
-#include "Labels.h"
-#include "MaskedEdit.h"
-#include "MessageBoxes.h"
-#include "RestTageCount.h"
-#include "Sounds.h"
-#include "SystemClose.h"
-#include "Utf8.h"
-#include "fru_entr.h"
+#include "core/Clock.h"
+#include "core/FRU_Date.h"
+#include "core/RestTageCount.h"
+#include "desktop/MessageBoxes.h"
+#include "desktop/Sounds.h"
+#include "platform/Utf8.h"
+#include "settings/FRU_Ini.h"
+#include "ui/ClickableImage.h"
+#include "ui/FRU_Abt.h"
+#include "ui/FormStyle.h"
+#include "ui/HandlerGuard.h"
+#include "ui/Labels.h"
+#include "ui/MaskedEdit.h"
+#include "ui/SystemClose.h"
+#include "ui/fru_entr.h"
 
 #include <algorithm>
 

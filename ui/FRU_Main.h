@@ -3,8 +3,8 @@
 // FRU_Main: the main window with the countdown line, the command line's check argument and start-up.
 #pragma once
 
-#include "FRU_Decl.h"
-#include "ProgramForm.h"
+#include "core/FRU_Decl.h"
+#include "ui/ProgramForm.h"
 
 #include <QStringList>
 

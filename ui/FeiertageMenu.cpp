@@ -2,17 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FeiertageMenu: the settings editor's holiday-list menu. Entries it adds or deletes change the holiday
 // table at once, as the editor's own buttons do.
-#include "CalendarFile.h"
-#include "Clock.h"
-#include "FRU_Date.h"
-#include "FRU_Ini.h"
-#include "FeiertageEintragen.h"
-#include "FileAccess.h"
-#include "FormStyle.h"
-#include "HandlerGuard.h"
-#include "MessageBoxes.h"
-#include "Utf8.h"
-#include "fru_entr.h"
+#include "core/Clock.h"
+#include "core/FRU_Date.h"
+#include "core/FeiertageEintragen.h"
+#include "desktop/CalendarFile.h"
+#include "desktop/MessageBoxes.h"
+#include "platform/FileAccess.h"
+#include "platform/Utf8.h"
+#include "settings/FRU_Ini.h"
+#include "ui/FormStyle.h"
+#include "ui/HandlerGuard.h"
+#include "ui/fru_entr.h"
 
 #include <QComboBox>
 #include <QDragEnterEvent>

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FormStyle: the forms' font, the button glyphs and the program's icon.
-#include "FormStyle.h"
+#include "ui/FormStyle.h"
 
-#include "LazyIcon.h"
-#include "ProgramForm.h"
+#include "ui/LazyIcon.h"
+#include "ui/ProgramForm.h"
 
 #include <QApplication>
 #include <QFontDatabase>

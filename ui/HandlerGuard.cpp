@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // HandlerGuard: the general error box for failures no handler caught.
-#include "HandlerGuard.h"
+#include "ui/HandlerGuard.h"
 
-#include "MessageBoxes.h"
+#include "desktop/MessageBoxes.h"
 
 #include <exception>
 

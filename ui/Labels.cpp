@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Labels: sizing labels to their text.
-#include "Labels.h"
+#include "ui/Labels.h"
 
 #include <algorithm>
 #include <cmath>

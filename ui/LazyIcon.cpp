@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // LazyIcon: an icon engine that makes the real icon on first use and hands every question on to it.
-#include "LazyIcon.h"
+#include "ui/LazyIcon.h"
 
 #include <optional>
 #include <utility>

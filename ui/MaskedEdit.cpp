@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // MaskedEdit: the masked text read from what the field displays.
-#include "MaskedEdit.h"
+#include "ui/MaskedEdit.h"
 
 namespace {
 constexpr QChar BlankCharacter = u'_';

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // ProgramForm: names, caption, size and look in one place; Escape and close requests handled alike.
-#include "ProgramForm.h"
+#include "ui/ProgramForm.h"
 
-#include "Centring.h"
-#include "FormStyle.h"
+#include "ui/Centring.h"
+#include "ui/FormStyle.h"
 
 #include <QCloseEvent>
 

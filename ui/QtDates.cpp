@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // QtDates: DateValue and QDate meet in std::chrono's calendar dates.
-#include "QtDates.h"
+#include "ui/QtDates.h"
 
-#include "FRU_Date.h"
+#include "core/FRU_Date.h"
 
 using namespace std::chrono;
 

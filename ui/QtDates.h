@@ -3,7 +3,7 @@
 // QtDates: DateValue and QDate, one whole day each.
 #pragma once
 
-#include "FRU_Decl.h"
+#include "core/FRU_Decl.h"
 
 #include <QDate>
 

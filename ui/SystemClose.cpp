@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SystemClose: modal windows are closed first, innermost first; the main window closes once none is left,
 // so its close runs from the main event loop as an OK press would.
-#include "SystemClose.h"
+#include "ui/SystemClose.h"
 
-#include "FRU_Ini.h"
-#include "TerminationSignals.h"
+#include "platform/TerminationSignals.h"
+#include "settings/FRU_Ini.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -1,17 +1,17 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // fru_entr: the settings editor's controls, the enabling rule and the holiday list's add and delete.
-#include "fru_entr.h"
+#include "ui/fru_entr.h"
 
-#include "DatePicker.h"
-#include "FRU_Date.h"
-#include "FRU_FTEd.h"
-#include "FormStyle.h"
-#include "HandlerGuard.h"
-#include "Labels.h"
-#include "MaskedEdit.h"
-#include "MessageBoxes.h"
-#include "Utf8.h"
+#include "core/FRU_Date.h"
+#include "desktop/MessageBoxes.h"
+#include "platform/Utf8.h"
+#include "ui/DatePicker.h"
+#include "ui/FRU_FTEd.h"
+#include "ui/FormStyle.h"
+#include "ui/HandlerGuard.h"
+#include "ui/Labels.h"
+#include "ui/MaskedEdit.h"
 
 #include <algorithm>
 

@@ -3,9 +3,9 @@
 // fru_entr: the settings editor with the holiday list.
 #pragma once
 
-#include "FRU_Decl.h"
-#include "GesetzlicheFeiertage.h"
-#include "ProgramForm.h"
+#include "core/FRU_Decl.h"
+#include "core/GesetzlicheFeiertage.h"
+#include "ui/ProgramForm.h"
 
 #include <QStringList>
 

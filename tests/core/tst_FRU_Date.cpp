@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of blank stripping and of writing and reading the date text.
-#include "Clock.h"
-#include "FRU_Date.h"
+#include "core/Clock.h"
+#include "core/FRU_Date.h"
 
 #include <cmath>
 #include <limits>

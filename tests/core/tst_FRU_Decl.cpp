@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the state record, the holiday lookup and the name limit.
-#include "FRU_Date.h"
-#include "FRU_Decl.h"
+#include "core/FRU_Date.h"
+#include "core/FRU_Decl.h"
 
 #include <QTest>
 

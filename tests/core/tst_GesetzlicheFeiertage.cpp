@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the Länder's public holidays against known calendars, and of filling the holiday table.
-#include "FRU_Date.h"
-#include "FeiertageEintragen.h"
-#include "GesetzlicheFeiertage.h"
+#include "core/FRU_Date.h"
+#include "core/FeiertageEintragen.h"
+#include "core/GesetzlicheFeiertage.h"
 
 #include <QStringList>
 #include <QTest>

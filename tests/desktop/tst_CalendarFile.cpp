@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of reading holidays from iCalendar texts: all-day events, their days and recurrences.
-#include "CalendarFile.h"
-#include "FRU_Date.h"
+#include "core/FRU_Date.h"
+#include "desktop/CalendarFile.h"
 
 #include <ctime>
 

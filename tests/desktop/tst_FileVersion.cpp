@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of reading the version from an ELF file's package note.
-#include "FileVersion.h"
+#include "desktop/FileVersion.h"
 
 #include <QFile>
 #include <QTemporaryDir>

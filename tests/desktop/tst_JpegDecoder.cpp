@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of decoding a JPEG picture from memory, whole and damaged.
-#include "JpegDecoder.h"
+#include "desktop/JpegDecoder.h"
 
 #include <QFile>
 #include <QTest>

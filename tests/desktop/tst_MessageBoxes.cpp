@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the real message boxes: title, icon, text, buttons, the default answer and Escape.
-#include "KeyboardFocus.h"
-#include "MessageBoxes.h"
-#include "ModalDriver.h"
+#include "desktop/MessageBoxes.h"
+#include "tests/support/windows/KeyboardFocus.h"
+#include "tests/support/windows/ModalDriver.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // End-to-end tests: the built program, copied beside a settings file, started as a process.
-#include "TestFiles.h"
+#include "tests/support/TestFiles.h"
 
 #include <csignal>
 

@@ -3,9 +3,9 @@
 // DayByDayCount: the remaining-days count walked one day at a time, the reference the closed form must match.
 #pragma once
 
-#include "FRU_Date.h"
-#include "FRU_Decl.h"
-#include "RestTageCount.h"
+#include "core/FRU_Date.h"
+#include "core/FRU_Decl.h"
+#include "core/RestTageCount.h"
 
 #include <chrono>
 

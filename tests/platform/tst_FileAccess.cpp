@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of reading and replacing files on real file systems: odd files in the file's place, full disks,
 // permissions, owners, links, and the lock between processes.
-#include "FileAccess.h"
-#include "FileSizeLimit.h"
-#include "FolderLock.h"
-#include "TestFiles.h"
+#include "platform/FileAccess.h"
+#include "platform/FolderLock.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TestFiles.h"
 
 #include <csignal>
 #include <fcntl.h>

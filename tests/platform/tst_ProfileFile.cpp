@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the INI file: reading like the Windows profile functions, writing in place, encodings, saving.
-#include "ProfileFile.h"
+#include "platform/ProfileFile.h"
 
 #include <QTest>
 

@@ -3,11 +3,11 @@
 // The program with its settings edited from inside, for displays no tool can type into (Wayland): opens
 // the settings editor as "&Anpassen" does, types a description and gives OK, then writes "edited" on
 // stdout and stays open until the display goes.
-#include "ApplicationStart.h"
-#include "FRU_Main.h"
-#include "ModalDriver.h"
-#include "ProgramPath.h"
-#include "SystemClose.h"
+#include "platform/ProgramPath.h"
+#include "tests/support/windows/ModalDriver.h"
+#include "ui/ApplicationStart.h"
+#include "ui/FRU_Main.h"
+#include "ui/SystemClose.h"
 
 #include <cstdio>
 

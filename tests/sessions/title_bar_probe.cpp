@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts as the program does, shows the main window and prints the platform and the frame drawn around
 // the window by the program itself (Qt's title bar under Wayland): "wayland 0 0 0 0" where it draws none.
-#include "ApplicationStart.h"
-#include "FRU_Main.h"
-#include "ProgramPath.h"
+#include "platform/ProgramPath.h"
+#include "ui/ApplicationStart.h"
+#include "ui/FRU_Main.h"
 
 #include <cstdio>
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A second instance for the tests: loads the settings in FOLDER, adds the holiday NAME (none when empty),
 // waits for the instant START (CLOCK_REALTIME nanoseconds) and saves. Exit 0 when saved.
-#include "FRU_Ini.h"
-#include "ProgramPath.h"
+#include "platform/ProgramPath.h"
+#include "settings/FRU_Ini.h"
 
 #include <cstdio>
 #include <cstdlib>

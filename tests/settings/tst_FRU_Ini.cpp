@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of loading and saving the settings file beside the program.
-#include "Clock.h"
-#include "FRU_Date.h"
-#include "FRU_Ini.h"
-#include "FileSizeLimit.h"
-#include "ProgramPath.h"
-#include "TestFiles.h"
+#include "core/Clock.h"
+#include "core/FRU_Date.h"
+#include "platform/ProgramPath.h"
+#include "settings/FRU_Ini.h"
+#include "tests/support/FileSizeLimit.h"
+#include "tests/support/TestFiles.h"
 
 #include <csignal>
 #include <filesystem>
@@ -483,8 +483,8 @@ private Q_SLOTS:
             SaveSettings();
             QFAIL("no EIniFileError");
         } catch (const EIniFileError& error) {
-            QCOMPARE(QString::fromUtf8(error.what()),
-                     u"nach %1 kann nicht geschrieben werden\n"_s.arg(ini_) + why.arg(dir_.path()));
+            QCOMPARE(QString::fromUtf8(error.what()), u"nach %1 kann nicht geschrieben werden\n"_s.arg(ini_) +
+                                                          QString(why).replace(u"%1"_s, dir_.path()));
         }
         QCOMPARE(ReadAll(ini_), kind == u"folder" ? QByteArray("<missing>") : old);
     }

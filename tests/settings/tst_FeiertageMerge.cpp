@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of merging one instance's holiday changes into the table another instance saved.
-#include "FeiertageMerge.h"
+#include "settings/FeiertageMerge.h"
 
 #include <QStringList>
 #include <QTest>

@@ -2,12 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the four windows shows its whole text and glyph inside its designed rectangle, measured
 // with the metrics of the style the program uses (Fusion).
-#include "ApplicationStart.h"
-#include "Controls.h"
-#include "FRU_Date.h"
-#include "FRU_Main.h"
-#include "ModalDriver.h"
-#include "WindowFixture.h"
+#include "core/FRU_Date.h"
+#include "tests/support/windows/Controls.h"
+#include "tests/support/windows/ModalDriver.h"
+#include "tests/support/windows/WindowFixture.h"
+#include "ui/ApplicationStart.h"
+#include "ui/FRU_Main.h"
 
 #include <QAbstractSpinBox>
 #include <QCheckBox>

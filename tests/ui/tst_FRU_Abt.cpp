@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the About dialog, opened from the main window's picture.
-#include "Controls.h"
-#include "FRU_Date.h"
-#include "FRU_Decl.h"
-#include "FRU_Main.h"
-#include "JpegDecoder.h"
-#include "KeyboardFocus.h"
-#include "ModalDriver.h"
-#include "ProgramPath.h"
-#include "WindowFixture.h"
+#include "core/FRU_Date.h"
+#include "core/FRU_Decl.h"
+#include "desktop/JpegDecoder.h"
+#include "platform/ProgramPath.h"
+#include "tests/support/windows/Controls.h"
+#include "tests/support/windows/KeyboardFocus.h"
+#include "tests/support/windows/ModalDriver.h"
+#include "tests/support/windows/WindowFixture.h"
+#include "ui/FRU_Main.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,21 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the main window on the offscreen platform: start-up modes, the countdown line, closing.
-#include "ApplicationStart.h"
-#include "Clock.h"
-#include "Controls.h"
-#include "FRU_Date.h"
-#include "FRU_Ini.h"
-#include "FRU_Main.h"
-#include "FolderLock.h"
-#include "HandlerGuard.h"
-#include "KeyboardFocus.h"
-#include "MaskedEdit.h"
-#include "ModalDriver.h"
-#include "ProgramPath.h"
-#include "SystemClose.h"
-#include "TestFiles.h"
-#include "WindowFixture.h"
+#include "core/Clock.h"
+#include "core/FRU_Date.h"
+#include "platform/FolderLock.h"
+#include "platform/ProgramPath.h"
+#include "settings/FRU_Ini.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/windows/Controls.h"
+#include "tests/support/windows/KeyboardFocus.h"
+#include "tests/support/windows/ModalDriver.h"
+#include "tests/support/windows/WindowFixture.h"
+#include "ui/ApplicationStart.h"
+#include "ui/FRU_Main.h"
+#include "ui/HandlerGuard.h"
+#include "ui/MaskedEdit.h"
+#include "ui/SystemClose.h"
 
 #include <csignal>
 #include <memory>

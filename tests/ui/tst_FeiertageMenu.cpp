@@ -2,15 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the settings editor's holiday-list menu: the Länder's public holidays, calendar files (chosen
 // or dropped), deleting past entries; driven from the main window's Anpassen button.
-#include "Controls.h"
-#include "DatePicker.h"
-#include "FRU_Date.h"
-#include "FRU_Main.h"
-#include "ModalDriver.h"
-#include "ProfileFile.h"
-#include "TestFiles.h"
-#include "WindowFixture.h"
-#include "fru_entr.h"
+#include "core/FRU_Date.h"
+#include "platform/ProfileFile.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/windows/Controls.h"
+#include "tests/support/windows/ModalDriver.h"
+#include "tests/support/windows/WindowFixture.h"
+#include "ui/DatePicker.h"
+#include "ui/FRU_Main.h"
+#include "ui/fru_entr.h"
 
 #include <memory>
 

@@ -1,21 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the settings editor and the new-holiday dialog, driven from the main window's Anpassen button.
-#include "Clock.h"
-#include "Controls.h"
-#include "DatePicker.h"
-#include "FRU_Date.h"
-#include "FRU_FTEd.h"
-#include "FRU_Main.h"
-#include "KeyboardFocus.h"
-#include "MaskedEdit.h"
-#include "ModalDriver.h"
-#include "ProfileFile.h"
-#include "ProgramPath.h"
-#include "QtDates.h"
-#include "TestFiles.h"
-#include "WindowFixture.h"
-#include "fru_entr.h"
+#include "core/Clock.h"
+#include "core/FRU_Date.h"
+#include "platform/ProfileFile.h"
+#include "platform/ProgramPath.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/windows/Controls.h"
+#include "tests/support/windows/KeyboardFocus.h"
+#include "tests/support/windows/ModalDriver.h"
+#include "tests/support/windows/WindowFixture.h"
+#include "ui/DatePicker.h"
+#include "ui/FRU_FTEd.h"
+#include "ui/FRU_Main.h"
+#include "ui/MaskedEdit.h"
+#include "ui/QtDates.h"
+#include "ui/fru_entr.h"
 
 #include <memory>
 #include <sys/stat.h>

@@ -4,13 +4,13 @@
 // editor, the new-holiday dialog and the About dialog, each opened the way a user opens it; and the
 // settings editor's holiday menu with its Länder open.
 // Usage: fristuhr_pictures OUTPUT_DIR   (run on the offscreen platform; the same state gives the same files)
-#include "Clock.h"
-#include "Controls.h"
-#include "FRU_Date.h"
-#include "FRU_Main.h"
-#include "ModalDriver.h"
-#include "ProgramPath.h"
-#include "SettingsPlace.h"
+#include "core/Clock.h"
+#include "core/FRU_Date.h"
+#include "platform/ProgramPath.h"
+#include "settings/SettingsPlace.h"
+#include "tests/support/windows/Controls.h"
+#include "tests/support/windows/ModalDriver.h"
+#include "ui/FRU_Main.h"
 
 #include <cstdio>
 

@@ -3,8 +3,8 @@
 // Recorder: sounds and message boxes that write down what the program asked of them.
 #pragma once
 
-#include "MessageBoxes.h"
-#include "Sounds.h"
+#include "desktop/MessageBoxes.h"
+#include "desktop/Sounds.h"
 
 #include <QStringList>
 

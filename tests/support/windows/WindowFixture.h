@@ -3,12 +3,12 @@
 // WindowFixture: what every window test starts from.
 #pragma once
 
-#include "Clock.h"
-#include "FRU_Decl.h"
-#include "ProgramPath.h"
-#include "Recorder.h"
-#include "SettingsPlace.h"
-#include "TestFiles.h"
+#include "core/Clock.h"
+#include "core/FRU_Decl.h"
+#include "platform/ProgramPath.h"
+#include "settings/SettingsPlace.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/windows/Recorder.h"
 
 #include <optional>
 
