@@ -13,6 +13,17 @@ std::span<const FeiertagEntry> ValidFeiertage(const CountdownStateRecord& state)
     return std::span(state.Feiertage).first(std::min<std::size_t>(state.AnzahlFeiertage, MaxFeiertage));
 }
 
+CountdownStateRecord StoredSettings(CountdownStateRecord state) {
+    state.RestTage = 0;
+    std::fill(state.Feiertage.begin() + static_cast<std::ptrdiff_t>(ValidFeiertage(state).size()),
+              state.Feiertage.end(), FeiertagEntry{});
+    return state;
+}
+
+bool SameSettings(const CountdownStateRecord& a, const CountdownStateRecord& b) {
+    return StoredSettings(a) == StoredSettings(b);
+}
+
 bool FeiertageFull(const CountdownStateRecord& state) {
     return ValidFeiertage(state).size() == MaxFeiertage;
 }

@@ -18,6 +18,8 @@ inline constexpr std::size_t MaxFeiertagNameLength = 25; // characters, not byte
 struct FeiertagEntry {
     std::string Name;    // UTF-8, at most MaxFeiertagNameLength characters
     DateValue Datum = 0; // whole day; 0 when the stored text was no date
+
+    bool operator==(const FeiertagEntry&) const = default;
 };
 
 struct CountdownStateRecord {
@@ -29,6 +31,8 @@ struct CountdownStateRecord {
     bool NurWerktage = false;
     std::string ZielTagBeschr;
     std::string FeiertageLand; // UTF-8: the Land whose public holidays were entered last, or empty
+
+    bool operator==(const CountdownStateRecord&) const = default; // every member, the unused entries too
 };
 
 // The one state record of the process; every part of the program reads and writes it directly.
@@ -36,6 +40,11 @@ extern CountdownStateRecord CountdownState;
 
 // Entries 1 to AnzahlFeiertage, never more than the table holds, whatever the count says.
 std::span<const FeiertagEntry> ValidFeiertage(const CountdownStateRecord& state);
+
+// The state as the settings file keeps it: no count result (RestTage 0), the entries after the valid ones
+// empty. Two states with equal settings give equal records, whatever a new member is.
+CountdownStateRecord StoredSettings(CountdownStateRecord state);
+bool SameSettings(const CountdownStateRecord& a, const CountdownStateRecord& b);
 
 // True when the table holds MaxFeiertage entries and takes no more.
 bool FeiertageFull(const CountdownStateRecord& state);

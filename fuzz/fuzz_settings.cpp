@@ -33,16 +33,6 @@ void CheckInvariants(const CountdownStateRecord& state) {
     Check(state.ZielDatum == 0 || (state.ZielDatum >= MinDateValue && state.ZielDatum <= MaxDateValue));
 }
 
-bool SameState(const CountdownStateRecord& a, const CountdownStateRecord& b) {
-    if (a.AnzahlUrlaubstage != b.AnzahlUrlaubstage || a.AnzahlFeiertage != b.AnzahlFeiertage ||
-        a.NurWerktage != b.NurWerktage || a.ZielTagBeschr != b.ZielTagBeschr || a.ZielDatum != b.ZielDatum ||
-        a.FeiertageLand != b.FeiertageLand)
-        return false;
-    return std::ranges::equal(ValidFeiertage(a), ValidFeiertage(b), [](const auto& x, const auto& y) {
-        return x.Name == y.Name && x.Datum == y.Datum;
-    });
-}
-
 // A NUL cannot be stored: it is written as a blank.
 std::string Stored(std::string text) {
     std::replace(text.begin(), text.end(), '\0', ' ');
@@ -80,7 +70,7 @@ void SaveAndReadBack(const QByteArray& bytes) {
     Check(written.status == FileRead::Status::Read);
     CountdownState = {};
     Check(!LoadSettings());
-    Check(SameState(CountdownState, saved));
+    Check(SameSettings(CountdownState, saved));
 }
 
 } // namespace

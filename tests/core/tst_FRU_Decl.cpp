@@ -8,6 +8,10 @@
 
 using namespace std::chrono;
 
+// A change made to a state, as a column of a test table.
+using StateChange = void (*)(CountdownStateRecord&);
+Q_DECLARE_METATYPE(StateChange)
+
 class TestFRU_Decl : public QObject {
     Q_OBJECT
 
@@ -115,6 +119,50 @@ private Q_SLOTS:
         QFETCH(QByteArray, name);
         QFETCH(QByteArray, expected);
         QCOMPARE(QByteArray::fromStdString(CutFeiertagName(name.toStdString())), expected);
+    }
+    // Two states have the same settings when the file would hold the same: the count's result and the
+    // entries after the valid ones do not count, every stored member does.
+    void sameSettings_data() {
+        QTest::addColumn<StateChange>("change");
+        QTest::addColumn<bool>("same");
+        QTest::newRow("nothing") << StateChange([](CountdownStateRecord&) {}) << true;
+        QTest::newRow("the count's result")
+            << StateChange([](CountdownStateRecord& s) { s.RestTage = 7; }) << true;
+        QTest::newRow("an entry after the valid ones") << StateChange([](CountdownStateRecord& s) {
+            s.Feiertage[2] = {"Gelöscht", 46500};
+        }) << true;
+        QTest::newRow("vacation days")
+            << StateChange([](CountdownStateRecord& s) { s.AnzahlUrlaubstage = 3; }) << false;
+        QTest::newRow("holiday count")
+            << StateChange([](CountdownStateRecord& s) { s.AnzahlFeiertage = 1; }) << false;
+        QTest::newRow("a holiday's name")
+            << StateChange([](CountdownStateRecord& s) { s.Feiertage[1].Name = "Pfingstmontag"; }) << false;
+        QTest::newRow("a holiday's day")
+            << StateChange([](CountdownStateRecord& s) { s.Feiertage[1].Datum = 46534; }) << false;
+        QTest::newRow("target") << StateChange([](CountdownStateRecord& s) { s.ZielDatum = 46401; }) << false;
+        QTest::newRow("workdays") << StateChange([](CountdownStateRecord& s) { s.NurWerktage = true; })
+                                  << false;
+        QTest::newRow("description") << StateChange([](CountdownStateRecord& s) {
+            s.ZielTagBeschr = "Anderes Ziel";
+        }) << false;
+        QTest::newRow("Land") << StateChange([](CountdownStateRecord& s) { s.FeiertageLand = "Hessen"; })
+                              << false;
+    }
+
+    void sameSettings() {
+        QFETCH(StateChange, change);
+        QFETCH(bool, same);
+        CountdownStateRecord a;
+        a.AnzahlUrlaubstage = 2;
+        QVERIFY(AppendFeiertag(a, "Neujahr", 46388));
+        QVERIFY(AppendFeiertag(a, "Ostermontag", 46485));
+        a.ZielDatum = 46400;
+        a.ZielTagBeschr = "Ziel";
+        a.FeiertageLand = "Bayern";
+        CountdownStateRecord b = a;
+        change(b);
+        QCOMPARE(SameSettings(a, b), same);
+        QCOMPARE(SameSettings(b, a), same);
     }
 };
 

@@ -6,6 +6,7 @@
 #include "platform/ProgramPath.h"
 #include "settings/FRU_Ini.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/StateText.h"
 #include "tests/support/TestFiles.h"
 
 #include <csignal>
@@ -43,15 +44,6 @@ QString DescribeTable(const CountdownStateRecord& s) {
     return text;
 }
 
-// The whole state as one text, so a comparison shows what differs.
-QString Describe(const CountdownStateRecord& s) {
-    return QStringLiteral("Urlaub=%1 Ziel=%2 Werktage=%3 Beschr=[%4] Feiertage=%5")
-        .arg(s.AnzahlUrlaubstage)
-        .arg(s.ZielDatum)
-        .arg(s.NurWerktage)
-        .arg(QString::fromStdString(s.ZielTagBeschr), DescribeTable(s));
-}
-
 DateValue Day(year_month_day ymd) {
     return ToDateValue(ymd);
 }
@@ -87,7 +79,7 @@ private Q_SLOTS:
                  QFileInfo(QCoreApplication::applicationFilePath()).dir());
     }
 
-    void noFileGivesTheFreshState() { QCOMPARE(Describe(CountdownState), Describe(CountdownStateRecord{})); }
+    void noFileGivesTheFreshState() { QCOMPARE(StoredSettings(CountdownState), CountdownStateRecord{}); }
 
     void firstSaveWithoutHolidaysWritesCommonAlone() {
         SaveSettings();
@@ -128,7 +120,7 @@ private Q_SLOTS:
         expected.ZielDatum = Day(2025y / December / 24);
         expected.ZielTagBeschr = "Beginn des Weihnachtsurlaubs";
         expected.NurWerktage = true;
-        QCOMPARE(Describe(CountdownState), Describe(expected));
+        QCOMPARE(StoredSettings(CountdownState), StoredSettings(expected));
 
         SaveSettings();
         QCOMPARE(ReadAll(ini_), original);
@@ -152,7 +144,7 @@ private Q_SLOTS:
         expected.ZielDatum = Day(2026y / April / 1);
         expected.ZielTagBeschr = "Ostern – endlich frei";
         expected.NurWerktage = true;
-        QCOMPARE(Describe(CountdownState), Describe(expected));
+        QCOMPARE(StoredSettings(CountdownState), StoredSettings(expected));
 
         SaveSettings();
         QByteArray rewritten = original;
@@ -697,7 +689,7 @@ private Q_SLOTS:
         QVERIFY(!LoadSettings());
         CountdownStateRecord expected = loaded;
         expected.ZielTagBeschr = "Neu";
-        QCOMPARE(Describe(CountdownState), Describe(expected));
+        QCOMPARE(StoredSettings(CountdownState), StoredSettings(expected));
     }
 
     void unchangedFileOnDiskGetsEveryKey() {
@@ -774,7 +766,7 @@ private Q_SLOTS:
             CountdownState = {};
             QVERIFY(!LoadSettings());
             // Line breaks cannot be stored; a tab at either end is kept by the quotes.
-            QCOMPARE(Describe(CountdownState), Describe(state));
+            QCOMPARE(StoredSettings(CountdownState), StoredSettings(state));
         }
     }
 };
