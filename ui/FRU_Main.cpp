@@ -220,22 +220,14 @@ void TFristuhrMainForm::OkBitBtnClick() {
 // after either button (holidays added or deleted in the editor are in the table already).
 void TFristuhrMainForm::AnpassenBitBtnClick() {
     {
-        TTageEingabeForm editor(this);
-        if (CountdownState.ZielDatum != 0)
-            editor.setZielDatum(CountdownState.ZielDatum);
-        editor.setUrlaubstage(CountdownState.AnzahlUrlaubstage);
-        editor.setNurWerktage(CountdownState.NurWerktage);
-        editor.setBeschreibung(FromUtf8(CountdownState.ZielTagBeschr));
-        editor.fillFeiertage(CountdownState);
+        TTageEingabeForm editor(this, CountdownState);
+        editor.showState();
         ConnectGuarded(&editor, &TTageEingabeForm::feiertageChanged, &editor,
                        [this, &editor] { SaveNow(&editor); });
         if (editor.exec() == QDialog::Accepted) {
-            CountdownState.ZielDatum = editor.zielDatum();
+            editor.storeState();
             ZielTagMaskEdit->setMaskedText(QString::fromStdString(DateToText(CountdownState.ZielDatum)));
-            CountdownState.AnzahlUrlaubstage = static_cast<std::uint8_t>(editor.urlaubstage());
-            CountdownState.NurWerktage = editor.nurWerktage();
-            CountdownState.ZielTagBeschr = editor.beschreibung().toStdString();
-            SetAutoSizedText(ZielTagBeschrLabel, editor.beschreibung());
+            SetAutoSizedText(ZielTagBeschrLabel, FromUtf8(CountdownState.ZielTagBeschr));
             SaveNow(this);
         }
     }

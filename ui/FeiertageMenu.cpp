@@ -82,7 +82,7 @@ void TTageEingabeForm::ShowFeiertageMenu(QPoint at) {
     menu.setFont(FormFont()); // as the windows' own texts
     QMenu* laender = menu.addMenu(QStringLiteral("Gesetzliche Feiertage eintragen"));
     laender->setFont(FormFont());
-    const std::optional<Land> last = LandNamed(CountdownState.FeiertageLand);
+    const std::optional<Land> last = LandNamed(state_.FeiertageLand);
     if (last) { // the Land chosen last time first
         laender->addAction(LandText(*last), this, [this, land = *last] {
             RunGuarded(this, [this, land] { GesetzlicheFeiertageEintragen(land); });
@@ -124,12 +124,11 @@ void TTageEingabeForm::dropEvent(QDropEvent* event) {
 void TTageEingabeForm::GesetzlicheFeiertageEintragen(Land land) {
     const DateValue today = Clock::Today(), target = zielDatum();
     const std::string name(LandName(land));
-    const bool landChanged = CountdownState.FeiertageLand != name;
-    CountdownState.FeiertageLand = name;
+    const bool landChanged = state_.FeiertageLand != name;
+    state_.FeiertageLand = name;
     Eintragung result;
     if (target > today)
-        result =
-            FeiertageEintragen(CountdownState, GesetzlicheFeiertageBis(land, today, target), today, target);
+        result = FeiertageEintragen(state_, GesetzlicheFeiertageBis(land, today, target), today, target);
     if (result.added > 0 || landChanged)
         FeiertageGeaendert();
     if (target <= today) {
@@ -173,7 +172,7 @@ void TTageEingabeForm::KalenderdateienEintragen(const QStringList& paths) {
         }
         candidates.insert(candidates.end(), days.days.begin(), days.days.end());
     }
-    const Eintragung result = FeiertageEintragen(CountdownState, candidates, today, target);
+    const Eintragung result = FeiertageEintragen(state_, candidates, today, target);
     if (result.added > 0)
         FeiertageGeaendert();
     const QString files = paths.size() == 1 ? QFileInfo(paths.front()).fileName()
@@ -183,14 +182,14 @@ void TTageEingabeForm::KalenderdateienEintragen(const QStringList& paths) {
 }
 
 void TTageEingabeForm::VergangeneFeiertageLoeschenClick() {
-    if (VergangeneFeiertageLoeschen(CountdownState, Clock::Today()) > 0)
+    if (VergangeneFeiertageLoeschen(state_, Clock::Today()) > 0)
         FeiertageGeaendert();
 }
 
 // The list shows the table anew, the add button follows the room, and the change is saved.
 void TTageEingabeForm::FeiertageGeaendert() {
     FeiertageComboBox->clear();
-    fillFeiertage(CountdownState);
-    FeiertagHinzufuegenButton->setEnabled(FeiertageComboBox->isEnabled() && !FeiertageFull(CountdownState));
+    fillFeiertage();
+    FeiertagHinzufuegenButton->setEnabled(FeiertageComboBox->isEnabled() && !FeiertageFull(state_));
     Q_EMIT feiertageChanged();
 }

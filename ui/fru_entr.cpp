@@ -31,9 +31,10 @@ QString FeiertagZeile(const FeiertagEntry& entry) {
 }
 
 // The window manager's close acts as "&Abbrechen".
-TTageEingabeForm::TTageEingabeForm(QWidget* owner)
+TTageEingabeForm::TTageEingabeForm(QWidget* owner, CountdownStateRecord& state)
     : ProgramForm(owner, "TageEingabeForm", QStringLiteral("Fristuhr: Tage-Eingabe-Editor"), {345, 255},
-                  OnClose::Aborts) {
+                  OnClose::Aborts),
+      state_(state) {
     BitBtn1 = AddGlyphButton(this, "BitBtn1", QStringLiteral("ok"), QStringLiteral("&OK"), {76, 205, 85, 25});
     BitBtn1->setDefault(true);
     auto* panel = Place(new QWidget(this), "Panel1", 0, 0, 345, 195);
@@ -112,27 +113,27 @@ void TTageEingabeForm::WorkdaysOnlyCheckBoxClick() {
     FeiertageComboBox->setEnabled(on);
     UrlaubMaskEdit->setEnabled(on);
     FeiertagLoeschenButton->setEnabled(on);
-    FeiertagHinzufuegenButton->setEnabled(on && !FeiertageFull(CountdownState));
+    FeiertagHinzufuegenButton->setEnabled(on && !FeiertageFull(state_));
 }
 
-void TTageEingabeForm::setZielDatum(DateValue day) {
-    ZielDatum_DateTimePicker->setDay(day);
+void TTageEingabeForm::showState() {
+    if (state_.ZielDatum != 0)
+        ZielDatum_DateTimePicker->setDay(state_.ZielDatum);
+    UrlaubMaskEdit->setMaskedText(QString::number(state_.AnzahlUrlaubstage).rightJustified(3, u' '));
+    WorkdaysOnlyCheckBox->setChecked(state_.NurWerktage);
+    ZielTagBeschreibungsEdit->setText(FromUtf8(state_.ZielTagBeschr));
+    fillFeiertage();
 }
 
-void TTageEingabeForm::setUrlaubstage(int count) {
-    UrlaubMaskEdit->setMaskedText(QString::number(count).rightJustified(3, u' '));
+void TTageEingabeForm::storeState() {
+    state_.ZielDatum = zielDatum();
+    state_.AnzahlUrlaubstage = static_cast<std::uint8_t>(urlaubstage());
+    state_.NurWerktage = WorkdaysOnlyCheckBox->isChecked();
+    state_.ZielTagBeschr = ZielTagBeschreibungsEdit->text().toStdString();
 }
 
-void TTageEingabeForm::setNurWerktage(bool on) {
-    WorkdaysOnlyCheckBox->setChecked(on);
-}
-
-void TTageEingabeForm::setBeschreibung(const QString& text) {
-    ZielTagBeschreibungsEdit->setText(text);
-}
-
-void TTageEingabeForm::fillFeiertage(const CountdownStateRecord& state) {
-    const auto entries = ValidFeiertage(state);
+void TTageEingabeForm::fillFeiertage() {
+    const auto entries = ValidFeiertage(state_);
     for (const FeiertagEntry& entry : entries)
         addLine(FeiertagZeile(entry));
     FeiertageComboBox->setCurrentIndex(entries.empty() ? -1 : 0);
@@ -160,25 +161,17 @@ bool TTageEingabeForm::urlaubstageStorable() const {
     return urlaubstage() <= 255;
 }
 
-bool TTageEingabeForm::nurWerktage() const {
-    return WorkdaysOnlyCheckBox->isChecked();
-}
-
-QString TTageEingabeForm::beschreibung() const {
-    return ZielTagBeschreibungsEdit->text();
-}
-
 void TTageEingabeForm::FeiertagHinzufuegenButtonClick() {
     TNeuerFeiertagForm dialog(this);
     if (dialog.exec() == QDialog::Accepted &&
-        AppendFeiertag(CountdownState, dialog.name().toStdString(), dialog.day())) {
-        addLine(FeiertagZeile(ValidFeiertage(CountdownState).back()));
+        AppendFeiertag(state_, dialog.name().toStdString(), dialog.day())) {
+        addLine(FeiertagZeile(ValidFeiertage(state_).back()));
         FeiertageComboBox->setCurrentIndex(0);
-        FeiertagHinzufuegenButton->setEnabled(!FeiertageFull(CountdownState));
+        FeiertagHinzufuegenButton->setEnabled(!FeiertageFull(state_));
         Q_EMIT feiertageChanged();
         return;
     }
-    FeiertagHinzufuegenButton->setEnabled(!FeiertageFull(CountdownState));
+    FeiertagHinzufuegenButton->setEnabled(!FeiertageFull(state_));
 }
 
 void TTageEingabeForm::FeiertagLoeschenButtonClick() {
@@ -187,11 +180,11 @@ void TTageEingabeForm::FeiertagLoeschenButtonClick() {
         return;
     const QString line = FeiertageComboBox->itemText(selected);
     FeiertageComboBox->removeItem(selected);
-    const auto entries = ValidFeiertage(CountdownState);
+    const auto entries = ValidFeiertage(state_);
     const auto found = std::ranges::find(entries, line, FeiertagZeile);
     const bool removed = found != entries.end();
     if (removed)
-        RemoveFeiertag(CountdownState, static_cast<std::size_t>(found - entries.begin()));
+        RemoveFeiertag(state_, static_cast<std::size_t>(found - entries.begin()));
     FeiertageComboBox->setCurrentIndex(-1);
     FeiertagHinzufuegenButton->setEnabled(true);
     if (removed)

@@ -23,24 +23,22 @@ class TTageEingabeForm : public ProgramForm {
     Q_OBJECT
 
 public:
-    explicit TTageEingabeForm(QWidget* owner);
+    // The editor works on state: the holidays it adds or deletes are in it at once, the other values are
+    // handed back by storeState.
+    TTageEingabeForm(QWidget* owner, CountdownStateRecord& state);
 
-    // Filling, in the order the opening follows.
-    void setZielDatum(DateValue day);
-    void setUrlaubstage(int count);
-    void setNurWerktage(bool on);
-    void setBeschreibung(const QString& text);
-    void fillFeiertage(const CountdownStateRecord& state);
+    // Shows the state's target, vacation days, workdays, description and holidays, in the order the
+    // opening follows.
+    void showState();
+    // Hands what the controls hold back to the state: done when the editor was left with "&OK".
+    void storeState();
 
-    // What the controls hold, read when the editor was left with "&OK".
     DateValue zielDatum() const;
     int urlaubstage() const;          // 0 for no digit
     bool urlaubstageStorable() const; // at most 255, what the state can keep
-    bool nurWerktage() const;
-    QString beschreibung() const;
 
 Q_SIGNALS:
-    // A holiday was added to or deleted from CountdownState, which the editor changes at once.
+    // A holiday was added to or deleted from the state.
     void feiertageChanged();
 
 protected:
@@ -55,6 +53,7 @@ private:
     void FeiertagLoeschenButtonClick();
     void BitBtn1Click();
     void addLine(const QString& line);
+    void fillFeiertage();
 
     // The holiday list's context menu (FeiertageMenu.cpp): the Länder's public holidays, calendar files,
     // past entries.
@@ -73,4 +72,6 @@ private:
     QPushButton* FeiertagLoeschenButton;
     QPushButton* BitBtn1;
     QPushButton* AbbruchBitBtn;
+
+    CountdownStateRecord& state_;
 };

@@ -5,6 +5,7 @@
 #include "core/FRU_Date.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProgramPath.h"
+#include "tests/support/StateText.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/windows/Controls.h"
 #include "tests/support/windows/KeyboardFocus.h"
@@ -39,15 +40,19 @@ namespace {
 // Tuesday, 15.12.2026.
 const DateValue Today = ToDateValue(2026y / December / 15);
 
-QString State() {
-    const CountdownStateRecord& s = CountdownState;
-    QString text = u"Ziel=%1 Urlaub=%2 Werktage=%3 Beschr=[%4] Feiertage="_s.arg(s.ZielDatum)
-                       .arg(s.AnzahlUrlaubstage)
-                       .arg(s.NurWerktage)
-                       .arg(QString::fromStdString(s.ZielTagBeschr));
-    for (const FeiertagEntry& entry : ValidFeiertage(s))
-        text += FeiertagZeile(entry) + u';';
-    return text;
+// The state as the file keeps it, for comparisons.
+CountdownStateRecord Stored() {
+    return StoredSettings(CountdownState);
+}
+
+// state with its holiday named name moved out and the holiday (name, day) added.
+CountdownStateRecord With(CountdownStateRecord state, std::string_view removed, std::string_view added,
+                          year_month_day day) {
+    const auto entries = ValidFeiertage(state);
+    if (const auto found = std::ranges::find(entries, removed, &FeiertagEntry::Name); found != entries.end())
+        RemoveFeiertag(state, static_cast<std::size_t>(found - entries.begin()));
+    AppendFeiertag(state, added, ToDateValue(day));
+    return state;
 }
 
 QStringList Lines(QComboBox* list) {
@@ -216,7 +221,7 @@ private Q_SLOTS:
 
     void okWithoutChangesChangesNothing() {
         start(ThreeHolidays());
-        const QString before = State();
+        const CountdownStateRecord before = Stored();
         edit([](QWidget* editor) {
             QCOMPARE(Control<DatePicker>(editor, "ZielDatum_DateTimePicker")->date(), QDate(2026, 12, 29));
             QCOMPARE(Control<MaskedEdit>(editor, "UrlaubMaskEdit")->maskedText(), u"  2"_s);
@@ -224,12 +229,31 @@ private Q_SLOTS:
             QCOMPARE(Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->text(), u"Ziel"_s);
             QCOMPARE(Control<QComboBox>(editor, "FeiertageComboBox")->currentIndex(), 0);
         });
-        QCOMPARE(State(), before);
+        QCOMPARE(Stored(), before);
+    }
+
+    // "&OK" hands every value the editor shows back to the state, and the main window shows the new line.
+    void okAppliesEveryValue() {
+        start(ThreeHolidays());
+        CountdownStateRecord expected = Stored();
+        edit([](QWidget* editor) {
+            Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"Neujahr"_s);
+            Control<MaskedEdit>(editor, "UrlaubMaskEdit")->setMaskedText(u"  9"_s);
+            Control<DatePicker>(editor, "ZielDatum_DateTimePicker")->setDate(QDate(2027, 1, 1));
+            Control<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->setChecked(false);
+        });
+        expected.ZielTagBeschr = "Neujahr";
+        expected.AnzahlUrlaubstage = 9;
+        expected.ZielDatum = ToDateValue(2027y / January / 1);
+        expected.NurWerktage = false;
+        QCOMPARE(Stored(), expected);
+        QCOMPARE(Control<QLabel>(form_.get(), "ZielTagBeschrLabel")->text(), u"Neujahr"_s);
+        QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"17"_s); // 16.12.2026 to 01.01.2027
     }
 
     void abbrechenKeepsHolidayChangesAndNothingElse() {
         start(ThreeHolidays());
-        const QString before = State();
+        const CountdownStateRecord before = Stored();
         edit(
             [](QWidget* editor) {
                 Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"anders"_s);
@@ -241,8 +265,7 @@ private Q_SLOTS:
                 Control<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->setChecked(false);
             },
             "AbbruchBitBtn");
-        QCOMPARE(State(), QString(before).replace(u"24.12.2026 (A);01.12.2026 (B);05.01.2027 (C);"_s,
-                                                  u"24.12.2026 (A);05.01.2027 (C);17.12.2026 (D);"_s));
+        QCOMPARE(Stored(), With(before, "B", "D", 2026y / December / 17));
         // 16.-29.12.2026: 10 workdays, less 24.12. and 17.12., less 2 vacation days.
         QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"6"_s);
     }
@@ -346,9 +369,9 @@ private Q_SLOTS:
             QCOMPARE(list->count(), 2);
             QCOMPARE(list->currentIndex(), -1);
             QCOMPARE(list->currentText(), QString());
-            const QString after = State();
+            const CountdownStateRecord after = Stored();
             remove->click();
-            QCOMPARE(State(), after);
+            QCOMPARE(Stored(), after);
             QCOMPARE(list->count(), 2);
         });
     }
@@ -467,7 +490,7 @@ private Q_SLOTS:
     // The window manager's close button or Alt+F4 on a dialog: as "&Abbrechen", down to the recount.
     void closeRequestActsAsAbbrechen() {
         start(ThreeHolidays());
-        const QString before = State();
+        const CountdownStateRecord before = Stored();
         WhenModalOpens([&](QWidget* editor) {
             QCOMPARE(editor->windowFlags(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
             Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"anders"_s);
@@ -483,7 +506,7 @@ private Q_SLOTS:
             QVERIFY(editor->close());
         });
         Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
-        QCOMPARE(State(), QString(before).append(u"17.12.2026 (D);"_s));
+        QCOMPARE(Stored(), With(before, {}, "D", 2026y / December / 17));
         QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"6"_s); // recounted with D
     }
 
