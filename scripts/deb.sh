@@ -17,6 +17,14 @@ out=$checkout/build/deb
 version=$(sed -n '1s/^fristuhr (\([^)]*\)).*/\1/p' debian/changelog)
 deb=fristuhr_${version}_amd64.deb
 
+# logged NAME COMMAND...: runs COMMAND with its output in build/deb/NAME.log, shown at its end on failure.
+logged() {
+    local name=$1
+    shift
+    echo "deb: $name"
+    "$@" >"$out/$name.log" 2>&1 || { tail -n 60 "$out/$name.log"; echo "deb: $name failed (build/deb/$name.log)"; return 1; }
+}
+
 build_inside() {
     fresh_root_mount "$1" "$2"
     local source=/build/fristuhr-$version
@@ -24,19 +32,18 @@ build_inside() {
     git clone --quiet --no-hardlinks "$checkout" "$root$source"
     in_root useradd --create-home builder
     in_root chown -R builder: /build
-    in_root apt-get update -qq
-    in_root env DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq "$source"
-    in_root runuser -u builder -- bash -c "cd $source && dpkg-buildpackage -us -uc"
+    logged build-depends in_root bash -c "apt-get update -qq &&
+        DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq $source"
+    logged build in_root runuser -u builder -- bash -c "cd $source && dpkg-buildpackage -us -uc"
     cp "$root"/build/fristuhr*_"$version"* "$out/"
 
-    root_install lintian devscripts
-    in_root lintian -EvIL +pedantic --fail-on error,warning "/build/fristuhr_${version}_amd64.changes" |
-        tee "$out/lintian.log"
-    in_root dpkg-deb -x "/build/$deb" /tmp/unpacked
-    in_root hardening-check /tmp/unpacked/usr/bin/fristuhr | tee "$out/hardening-check.log"
+    logged lint-tools root_install lintian devscripts
+    logged lintian in_root lintian -EvIL +pedantic --fail-on error,warning "/build/fristuhr_${version}_amd64.changes"
+    sed 's/^/  /' "$out/lintian.log"
     # Control-flow protection is the one feature Debian 12 cannot give (see README).
-    ! grep -v 'Control flow integrity' "$out/hardening-check.log" | grep -q ': no' ||
-        { echo "deb: hardening-check says no"; return 1; }
+    in_root dpkg-deb -x "/build/$deb" /tmp/unpacked
+    logged hardening-check in_root hardening-check --nocfprotection /tmp/unpacked/usr/bin/fristuhr
+    sed 's/^/  /' "$out/hardening-check.log"
     ! root_processes_left
 }
 
@@ -44,9 +51,9 @@ test_inside() {
     fresh_root_mount "$1" "$2"
     cp "$out/$deb" "$root/tmp/"
     git clone --quiet --no-hardlinks "$checkout" "$root/root/fristuhr"
-    root_install "/tmp/$deb"
-    root_install autopkgtest
-    in_root autopkgtest --output-dir /tmp/autopkgtest -B "/tmp/$deb" /root/fristuhr -- null
+    logged install root_install "/tmp/$deb" autopkgtest
+    logged autopkgtest in_root autopkgtest --output-dir /tmp/autopkgtest -B "/tmp/$deb" /root/fristuhr -- null
+    grep -E '^[a-z0-9-]+ +(PASS|FAIL|SKIP|FLAKY)' "$out/autopkgtest.log" | sed 's/^/  autopkgtest: /' || true
     in_root bash /root/fristuhr/tests/package/check_package.sh
     ! root_processes_left
 }
