@@ -47,9 +47,9 @@ std::vector<FeiertagEntry> GesetzlicheFeiertageBis(Land land, DateValue today, D
     target = std::min(target, MaxDateValue);
     if (target <= today || today < MinDateValue)
         return holidays;
-    const int first = static_cast<int>(year_month_day(ToSysDays(WholeDay(today))).year());
-    const int last = static_cast<int>(year_month_day(ToSysDays(WholeDay(target))).year());
-    for (int y = first; y <= last; ++y) {
+    const int firstYear = static_cast<int>(year_month_day(ToSysDays(WholeDay(today))).year());
+    const int lastYear = static_cast<int>(year_month_day(ToSysDays(WholeDay(target))).year());
+    for (int y = firstYear; y <= lastYear; ++y) {
         for (const GesetzlicherFeiertag& holiday : GesetzlicheFeiertage(land, year(y))) {
             const DateValue day = ToDateValue(holiday.day);
             if (day > today && day <= target)

@@ -85,7 +85,7 @@ void Occurrence(icalcomponent*, icaltime_span* span, void* data) {
 
 } // namespace
 
-CalendarDays ReadCalendarDays(const QByteArray& text, DateValue first, DateValue last) {
+CalendarDays ReadCalendarDays(const QByteArray& text, DateValue firstDay, DateValue lastDay) {
     static const Libical ical;
     CalendarDays result;
     if (!ical.complete()) {
@@ -99,7 +99,7 @@ CalendarDays ReadCalendarDays(const QByteArray& text, DateValue first, DateValue
         result.status = CalendarDays::Status::NotICalendar;
         return result;
     }
-    if (first <= last) {
+    if (firstDay <= lastDay) {
         for (icalcomponent* event = ical.first(calendar, ICAL_VEVENT_COMPONENT); event;
              event = ical.next(calendar, ICAL_VEVENT_COMPONENT)) {
             const icaltimetype start = ical.dtstart(event);
@@ -115,8 +115,8 @@ CalendarDays ReadCalendarDays(const QByteArray& text, DateValue first, DateValue
             const int length =
                 endDay && *endDay > *startDay ? static_cast<int>(std::min(*endDay - *startDay, 366.0)) : 1;
             const char* summary = ical.summary(event);
-            Collecting collecting{&result.days, summary ? summary : "", length, first, last};
-            ical.eachRecurrence(event, DateOf(first), DateOf(last + 1), Occurrence, &collecting);
+            Collecting collecting{&result.days, summary ? summary : "", length, firstDay, lastDay};
+            ical.eachRecurrence(event, DateOf(firstDay), DateOf(lastDay + 1), Occurrence, &collecting);
         }
     }
     ical.free(calendar);

@@ -19,7 +19,7 @@ struct CalendarDays {
     std::vector<FeiertagEntry> days; // each day of each event and recurrence, named by its summary
 };
 
-// The days of the all-day events in text from first to last (inclusive): each day of an event that spans
-// several, each recurrence (RRULE, RDATE, less EXDATE). Events with a time of day are no holidays, nor are
-// recurrences more often than daily. libical is loaded at the first call.
-CalendarDays ReadCalendarDays(const QByteArray& text, DateValue first, DateValue last);
+// The days of the all-day events in text from firstDay to lastDay (inclusive): each day of an event that
+// spans several, each recurrence (RRULE, RDATE, less EXDATE). Events with a time of day are no holidays, nor
+// are recurrences more often than daily. libical is loaded at the first call.
+CalendarDays ReadCalendarDays(const QByteArray& text, DateValue firstDay, DateValue lastDay);
