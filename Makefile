@@ -49,10 +49,12 @@ uninstall:
 	@scripts/uninstall.sh
 
 autostart:
-	@scripts/autostart.sh add $(PREFIX)
+	@$(SETUP) default
+	@build/default/autostart.sh add $(PREFIX)
 
 no-autostart:
-	@scripts/autostart.sh remove
+	@$(SETUP) default
+	@build/default/autostart.sh remove
 
 pictures:
 	@$(SETUP) default

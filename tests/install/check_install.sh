@@ -3,11 +3,12 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop needs: every file, the validators,
 # the installed program writing its settings beside itself, the autostart entry, and the uninstall.
-# Usage: check_install.sh SOURCE_DIR BUILD_DIR VERSION
+# Usage: check_install.sh SOURCE_DIR BUILD_DIR VERSION DESKTOP_ID
 set -euo pipefail
 source_dir=$1
 build_dir=$2
 version=$3
+id=$4
 work=$(mktemp -d)
 manifest=$build_dir/install_manifest.txt
 saved_manifest=$work/saved_manifest
@@ -32,9 +33,9 @@ else
     program=$prefix/lib/fristuhr/fristuhr
     [ "$(readlink "$prefix/bin/fristuhr")" = ../lib/fristuhr/fristuhr ] || fail "bin/fristuhr is no link to the program"
 fi
-for file in share/applications/org.example.Fristuhr.desktop \
-    share/metainfo/org.example.Fristuhr.metainfo.xml share/icons/hicolor/scalable/apps/org.example.Fristuhr.svg \
-    share/fristuhr/org.example.Fristuhr-check.desktop share/man/man1/fristuhr.1 share/icons/hicolor/48x48/apps/org.example.Fristuhr.png share/icons/hicolor/256x256/apps/org.example.Fristuhr.png; do
+for file in share/applications/$id.desktop \
+    share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
+    share/fristuhr/$id-check.desktop share/man/man1/fristuhr.1 share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png; do
     [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 # Installed stripped, the version note kept.
@@ -44,15 +45,15 @@ if [ "${FRISTUHR_HARDENED:-1}" = 1 ]; then
     bash "$(dirname "$0")/check_hardening.sh" "$program" "$source_dir" "$build_dir" ||
         fail "the installed program is not hardened"
 fi
-grep -qx "StartupWMClass=org.example.Fristuhr" "$prefix/share/applications/org.example.Fristuhr.desktop" ||
+grep -qx "StartupWMClass=$id" "$prefix/share/applications/$id.desktop" ||
     fail "the desktop entry names no window class"
-grep -qx "Exec=\"$prefix/bin/fristuhr\"" "$prefix/share/applications/org.example.Fristuhr.desktop" ||
+grep -qx "Exec=\"$prefix/bin/fristuhr\"" "$prefix/share/applications/$id.desktop" ||
     fail "the desktop entry does not start the installed program"
-desktop-file-validate "$prefix/share/applications/org.example.Fristuhr.desktop" || fail "desktop entry"
-appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/org.example.Fristuhr.metainfo.xml" >/dev/null ||
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry"
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" >/dev/null ||
     fail "metainfo"
 grep -qF "\"Fristuhr $version\"" "$prefix/share/man/man1/fristuhr.1" || fail "the manual page names another version"
-grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/org.example.Fristuhr.metainfo.xml" ||
+grep -qF "<release version=\"$version\"" "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "the metainfo names another version"
 
 if [ "${FRISTUHR_SETTINGS_PLACE:-beside}" = per-user ]; then
@@ -74,11 +75,11 @@ fi
 
 # The autostart entry starts the installed program with CHECK.
 export XDG_CONFIG_HOME=$work/config
-entry=$XDG_CONFIG_HOME/autostart/org.example.Fristuhr-check.desktop
-"$source_dir/scripts/autostart.sh" add "$prefix" >/dev/null
+entry=$XDG_CONFIG_HOME/autostart/$id-check.desktop
+"$build_dir/autostart.sh" add "$prefix" >/dev/null
 grep -qx "Exec=\"$prefix/bin/fristuhr\" CHECK" "$entry" || fail "autostart entry"
 desktop-file-validate "$entry" || fail "autostart entry does not validate"
-"$source_dir/scripts/autostart.sh" remove >/dev/null
+"$build_dir/autostart.sh" remove >/dev/null
 [ ! -e "$entry" ] || fail "autostart entry not removed"
 
 "$source_dir/scripts/uninstall.sh" "$work/manifest" >/dev/null

@@ -27,7 +27,7 @@ public:
         events << QStringLiteral("Fehler: ") + message;
     }
     void ShowGeneralError(QWidget*, const QString& message) override {
-        events << QStringLiteral("Quindal's Fristuhr: ") + message;
+        events << ApplicationTitle() + QStringLiteral(": ") + message;
     }
     void ShowInformation(QWidget*, const QString& message) override {
         events << QStringLiteral("Info: ") + message;
