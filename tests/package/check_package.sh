@@ -12,13 +12,14 @@ defaults=/etc/xdg/fristuhr/Fristuhr.INI
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Runs a command as USER with the environment of a fresh login and no display.
+# Runs a command as USER with the environment of a fresh login and no display. setpriv runs it in its own
+# place (no process in between), so a signal sent to $! reaches the command itself.
 as() {
     local user=$1 home
     shift
     home=$(getent passwd "$user" | cut -d: -f6)
-    runuser -u "$user" -- env -i HOME="$home" USER="$user" PATH=/usr/bin:/bin LANG=C.UTF-8 \
-        QT_QPA_PLATFORM=offscreen "$@"
+    (cd "$home" && exec setpriv --reuid="$user" --regid="$user" --init-groups \
+        env -i HOME="$home" USER="$user" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$@")
 }
 settings_of() { echo "$(getent passwd "$1" | cut -d: -f6)/.config/fristuhr/Fristuhr.INI"; }
 
