@@ -65,7 +65,7 @@ void SaveAndReadBack(const QByteArray& bytes) {
     for (std::size_t i = 0; i < ValidFeiertage(CountdownState).size(); ++i)
         CountdownState.Feiertage[i].Name = Stored(CountdownState.Feiertage[i].Name);
     const CountdownStateRecord saved = CountdownState;
-    SaveSettings();
+    Check(!SaveSettings());
     const FileRead written = ReadRegularFile(file, MaxSettingsFileBytes);
     Check(written.status == FileRead::Status::Read);
     CountdownState = {};

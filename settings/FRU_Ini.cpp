@@ -181,10 +181,14 @@ std::vector<FeiertagEntry> unstored;
 // Run between the tries while a save waits for the folder lock.
 std::function<void()> whileSavingWaits;
 
+// A save that was refused, with the message SaveSettings gives; thrown from wherever the save finds it.
+struct SaveRefused {
+    QString message;
+};
+
 [[noreturn]] void ThrowRefused(const QString& why) {
-    throw EIniFileError(QStringLiteral("nach %1 kann nicht geschrieben werden\n%2")
-                            .arg(SettingsFilePath(), why)
-                            .toStdString());
+    throw SaveRefused{
+        QStringLiteral("nach %1 kann nicht geschrieben werden\n%2").arg(SettingsFilePath(), why)};
 }
 
 struct Defaults {
@@ -305,7 +309,9 @@ std::optional<QString> LoadSettings() {
     return std::nullopt;
 }
 
-void SaveSettings() {
+namespace {
+
+void Save() {
     const QByteArray path = SettingsFileNativePath();
     if (CurrentSettingsPlace() == SettingsPlace::PerUser)
         MakeSettingsFolder(FolderOf(path));
@@ -358,6 +364,17 @@ void SaveSettings() {
     snapshot = {true, unchanged && fromDefaults ? contents : FileRead{FileRead::Status::Read, bytes, {}},
                 CountdownState, diverged};
     unstored.insert(unstored.end(), notFitting.begin(), notFitting.end());
+}
+
+} // namespace
+
+std::optional<QString> SaveSettings() {
+    try {
+        Save();
+    } catch (const SaveRefused& refused) {
+        return refused.message;
+    }
+    return std::nullopt;
 }
 
 void WhileSavingWaits(std::function<void()> keepGoing) {

@@ -10,18 +10,11 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <stdexcept>
 #include <vector>
 
 #include <QByteArray>
 #include <QString>
 #include <QStringView>
-
-// A save that was refused: "nach <file> kann nicht geschrieben werden", then a line that says why.
-class EIniFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // A settings file larger than this is taken as damaged: no real one comes near it.
 inline constexpr qint64 MaxSettingsFileBytes = 8 * 1024 * 1024;
@@ -36,8 +29,9 @@ inline constexpr qint64 MaxSettingsFileBytes = 8 * 1024 * 1024;
 // the file changed on disk since it was loaded, only the settings changed since then are written, the
 // holiday table as this instance's additions and deletions. Per user, the first save starts from the
 // defaults file's bytes (its comments and encoding carry over), and writes nothing while they are the
-// bytes it would write. Throws EIniFileError when the write is refused.
-void SaveSettings();
+// bytes it would write. A refused write gives the message to show: "nach <file> kann nicht geschrieben
+// werden", then a line that says why.
+[[nodiscard]] std::optional<QString> SaveSettings();
 
 // Called again and again while a save waits for another instance to finish with the file (at most 5 s):
 // the windows keep being drawn meanwhile. Whatever it runs may save too; a save within the wait is a

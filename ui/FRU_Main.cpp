@@ -176,39 +176,35 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
         event->accept();
         return;
     }
-    try {
-        SaveSettings();
-        if (const std::vector<FeiertagEntry> unstored = TakeUnstoredFeiertage(); !unstored.empty()) {
-            QStringList lines;
-            for (const FeiertagEntry& entry : unstored)
-                lines << FeiertagZeile(entry);
-            CurrentMessageBoxes().ShowError(
-                this, QStringLiteral("Die Feiertagsliste in %1 ist inzwischen voll: ein anderes Fenster von "
-                                     "Fristuhr hat sie auf %2 Einträge gebracht. Diese Feiertage konnten "
-                                     "darum nicht gespeichert werden:\n%3")
-                          .arg(SettingsFilePath())
-                          .arg(MaxFeiertage)
-                          .arg(lines.join(u'\n')));
-        }
-        event->accept();
-    } catch (const std::exception& error) {
-        if (CurrentMessageBoxes().AskCloseWithoutSaving(this, QString::fromUtf8(error.what())))
+    if (const std::optional<QString> refused = SaveSettings()) {
+        if (CurrentMessageBoxes().AskCloseWithoutSaving(this, *refused))
             event->accept();
         else
             event->ignore();
+        return;
     }
+    if (const std::vector<FeiertagEntry> unstored = TakeUnstoredFeiertage(); !unstored.empty()) {
+        QStringList lines;
+        for (const FeiertagEntry& entry : unstored)
+            lines << FeiertagZeile(entry);
+        CurrentMessageBoxes().ShowError(
+            this, QStringLiteral("Die Feiertagsliste in %1 ist inzwischen voll: ein anderes Fenster von "
+                                 "Fristuhr hat sie auf %2 Einträge gebracht. Diese Feiertage konnten "
+                                 "darum nicht gespeichert werden:\n%3")
+                      .arg(SettingsFilePath())
+                      .arg(MaxFeiertage)
+                      .arg(lines.join(u'\n')));
+    }
+    event->accept();
 }
 
 // Every change is saved when it is made, so that no edit waits for a clean close: a lost display ends
 // the program at once. A refused save asks, as at the close, whether to end without saving.
 void TFristuhrMainForm::SaveNow(QWidget* boxParent) {
-    try {
-        SaveSettings();
-    } catch (const std::exception& error) {
-        if (CurrentMessageBoxes().AskCloseWithoutSaving(boxParent, QString::fromUtf8(error.what()))) {
-            closeUnsaved_ = true;
-            CloseAfterModalWindows(this);
-        }
+    if (const std::optional<QString> refused = SaveSettings();
+        refused && CurrentMessageBoxes().AskCloseWithoutSaving(boxParent, *refused)) {
+        closeUnsaved_ = true;
+        CloseAfterModalWindows(this);
     }
 }
 

@@ -7,6 +7,8 @@
 #include "platform/TerminationSignals.h"
 #include "settings/FRU_Ini.h"
 
+#include <tuple>
+
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
@@ -68,24 +70,15 @@ SystemCloseRequests::SystemCloseRequests() {
     // closes as for a signal. Before the window is attached, nothing has been loaded that could be saved.
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
         EndModalWindows();
-        if (mainWindow_) {
-            try {
-                SaveSettings();
-            } catch (const std::exception&) {
-                // the close that follows reports it
-            }
-        }
+        if (mainWindow_)
+            std::ignore = SaveSettings(); // a refusal is reported by the close that follows
         request();
     });
     // The program is told to quit without its window being closed (the session manager's last word).
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
         if (!mainWindow_ || !mainWindow_->isVisible())
             return;
-        try {
-            SaveSettings();
-        } catch (const std::exception&) {
-            // nobody is left to tell
-        }
+        std::ignore = SaveSettings(); // a refusal: nobody is left to tell
     });
 }
 

@@ -24,10 +24,8 @@ int main(int argc, char* argv[]) {
     const timespec at{static_cast<time_t>(start / 1'000'000'000), static_cast<long>(start % 1'000'000'000)};
     while (clock_nanosleep(CLOCK_REALTIME, TIMER_ABSTIME, &at, nullptr) != 0) {
     }
-    try {
-        SaveSettings();
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "%s\n", error.what());
+    if (const std::optional<QString> refused = SaveSettings()) {
+        std::fprintf(stderr, "%s\n", qPrintable(*refused));
         return 4;
     }
     return 0;

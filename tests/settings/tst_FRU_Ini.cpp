@@ -82,7 +82,7 @@ private Q_SLOTS:
     void noFileGivesTheFreshState() { QCOMPARE(StoredSettings(CountdownState), CountdownStateRecord{}); }
 
     void firstSaveWithoutHolidaysWritesCommonAlone() {
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QCOMPARE(ReadAll(ini_),
                  QByteArray("[Common]\nAnzahlUrlaubstage=0\nAnzahlFeiertage=0\nZielDatum=30.12.1899\n"
                             "ZielTagBeschr=\nNurWerktage=0\n"));
@@ -99,7 +99,7 @@ private Q_SLOTS:
         CountdownState.ZielDatum = Day(2001y / April / 30) + 0.5;
         CountdownState.ZielTagBeschr = "Beginn des Urlaubs";
         CountdownState.NurWerktage = true;
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QCOMPARE(ReadAll(ini_),
                  QByteArray("[Feiertage_Namen]\n1=Neujahr\n2=Karfreitag\n"
                             "[Feiertage_Datum]\n1=01.01.2001\n2=13.04.2001\n"
@@ -122,11 +122,11 @@ private Q_SLOTS:
         expected.NurWerktage = true;
         QCOMPARE(StoredSettings(CountdownState), StoredSettings(expected));
 
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QCOMPARE(ReadAll(ini_), original);
 
         CountdownState.ZielTagBeschr = "Schöne Bescherung für 5 €";
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QByteArray changed = original;
         changed.replace("Beginn des Weihnachtsurlaubs", "Sch\xF6ne Bescherung f\xFCr 5 \x80");
         QCOMPARE(ReadAll(ini_), changed); // still Windows-1252 with CR LF
@@ -146,7 +146,7 @@ private Q_SLOTS:
         expected.NurWerktage = true;
         QCOMPARE(StoredSettings(CountdownState), StoredSettings(expected));
 
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QByteArray rewritten = original;
         rewritten.replace("ZIELDATUM= \"1.4.2026\"", "ZIELDATUM=01.04.2026");
         rewritten.replace("2 = 6.4.2026", "2=06.04.2026");
@@ -306,7 +306,7 @@ private Q_SLOTS:
                        "[Feiertage_Datum]\n1=01.01.2001\n2=02.01.2001\n");
         QVERIFY(!LoadSettings());
         CountdownState.NurWerktage = true;
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QCOMPARE(ReadAll(ini_),
                  QByteArray("[Common]\nAnzahlFeiertage=2\nAnzahlUrlaubstage=0\nZielDatum=30.12.1899\n"
                             "ZielTagBeschr=\nNurWerktage=1\n[Feiertage_Namen]\n1=a\n2=b\n"
@@ -319,7 +319,7 @@ private Q_SLOTS:
             "[Common]\nAnzahlFeiertage=2\n[Feiertage_Namen]\n1=a\n2=b\n3=c\n[Feiertage_Datum]\n3=3.1.2001\n");
         QVERIFY(!LoadSettings());
         CountdownState.AnzahlFeiertage = 1;
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         const ProfileFile file = ProfileFile::fromBytes(ReadAll(ini_));
         QCOMPARE(file.value(u"Feiertage_Namen", u"2", {}), QStringLiteral("b"));
         QCOMPARE(file.value(u"Feiertage_Namen", u"3", {}), QStringLiteral("c"));
@@ -334,7 +334,7 @@ private Q_SLOTS:
 
     void valueCannotAddKeys() {
         CountdownState.ZielTagBeschr = "Urlaub\r\n[Common]\nNurWerktage=1\r";
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         CountdownState = {};
         QVERIFY(!LoadSettings());
         QCOMPARE(CountdownState.ZielTagBeschr, std::string("Urlaub  [Common] NurWerktage=1 "));
@@ -346,7 +346,7 @@ private Q_SLOTS:
         CountdownState.ZielTagBeschr = "\xEF\xBB\xBFUrlaub";
         CountdownState.AnzahlFeiertage = 1;
         CountdownState.Feiertage[0].Name = "\xEF\xBB\xBFTag";
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         CountdownState = {};
         QVERIFY(!LoadSettings());
         QCOMPARE(CountdownState.ZielTagBeschr, std::string("\xEF\xBB\xBFUrlaub"));
@@ -357,7 +357,7 @@ private Q_SLOTS:
         CountdownState.ZielTagBeschr = " \"Urlaub\" ";
         CountdownState.AnzahlFeiertage = 1;
         CountdownState.Feiertage[0].Name = "'Tag'";
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         CountdownState = {};
         QVERIFY(!LoadSettings());
         QCOMPARE(CountdownState.ZielTagBeschr, std::string(" \"Urlaub\" "));
@@ -390,7 +390,7 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         }
 
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         struct stat after {};
         QCOMPARE(lstat(path.constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);
@@ -410,7 +410,7 @@ private Q_SLOTS:
             WriteAll(dir_.filePath(name), "x");
         QVERIFY(QDir(dir_.path()).mkdir(u".Fristuhr.INI.folder"_s)); // not a file: stays
         CountdownState.AnzahlUrlaubstage = 5;
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QStringList expected = kept + QStringList{u".Fristuhr.INI.folder"_s, u"Fristuhr.INI"_s};
         expected.sort();
         QCOMPARE(
@@ -427,8 +427,8 @@ private Q_SLOTS:
         QVERIFY(AppendFeiertag(CountdownState, "Hier", Day(2031y / January / 1)));
         otherInstanceWrites(full);
 
-        SaveSettings();
-        SaveSettings();
+        QVERIFY(!SaveSettings());
+        QVERIFY(!SaveSettings());
         const std::vector<FeiertagEntry> unstored = TakeUnstoredFeiertage();
         QCOMPARE(unstored.size(), std::size_t(1));
         QCOMPARE(unstored[0].Name, std::string("Hier"));
@@ -470,14 +470,14 @@ private Q_SLOTS:
                                   QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         });
         CountdownState.AnzahlUrlaubstage = 2;
-        try {
+        std::optional<QString> refused;
+        {
             const FileSizeLimit limit(kind == u"full" ? 40 : RLIM_INFINITY);
-            SaveSettings();
-            QFAIL("no EIniFileError");
-        } catch (const EIniFileError& error) {
-            QCOMPARE(QString::fromUtf8(error.what()), u"nach %1 kann nicht geschrieben werden\n"_s.arg(ini_) +
-                                                          QString(why).replace(u"%1"_s, dir_.path()));
+            refused = SaveSettings();
         }
+        QVERIFY(refused);
+        QCOMPARE(*refused, u"nach %1 kann nicht geschrieben werden\n"_s.arg(ini_) +
+                               QString(why).replace(u"%1"_s, dir_.path()));
         QCOMPARE(ReadAll(ini_), kind == u"folder" ? QByteArray("<missing>") : old);
     }
 
@@ -528,14 +528,10 @@ private Q_SLOTS:
                  u"Grundeinstellungen und lässt die Datei, wie sie ist."_s.arg(ini_, why));
         QCOMPARE(CountdownState.AnzahlUrlaubstage, 4); // nothing read
         CountdownState.AnzahlUrlaubstage = 5;
-        try {
-            SaveSettings();
-            QFAIL("no EIniFileError");
-        } catch (const EIniFileError& error) {
-            QVERIFY(QString::fromUtf8(error.what())
-                        .startsWith(u"nach %1 kann nicht geschrieben werden\nDie vorhandene Datei kann nicht "
+        const std::optional<QString> refused = SaveSettings();
+        QVERIFY(refused);
+        QVERIFY(refused->startsWith(u"nach %1 kann nicht geschrieben werden\nDie vorhandene Datei kann nicht "
                                     u"gelesen werden und wird darum nicht ersetzt. "_s.arg(ini_)));
-        }
         struct stat after {};
         QCOMPARE(lstat(path.constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);
@@ -553,7 +549,7 @@ private Q_SLOTS:
         QCOMPARE(SettingsFilePath(), dir_.path() + u"/Märchen/Fristuhr.INI"_s);
         QVERIFY(!LoadSettings());
         CountdownState.AnzahlUrlaubstage = 6;
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QCOMPARE(ReadAll(folder + "/Fristuhr.INI").left(29), QByteArray("[Common]\nAnzahlUrlaubstage=6\n"));
         CountdownState = {};
         QVERIFY(!LoadSettings());
@@ -567,7 +563,7 @@ private Q_SLOTS:
         QByteArray other = Fixture("windows.ini");
         other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
         otherInstanceWrites(other);
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QCOMPARE(ReadAll(ini_), other);
     }
 
@@ -579,14 +575,14 @@ private Q_SLOTS:
         other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
         other.replace("NurWerktage=1", "NurWerktage=0");
         otherInstanceWrites(other);
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QByteArray expected = other;
         expected.replace("AnzahlUrlaubstage=3", "AnzahlUrlaubstage=9");
         QCOMPARE(ReadAll(ini_), expected);
 
         // Later saves of this instance keep to its own changes too.
         otherInstanceWrites(QByteArray(expected).replace("ZielTagBeschr=Neu", "ZielTagBeschr=Neuer"));
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QCOMPARE(ReadAll(ini_), QByteArray(expected).replace("ZielTagBeschr=Neu", "ZielTagBeschr=Neuer"));
     }
 
@@ -635,7 +631,7 @@ private Q_SLOTS:
         else
             other.replace("NurWerktage=1", "NurWerktage=0");
         otherInstanceWrites(other);
-        SaveSettings();
+        QVERIFY(!SaveSettings());
 
         CountdownState = {};
         QVERIFY(!LoadSettings());
@@ -667,7 +663,7 @@ private Q_SLOTS:
         other.replace("1=15.08.2025", "1=01.01.2026");
         other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
         otherInstanceWrites(other);
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         CountdownState = {};
         QVERIFY(!LoadSettings());
         QCOMPARE(DescribeTable(CountdownState),
@@ -684,7 +680,7 @@ private Q_SLOTS:
         const CountdownStateRecord loaded = CountdownState;
         CountdownState.ZielTagBeschr = "Neu";
         QVERIFY(QFile::remove(ini_));
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         CountdownState = {};
         QVERIFY(!LoadSettings());
         CountdownStateRecord expected = loaded;
@@ -695,7 +691,7 @@ private Q_SLOTS:
     void unchangedFileOnDiskGetsEveryKey() {
         WriteAll(ini_, "[Common]\nAnzahlUrlaubstage=4\n");
         QVERIFY(!LoadSettings());
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QCOMPARE(ReadAll(ini_),
                  QByteArray("[Common]\nAnzahlUrlaubstage=4\nAnzahlFeiertage=0\nZielDatum=30.12.1899\n"
                             "ZielTagBeschr=\nNurWerktage=0\n"));
@@ -762,7 +758,7 @@ private Q_SLOTS:
             state.NurWerktage = uniform(0, 1) == 1;
             state.ZielTagBeschr = text(uniform(0, 60));
             CountdownState = state;
-            SaveSettings();
+            QVERIFY(!SaveSettings());
             CountdownState = {};
             QVERIFY(!LoadSettings());
             // Line breaks cannot be stored; a tab at either end is kept by the quotes.

@@ -81,7 +81,7 @@ private Q_SLOTS:
     void firstSaveMakesTheFolder() {
         QVERIFY(!LoadSettings());
         CountdownState.NurWerktage = true;
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QVERIFY(ReadAll(userFile()).contains("NurWerktage=1"));
         struct stat folder {};
         QCOMPARE(stat(QFile::encodeName(QFileInfo(userFile()).path()).constData(), &folder), 0);
@@ -98,7 +98,7 @@ private Q_SLOTS:
         QCOMPARE(CountdownState.ZielDatum, ToDateValue(std::chrono::year(2027) / 12 / 24));
         QCOMPARE(CountdownState.ZielTagBeschr, std::string("März"));
         CountdownState.AnzahlUrlaubstage = 4;
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         const QByteArray saved = ReadAll(userFile());
         QVERIFY2(saved.startsWith(
                      "; vom Administrator\r\n[Common]\r\nZielDatum=24.12.2027\r\nZielTagBeschr=M\xE4rz\r\n"),
@@ -112,7 +112,7 @@ private Q_SLOTS:
         writeDefaults(1, "[Common]\r\nAnzahlUrlaubstage=0\r\nAnzahlFeiertage=0\r\nZielDatum=24.12.2027\r\n"
                          "ZielTagBeschr=\r\nNurWerktage=0\r\n");
         QVERIFY(!LoadSettings());
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QVERIFY(!QFile::exists(userFile()));
     }
 
@@ -132,7 +132,7 @@ private Q_SLOTS:
         QVERIFY(problem);
         QVERIFY2(problem->contains(defaultsFile(1)), qPrintable(*problem));
         CountdownState.NurWerktage = true;
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         QVERIFY(ReadAll(userFile()).contains("NurWerktage=1"));
         QVERIFY(QFileInfo(defaultsFile(1)).isDir());
     }
@@ -144,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(QDir().mkpath(QFileInfo(userFile()).path()));
         WriteAll(userFile(), "[Common]\nZielDatum=31.12.2027\nAnzahlUrlaubstage=1\n");
         CountdownState.AnzahlUrlaubstage = 5;
-        SaveSettings();
+        QVERIFY(!SaveSettings());
         const QByteArray saved = ReadAll(userFile());
         QVERIFY2(saved.contains("ZielDatum=31.12.2027") && saved.contains("AnzahlUrlaubstage=5"),
                  saved.constData());

@@ -500,7 +500,7 @@ private Q_SLOTS:
             painted.count = 0;
             number->update();
             if (saveMeanwhile)
-                SaveSettings();
+                QVERIFY(!SaveSettings());
         });
         form.close();
         QVERIFY(ranWhileHeld);
