@@ -34,10 +34,16 @@ useradd --create-home bob
 printf '; Vorgabe des Administrators\n[Common]\nZielDatum=24.12.2099\nZielTagBeschr=Vom Administrator\n' >"$defaults"
 as alice fristuhr CHECK >"$work/alice.log" 2>&1 &
 pid=$!
-sleep 3
+# Running, and catching SIGTERM (the program's handler is in place: SigCgt has bit 15), for 2 s on end.
+for _ in $(seq 200); do
+    mask=$(sed -n 's/^SigCgt:\s*//p' "/proc/$pid/status" 2>/dev/null)
+    [ -n "$mask" ] && (((0x$mask >> 14) & 1)) && break
+    sleep 0.1
+done
+sleep 2
 if kill -0 "$pid" 2>/dev/null; then
     kill -TERM "$pid"
-    wait "$pid" || fail "alice's CHECK, ended by SIGTERM, exited with $?"
+    wait "$pid" || fail "alice's CHECK, ended by SIGTERM, exited with $? ($(cat "$work/alice.log"))"
 else
     fail "alice's CHECK closed by itself: the defaults' target was not read ($(cat "$work/alice.log"))"
 fi
