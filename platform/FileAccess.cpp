@@ -3,6 +3,7 @@
 // FileAccess: POSIX file calls with every result checked.
 #include "platform/FileAccess.h"
 
+#include "platform/Descriptor.h"
 #include "platform/ProgramPath.h"
 
 #include <algorithm>
@@ -19,31 +20,6 @@
 #include <QList>
 
 namespace {
-
-// Closes a descriptor when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() { reset(); }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now; false (errno set) when close reports an error, a late write error among them.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd < 0 || ::close(fd) == 0;
-    }
-    void reset() {
-        if (fd_ >= 0)
-            ::close(fd_);
-        fd_ = -1;
-    }
-
-private:
-    int fd_;
-};
 
 // The file a path names once its links are followed, whether it exists or not (a link to a file not yet
 // made names that file); the path itself when it is no link, or its links go round in a circle.

@@ -7,16 +7,15 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <thread>
-#include <unistd.h>
 
 FolderLock::FolderLock(const QByteArray& folder, std::chrono::milliseconds patience,
-                       const std::function<void()>& whileWaiting) {
-    fd_ = open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd_ < 0)
+                       const std::function<void()>& whileWaiting)
+    : folder_(open(folder.isEmpty() ? "." : folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (!folder_.valid())
         return;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     for (;;) {
-        if (flock(fd_, LOCK_EX | LOCK_NB) == 0) {
+        if (flock(folder_.get(), LOCK_EX | LOCK_NB) == 0) {
             held_ = true;
             return;
         }
@@ -26,9 +25,4 @@ FolderLock::FolderLock(const QByteArray& folder, std::chrono::milliseconds patie
             whileWaiting();
         std::this_thread::sleep_for(std::chrono::milliseconds(whileWaiting ? 5 : 1));
     }
-}
-
-FolderLock::~FolderLock() {
-    if (fd_ >= 0)
-        close(fd_); // releases the lock
 }

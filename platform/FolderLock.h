@@ -4,6 +4,8 @@
 // between processes.
 #pragma once
 
+#include "platform/Descriptor.h"
+
 #include <chrono>
 #include <functional>
 
@@ -17,13 +19,12 @@ public:
     explicit FolderLock(const QByteArray& folder,
                         std::chrono::milliseconds patience = std::chrono::milliseconds(5000),
                         const std::function<void()>& whileWaiting = {});
-    ~FolderLock();
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
     bool held() const { return held_; }
 
 private:
-    int fd_ = -1;
+    Descriptor folder_; // closing it releases the lock
     bool held_ = false;
 };

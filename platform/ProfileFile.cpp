@@ -116,9 +116,9 @@ quint32 NameHash(QStringView name) {
     return hash;
 }
 
-// What one line of the file is: a section header, a key with its value, or anything else.
+// One line of the file, taken apart.
 struct ParsedLine {
-    enum class Kind { Other, Section, Key } kind = Kind::Other;
+    ProfileFile::Kind kind = ProfileFile::Kind::Other;
     QStringView name;
     QStringView value;
 };
@@ -130,12 +130,12 @@ ParsedLine Parse(QStringView line) {
     if (text.front() == u'[') {
         const qsizetype close = text.lastIndexOf(u']');
         if (close > 0)
-            return {ParsedLine::Kind::Section, Trimmed(text.sliced(1, close - 1)), {}};
+            return {ProfileFile::Kind::Section, Trimmed(text.sliced(1, close - 1)), {}};
     }
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0)
         return {};
-    return {ParsedLine::Kind::Key, Trimmed(text.first(equals)), Trimmed(text.sliced(equals + 1))};
+    return {ProfileFile::Kind::Key, Trimmed(text.first(equals)), Trimmed(text.sliced(equals + 1))};
 }
 
 bool IsQuote(QChar c) {
@@ -192,7 +192,7 @@ ProfileFile ProfileFile::fromBytes(QByteArrayView bytes) {
         }
 
         const ParsedLine line = Parse(QStringView(text + start, end - start));
-        const auto kind = static_cast<Kind>(line.kind);
+        const Kind kind = line.kind;
         if (kind == Kind::Other && !file.segments_.isEmpty() && file.segments_.back().kind == Kind::Other) {
             Segment& run = file.segments_.back();
             run.length = static_cast<quint32>(end - run.start);
@@ -272,7 +272,7 @@ void ProfileFile::insertLine(qsizetype at, const QString& text) {
     if (at > 0 && segments_[at - 1].ending == Ending::None)
         segments_[at - 1].ending = newline_;
     const ParsedLine line = Parse(text);
-    const auto kind = static_cast<Kind>(line.kind);
+    const Kind kind = line.kind;
     segments_.insert(at, {static_cast<quint32>(text_.size()), static_cast<quint32>(text.size()),
                           kind == Kind::Other ? 0 : NameHash(line.name), kind, newline_});
     text_ += text;

@@ -37,8 +37,10 @@ public:
     QByteArray toBytes() const;
     Encoding encoding() const { return encoding_; }
 
-private:
+    // What one line of the file is: a section header, a key with its value, or anything else.
     enum class Kind : quint8 { Other, Section, Key };
+
+private:
     enum class Ending : quint8 { None, Lf, CrLf, Cr };
     // One section line, one key line, or a run of other lines (comments, blanks, anything else). Its text
     // is text_[start, start + length); the run's inner line ends are part of that text.
