@@ -12,14 +12,22 @@ defaults=/etc/xdg/fristuhr/Fristuhr.INI
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# Runs a command as USER with the environment of a fresh login and no display. setpriv runs it in its own
-# place (no process in between), so a signal sent to $! reaches the command itself.
+# Runs a command as USER with the environment of a fresh login and no display.
 as() {
     local user=$1 home
     shift
     home=$(getent passwd "$user" | cut -d: -f6)
-    (cd "$home" && exec setpriv --reuid="$user" --regid="$user" --init-groups \
-        env -i HOME="$home" USER="$user" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$@")
+    setpriv --reuid="$user" --regid="$user" --init-groups \
+        env -i -C "$home" HOME="$home" USER="$user" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$@"
+}
+# The process id of USER's program NAME (no procps in a fresh root), empty while there is none.
+pid_of() {
+    local uid status
+    uid=$(id -u "$1")
+    for status in /proc/[0-9]*/status; do
+        grep -qx "Name:\s*$2" "$status" 2>/dev/null && grep -qE "^Uid:\s+$uid\s" "$status" &&
+            basename "$(dirname "$status")" && return
+    done
 }
 settings_of() { echo "$(getent passwd "$1" | cut -d: -f6)/.config/fristuhr/Fristuhr.INI"; }
 
@@ -33,17 +41,20 @@ useradd --create-home bob
 #    would close it); ended by a signal, the program saves: alice's first file starts from the defaults.
 printf '; Vorgabe des Administrators\n[Common]\nZielDatum=24.12.2099\nZielTagBeschr=Vom Administrator\n' >"$defaults"
 as alice fristuhr CHECK >"$work/alice.log" 2>&1 &
-pid=$!
-# Running, and catching SIGTERM (the program's handler is in place: SigCgt has bit 15), for 2 s on end.
+job=$!
+# The program itself (setpriv and env run it as a child of this job), once it catches SIGTERM (its
+# handler is in place: SigCgt has bit 15); then 2 s more, as a user would see the window.
+pid=
 for _ in $(seq 200); do
-    mask=$(sed -n 's/^SigCgt:\s*//p' "/proc/$pid/status" 2>/dev/null)
+    pid=$(pid_of alice fristuhr)
+    mask=$([ -n "$pid" ] && sed -n 's/^SigCgt:\s*//p' "/proc/$pid/status" 2>/dev/null)
     [ -n "$mask" ] && (((0x$mask >> 14) & 1)) && break
     sleep 0.1
 done
 sleep 2
-if kill -0 "$pid" 2>/dev/null; then
+if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
     kill -TERM "$pid"
-    wait "$pid" || fail "alice's CHECK, ended by SIGTERM, exited with $? ($(cat "$work/alice.log"))"
+    wait "$job" || fail "alice's CHECK, ended by SIGTERM, exited with $? ($(cat "$work/alice.log"))"
 else
     fail "alice's CHECK closed by itself: the defaults' target was not read ($(cat "$work/alice.log"))"
 fi
