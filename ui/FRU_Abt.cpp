@@ -73,7 +73,11 @@ TAboutForm::TAboutForm(QWidget* owner)
             "Anregungen und Hinweisen, aber auch Kritik zu schicken."));
     SetReadableTextColour(emailWare, QColor(0, 128, 0));
 
-    const QString headings = QStringLiteral("Internet:") + QString(54, u' ') + QStringLiteral("EMaill:");
+    // The headings of the two columns below: "Internet:" over the address at 3, "EMaill:" after this many
+    // blanks, over the mail address.
+    constexpr int HeadingsGap = 54;
+    const QString headings =
+        QStringLiteral("Internet:") + QString(HeadingsGap, u' ') + QStringLiteral("EMaill:");
     QLabel* contactHeadings = AddAutoSizedLabel(this, "Label6", 3, 361, headings);
 
     // The contact line lies over the headings: its address starts after "EMaill:".

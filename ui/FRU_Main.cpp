@@ -35,6 +35,12 @@ namespace {
 // The caption's start: "Noch", then ten blanks, the room in which the number label stands.
 const QString NochAndNumberRoom = QStringLiteral("Noch          ");
 
+// What the layout derives from the designed rectangles of CreateControls: the date field (146, 30) moves
+// this far right while workdays are counted ("Arbeitstage" is the longer caption), and the caption ends
+// this far before the date field.
+constexpr int WorkdayShiftPixels = 10;
+constexpr int CaptionGap = 3;
+
 } // namespace
 
 bool IsCheckArgument(const QStringList& argumentsAfterProgram) {
@@ -285,13 +291,13 @@ void TFristuhrMainForm::UpdateCountdownDisplay() {
     if (CountdownState.NurWerktage) {
         unit = QStringLiteral("Arbeitstag");
         if (!WorkdayShift) {
-            ZielTagMaskEdit->move(ZielTagMaskEdit->x() + 10, ZielTagMaskEdit->y());
+            ZielTagMaskEdit->move(ZielTagMaskEdit->x() + WorkdayShiftPixels, ZielTagMaskEdit->y());
             WorkdayShift = true;
         }
     } else {
         unit = QStringLiteral("Tag");
         if (WorkdayShift) {
-            ZielTagMaskEdit->move(ZielTagMaskEdit->x() - 10, ZielTagMaskEdit->y());
+            ZielTagMaskEdit->move(ZielTagMaskEdit->x() - WorkdayShiftPixels, ZielTagMaskEdit->y());
             WorkdayShift = false;
         }
     }
@@ -302,7 +308,7 @@ void TFristuhrMainForm::UpdateCountdownDisplay() {
 
     const int oldLeft = StaticTageLabel->x();
     const int width = TextWidth(StaticTageLabel, caption);
-    StaticTageLabel->move(ZielTagMaskEdit->x() - width - 3, StaticTageLabel->y());
+    StaticTageLabel->move(ZielTagMaskEdit->x() - width - CaptionGap, StaticTageLabel->y());
     TageLabel->move(TageLabel->x() + (StaticTageLabel->x() - oldLeft), TageLabel->y());
     ZielTagBeschrLabel->move(StaticTageLabel->x(), ZielTagBeschrLabel->y());
 }

@@ -25,11 +25,14 @@ void SetRightAlignedText(QLabel* label, const QString& text) {
     label->setGeometry(right - width, label->y(), width, label->height());
 }
 
+// An auto-sized label as designed before its first text: one blank wide, one line high.
+constexpr QSize EmptyLabelSize{3, 13};
+
 QLabel* AddAutoSizedLabel(QWidget* parent, const char* name, int left, int top, const QString& text) {
     auto* label = new QLabel(parent);
     label->setObjectName(QLatin1StringView(name));
     label->setTextFormat(Qt::PlainText);
-    label->setGeometry(left, top, 3, 13);
+    label->setGeometry(QRect(QPoint(left, top), EmptyLabelSize));
     SetAutoSizedText(label, text);
     return label;
 }

@@ -101,13 +101,20 @@ class TestFRU_Main : public QObject {
         return QFontMetrics(form->font()).horizontalAdvance(text);
     }
 
+    // The number's right edge as designed: TageLabel's right (73 + 3) less StaticTageLabel's left (24).
+    static constexpr int NumberRightFromCaption = 52;
+    // OkBitBtn (75 wide) centred in the 233-pixel form when CHECK hides "Anpassen": (233 - 75) / 2.
+    static constexpr int CheckOkLeft = 79;
+    // Where OkBitBtn was designed.
+    static constexpr int DesignedOkLeft = 27;
+
     static void verifyLayout(QWidget* form, bool werktage) {
         auto* caption = Control<QLabel>(form, "StaticTageLabel");
         auto* number = Control<QLabel>(form, "TageLabel");
         auto* date = Control<QWidget>(form, "ZielTagMaskEdit");
         QCOMPARE(date->x(), werktage ? 156 : 146);
         QCOMPARE(caption->x(), date->x() - FontWidth(form, caption->text()) - 3);
-        QCOMPARE(number->x() + number->width(), caption->x() + 52);
+        QCOMPARE(number->x() + number->width(), caption->x() + NumberRightFromCaption);
         QCOMPARE(Control<QLabel>(form, "ZielTagBeschrLabel")->x(), caption->x());
         QCOMPARE(Control<QLabel>(form, "Label2")->x(), 217);
         for (QWidget* control : {static_cast<QWidget*>(caption), static_cast<QWidget*>(number), date})
@@ -149,17 +156,20 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("events");
         QTest::addColumn<bool>("closes");
 
-        QTest::newRow("normal, no target") << false << 0.0 << true << 27 << false << QStringList{} << false;
+        QTest::newRow("normal, no target")
+            << false << 0.0 << true << DesignedOkLeft << false << QStringList{} << false;
         QTest::newRow("normal, target")
-            << false << Today + 5 << true << 27 << false << QStringList{} << false;
+            << false << Today + 5 << true << DesignedOkLeft << false << QStringList{} << false;
         QTest::newRow("normal, target past")
-            << false << Today - 5 << true << 27 << false << QStringList{} << false;
-        QTest::newRow("check, no target") << true << 0.0 << false << 79 << false << QStringList{} << false;
+            << false << Today - 5 << true << DesignedOkLeft << false << QStringList{} << false;
+        QTest::newRow("check, no target")
+            << true << 0.0 << false << CheckOkLeft << false << QStringList{} << false;
         QTest::newRow("check, days remain")
-            << true << Today + 5 << false << 79 << true << QStringList{u"warning"_s} << false;
-        QTest::newRow("check, target today") << true << Today << false << 79 << true << QStringList{} << true;
+            << true << Today + 5 << false << CheckOkLeft << true << QStringList{u"warning"_s} << false;
+        QTest::newRow("check, target today")
+            << true << Today << false << CheckOkLeft << true << QStringList{} << true;
         QTest::newRow("check, target past")
-            << true << Today - 5 << false << 79 << true << QStringList{} << true;
+            << true << Today - 5 << false << CheckOkLeft << true << QStringList{} << true;
     }
 
     void startUpModes() {
@@ -385,7 +395,8 @@ private Q_SLOTS:
         auto* caption = Control<QLabel>(&form, "StaticTageLabel");
         const int designedWidth = FontWidth(&form, caption->text());
         QCOMPARE(caption->x(), 146 - designedWidth - 3);
-        QCOMPARE(Control<QLabel>(&form, "TageLabel")->geometry().right() + 1, caption->x() + 52);
+        QCOMPARE(Control<QLabel>(&form, "TageLabel")->geometry().right() + 1,
+                 caption->x() + NumberRightFromCaption);
         QCOMPARE(Control<QLabel>(&form, "ZielTagBeschrLabel")->x(), caption->x());
     }
 
