@@ -20,12 +20,15 @@ function(fristuhr_add_test name)
     set_tests_properties(${name} PROPERTIES TIMEOUT 180 ENVIRONMENT "${FRISTUHR_TEST_ENVIRONMENT}")
 endfunction()
 
-# fristuhr_add_unprivileged_run(TEST [FILES...]): runs an existing test again as user nobody when the suite
-# runs as root (as CI does), so that its file-permission cases run too; FILES are what the test needs beside
-# it. Skipped (77) when not root.
+# fristuhr_add_unprivileged_run(TEST FUNCTIONS f... [FILES file...]): runs the test functions of an existing
+# test that hold its file-permission cases again as user nobody when the suite runs as root (as CI does),
+# where root's run skips them; FILES are what the test needs beside it. Skipped (77) when not root.
 function(fristuhr_add_unprivileged_run name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "FUNCTIONS;FILES")
+    list(JOIN arg_FUNCTIONS " " functions)
     add_test(NAME ${name}_unprivileged
              COMMAND ${FRISTUHR_TEST_LAUNCHER} bash ${PROJECT_SOURCE_DIR}/tests/support/run_unprivileged.sh
-                     $<TARGET_FILE:${name}> ${ARGN})
-    set_tests_properties(${name}_unprivileged PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180 ENVIRONMENT "${FRISTUHR_TEST_ENVIRONMENT}")
+                     $<TARGET_FILE:${name}> ${arg_FILES})
+    set_tests_properties(${name}_unprivileged PROPERTIES SKIP_RETURN_CODE 77 TIMEOUT 180
+                         ENVIRONMENT "${FRISTUHR_TEST_ENVIRONMENT};FRISTUHR_TEST_FUNCTIONS=${functions}")
 endfunction()

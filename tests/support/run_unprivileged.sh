@@ -4,6 +4,7 @@
 # Runs a test program as user nobody, so that its file-permission cases run where the suite runs as root.
 # The program and the files it needs (FILE... : placed beside it) are copied into a folder of nobody's
 # own, which nobody can reach wherever the build lies (a checkout in /root, say).
+# Only the test functions FRISTUHR_TEST_FUNCTIONS names (separated by blanks) run.
 # Usage: run_unprivileged.sh PROGRAM [FILE...]   (inside isolated.sh; exit 77, skipped, when not root)
 set -u
 program=$1
@@ -19,4 +20,4 @@ runuser -u nobody -- test -x "$copy" ||
     { echo "skipped: nobody cannot reach $own (a parent folder is closed to other users)"; exit 77; }
 cd "$own" && runuser -u nobody -- env HOME="$own" TMPDIR="$own/tmp" XDG_RUNTIME_DIR="$own/tmp" \
     "QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}" "ASAN_OPTIONS=${ASAN_OPTIONS:-}" \
-    "UBSAN_OPTIONS=${UBSAN_OPTIONS:-}" "$copy"
+    "UBSAN_OPTIONS=${UBSAN_OPTIONS:-}" "$copy" ${FRISTUHR_TEST_FUNCTIONS:-}
