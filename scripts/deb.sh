@@ -44,7 +44,6 @@ build_inside() {
     in_root dpkg-deb -x "/build/$deb" /tmp/unpacked
     logged hardening-check in_root hardening-check --nocfprotection /tmp/unpacked/usr/bin/fristuhr
     sed 's/^/  /' "$out/hardening-check.log"
-    ! root_processes_left
 }
 
 test_inside() {
@@ -55,12 +54,20 @@ test_inside() {
     logged autopkgtest in_root autopkgtest --output-dir /tmp/autopkgtest -B "/tmp/$deb" /root/fristuhr -- null
     grep -E '^[a-z0-9-]+ +(PASS|FAIL|SKIP|FLAKY)' "$out/autopkgtest.log" | sed 's/^/  autopkgtest: /' || true
     in_root bash /root/fristuhr/tests/package/check_package.sh
-    ! root_processes_left
 }
 
-if [ "${1:-}" = --inside ]; then
+# Inside the mount namespace: the step (a shell of its own, so that its first failure ends it), then no
+# process of it may outlive it.
+if [ "${1:-}" = --step ]; then
     "$2" "$3" "$4"
     exit
+fi
+if [ "${1:-}" = --inside ]; then
+    status=0
+    "$0" --step "$2" "$3" "$4" || status=1
+    root=$4/root
+    root_processes_left && status=1
+    exit $status
 fi
 
 [ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=CLEANROOM_CACHE "$0" "$@"

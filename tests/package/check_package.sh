@@ -20,13 +20,12 @@ as() {
     setpriv --reuid="$user" --regid="$user" --init-groups \
         env -i -C "$home" HOME="$home" USER="$user" PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen "$@"
 }
-# The process id of USER's program NAME (no procps in a fresh root), empty while there is none.
-pid_of() {
-    local uid status
-    uid=$(id -u "$1")
+# The process id of the child of process PARENT (no procps in a fresh root), empty while there is none.
+# (/proc may show other roots' processes too, so the parent is what tells.)
+child_of() {
+    local status
     for status in /proc/[0-9]*/status; do
-        grep -qx "Name:\s*$2" "$status" 2>/dev/null && grep -qE "^Uid:\s+$uid\s" "$status" &&
-            basename "$(dirname "$status")" && return
+        grep -qx "PPid:\s*$1" "$status" 2>/dev/null && basename "$(dirname "$status")" && return
     done
 }
 settings_of() { echo "$(getent passwd "$1" | cut -d: -f6)/.config/fristuhr/Fristuhr.INI"; }
@@ -42,11 +41,11 @@ useradd --create-home bob
 printf '; Vorgabe des Administrators\n[Common]\nZielDatum=24.12.2099\nZielTagBeschr=Vom Administrator\n' >"$defaults"
 as alice fristuhr CHECK >"$work/alice.log" 2>&1 &
 job=$!
-# The program itself (setpriv and env run it as a child of this job), once it catches SIGTERM (its
-# handler is in place: SigCgt has bit 15); then 2 s more, as a user would see the window.
+# The program itself (setpriv and env become it, a child of this job's shell), once it catches SIGTERM
+# (its handler is in place: SigCgt has bit 15); then 2 s more, as a user would see the window.
 pid=
 for _ in $(seq 200); do
-    pid=$(pid_of alice fristuhr)
+    pid=$(child_of "$job")
     mask=$([ -n "$pid" ] && sed -n 's/^SigCgt:\s*//p' "/proc/$pid/status" 2>/dev/null)
     [ -n "$mask" ] && (((0x$mask >> 14) & 1)) && break
     sleep 0.1
