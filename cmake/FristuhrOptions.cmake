@@ -8,6 +8,11 @@ target_compile_features(fristuhr_options INTERFACE cxx_std_20)
 target_include_directories(fristuhr_options INTERFACE ${PROJECT_SOURCE_DIR})
 set(CMAKE_CXX_EXTENSIONS OFF)
 target_compile_options(fristuhr_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+# CI builds with warnings as errors (FRISTUHR_WERROR=ON in the environment of scripts/setup.sh).
+option(FRISTUHR_WERROR "Treat compiler warnings as errors" OFF)
+if(FRISTUHR_WERROR)
+    target_compile_options(fristuhr_options INTERFACE -Werror)
+endif()
 target_compile_definitions(fristuhr_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_NO_KEYWORDS QT_NO_FOREACH)

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Fristuhr developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages from packages.txt that are missing, then configures and builds one preset.
-# Usage: scripts/setup.sh [PRESET]   (default, asan or release; default: default)
+# Usage: scripts/setup.sh [PRESET]   (default, asan, release or fuzz; default: default)
+# FRISTUHR_WERROR=ON in the environment makes compiler warnings errors (as CI builds).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-default}
@@ -30,5 +31,5 @@ if [ ${#missing[@]} -gt 0 ]; then
     "${sudo[@]}" apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
 fi
 
-cmake --preset "$preset"
+cmake --preset "$preset" ${FRISTUHR_WERROR:+-DFRISTUHR_WERROR=$FRISTUHR_WERROR}
 cmake --build --preset "$preset"
