@@ -184,7 +184,9 @@ QString SystemErrorText(int error) {
 }
 
 FileRead ReadRegularFile(const QByteArray& path, qint64 maxBytes) {
-    const auto unreadable = [](QString reason) { return FileRead{FileRead::Status::Unreadable, {}, reason}; };
+    const auto unreadable = [](QString reason) {
+        return FileRead{FileRead::Status::Unreadable, {}, std::move(reason)};
+    };
     // O_NONBLOCK: a FIFO in the file's place must not hang the program in open().
     Descriptor fd(open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd.valid()) {
@@ -199,7 +201,8 @@ FileRead ReadRegularFile(const QByteArray& path, qint64 maxBytes) {
         return unreadable(SystemErrorText(EISDIR));
     if (!S_ISREG(info.st_mode))
         return unreadable(QStringLiteral("An ihrer Stelle steht keine gewöhnliche Datei."));
-    const QString tooLarge = QStringLiteral("Sie ist größer als %1 MiB.").arg(maxBytes / (1024 * 1024));
+    const QString tooLarge =
+        QStringLiteral("Sie ist größer als %1 MiB.").arg(maxBytes / (qint64(1024) * 1024));
     if (info.st_size > maxBytes)
         return unreadable(tooLarge);
 

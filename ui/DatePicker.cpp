@@ -34,7 +34,8 @@ DateValue DatePicker::day() const {
 }
 
 bool DatePicker::focusNextPrevChild(bool next) {
-    return QWidget::focusNextPrevChild(next); // not QDateTimeEdit's walk through day, month and year
+    // Not QDateTimeEdit's walk through day, month and year: the picker is one tab stop.
+    return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {
