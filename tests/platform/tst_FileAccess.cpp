@@ -28,12 +28,77 @@ namespace {
 
 constexpr qint64 MiB = 1024 * 1024;
 
+// What a row of the read table puts in the place of the file f.ini in an empty folder before the read: it
+// may name another path, and gives the bytes a read must find. A step of the making that fails fails the
+// test (Made).
+struct Placed {
+    QByteArray file;
+    QByteArray expected;
+};
+using Place = Placed (*)(const QByteArray& folder);
+
+void Made(bool done, const char* what) {
+    QTest::qVerify(done, what, "", __FILE__, __LINE__);
+}
+
+// A sparse file of size bytes, read whole when readable.
+Placed Sparse(const QByteArray& folder, qint64 size, bool readable) {
+    QFile sparse(QFile::decodeName(folder + "/f.ini"));
+    Made(sparse.open(QIODevice::WriteOnly) && sparse.resize(size), "a sparse file");
+    return {folder + "/f.ini", readable ? QByteArray(size, '\0') : QByteArray()};
+}
+
+Placed NoFile(const QByteArray& folder) {
+    return {folder + "/f.ini", {}};
+}
+Placed NoFolder(const QByteArray& folder) {
+    return {folder + "/none/f.ini", {}};
+}
+Placed SmallFile(const QByteArray& folder) {
+    Placed placed{folder + "/f.ini", "[Common]\r\nNurWerktage=1\r\n"};
+    WriteAll(placed.file, placed.expected);
+    return placed;
+}
+Placed LinkToAFile(const QByteArray& folder) {
+    WriteAll(folder + "/target", "[a]\n");
+    Made(symlink("target", (folder + "/f.ini").constData()) == 0, "a link");
+    return {folder + "/f.ini", "[a]\n"};
+}
+Placed Sparse8MiB(const QByteArray& folder) {
+    return Sparse(folder, 8 * MiB, true);
+}
+Placed Sparse8MiBAndAByte(const QByteArray& folder) {
+    return Sparse(folder, 8 * MiB + 1, false);
+}
+Placed Sparse3GB(const QByteArray& folder) {
+    return Sparse(folder, 3000 * MiB, false);
+}
+Placed AFolder(const QByteArray& folder) {
+    Made(mkdir((folder + "/f.ini").constData(), 0700) == 0, "a folder");
+    return {folder + "/f.ini", {}};
+}
+Placed AFifo(const QByteArray& folder) {
+    Made(mkfifo((folder + "/f.ini").constData(), 0600) == 0, "a FIFO"); // no writer: open() would wait
+    return {folder + "/f.ini", {}};
+}
+Placed LinkToDevZero(const QByteArray& folder) {
+    Made(symlink("/dev/zero", (folder + "/f.ini").constData()) == 0, "a link");
+    return {folder + "/f.ini", {}};
+}
+Placed WriteOnlyFile(const QByteArray& folder) {
+    WriteAll(folder + "/f.ini", "[a]\n");
+    Made(chmod((folder + "/f.ini").constData(), 0200) == 0, "write-only");
+    return {folder + "/f.ini", {}};
+}
+
 mode_t ModeOf(const QByteArray& path) {
     struct stat info {};
     return stat(path.constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Place)
 
 class TestFileAccess : public QObject {
     Q_OBJECT
@@ -60,68 +125,44 @@ private Q_SLOTS:
     }
 
     void read_data() {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<bool>("permissionCase"); // root reads through it
         QTest::addColumn<FileRead::Status>("status");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing file") << "missing" << FileRead::Status::Missing << "";
-        QTest::newRow("missing folder") << "missing folder" << FileRead::Status::Missing << "";
-        QTest::newRow("small file") << "small" << FileRead::Status::Read << "";
-        QTest::newRow("link to a file") << "link" << FileRead::Status::Read << "";
-        QTest::newRow("8 MiB") << "8 MiB" << FileRead::Status::Read << "";
+        const QString tooLarge = u"Sie ist größer als 8 MiB."_s;
+        const QString noFile = u"An ihrer Stelle steht keine gewöhnliche Datei."_s;
+        QTest::newRow("missing file") << &NoFile << false << FileRead::Status::Missing << "";
+        QTest::newRow("missing folder") << &NoFolder << false << FileRead::Status::Missing << "";
+        QTest::newRow("small file") << &SmallFile << false << FileRead::Status::Read << "";
+        QTest::newRow("link to a file") << &LinkToAFile << false << FileRead::Status::Read << "";
+        QTest::newRow("8 MiB") << &Sparse8MiB << false << FileRead::Status::Read << "";
         QTest::newRow("8 MiB and a byte")
-            << "8 MiB + 1" << FileRead::Status::Unreadable << "Sie ist größer als 8 MiB.";
-        QTest::newRow("3 GB, sparse")
-            << "3 GB" << FileRead::Status::Unreadable << "Sie ist größer als 8 MiB.";
-        QTest::newRow("folder") << "folder" << FileRead::Status::Unreadable
+            << &Sparse8MiBAndAByte << false << FileRead::Status::Unreadable << tooLarge;
+        QTest::newRow("3 GB, sparse") << &Sparse3GB << false << FileRead::Status::Unreadable << tooLarge;
+        QTest::newRow("folder") << &AFolder << false << FileRead::Status::Unreadable
                                 << "An ihrer Stelle steht ein Ordner.";
-        QTest::newRow("FIFO") << "fifo" << FileRead::Status::Unreadable
-                              << "An ihrer Stelle steht keine gewöhnliche Datei.";
+        QTest::newRow("FIFO") << &AFifo << false << FileRead::Status::Unreadable << noFile;
         QTest::newRow("link to /dev/zero")
-            << "zero" << FileRead::Status::Unreadable << "An ihrer Stelle steht keine gewöhnliche Datei.";
+            << &LinkToDevZero << false << FileRead::Status::Unreadable << noFile;
         QTest::newRow("no permission")
-            << "no permission" << FileRead::Status::Unreadable << "Zugriff verweigert.";
+            << &WriteOnlyFile << true << FileRead::Status::Unreadable << "Zugriff verweigert.";
     }
 
     void read() {
-        QFETCH(QString, kind);
+        QFETCH(Place, place);
+        QFETCH(bool, permissionCase);
         QFETCH(FileRead::Status, status);
         QFETCH(QString, reason);
-        QByteArray file = path(u"f.ini"_s);
-        QByteArray expected;
-        if (kind == u"missing folder") {
-            file = path(u"none/f.ini"_s);
-        } else if (kind == u"small") {
-            expected = "[Common]\r\nNurWerktage=1\r\n";
-            WriteAll(file, expected);
-        } else if (kind == u"link") {
-            expected = "[a]\n";
-            WriteAll(path(u"target"_s), expected);
-            QCOMPARE(symlink("target", file.constData()), 0);
-        } else if (kind.endsWith(u"MiB") || kind.endsWith(u"+ 1") || kind == u"3 GB") {
-            const qint64 size = kind == u"3 GB" ? 3000 * MiB : 8 * MiB + (kind.endsWith(u"+ 1") ? 1 : 0);
-            QFile sparse(QFile::decodeName(file));
-            QVERIFY(sparse.open(QIODevice::WriteOnly));
-            QVERIFY(sparse.resize(size));
-            if (status == FileRead::Status::Read)
-                expected = QByteArray(size, '\0');
-        } else if (kind == u"folder") {
-            QVERIFY(QDir().mkdir(QFile::decodeName(file)));
-        } else if (kind == u"fifo") {
-            QCOMPARE(mkfifo(file.constData(), 0600), 0); // nobody writes: open() would wait for ever
-        } else if (kind == u"zero") {
-            QCOMPARE(symlink("/dev/zero", file.constData()), 0);
-        } else if (kind == u"no permission") {
-            if (root())
-                QSKIP("root reads through file permissions");
-            WriteAll(file, "[a]\n");
-            QCOMPARE(chmod(file.constData(), 0200), 0);
-        }
-
-        const FileRead read = ReadRegularFile(file, 8 * MiB);
+        if (permissionCase && root())
+            QSKIP("root reads through file permissions");
+        const Placed placed = place(QFile::encodeName(dir_.path()));
+        if (QTest::currentTestFailed())
+            return;
+        const FileRead read = ReadRegularFile(placed.file, 8 * MiB);
         QCOMPARE(read.status, status);
         QCOMPARE(read.reason, reason);
         if (status == FileRead::Status::Read)
-            QVERIFY(read.bytes == expected);
+            QVERIFY(read.bytes == placed.expected);
     }
 
     void replaceLeavesOnlyTheNewFile() {

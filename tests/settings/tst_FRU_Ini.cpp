@@ -436,34 +436,41 @@ private Q_SLOTS:
         QVERIFY(ReadAll(ini_).startsWith(full));
     }
 
-    // What refuses a save names the file and says why.
+    // What refuses a save names the file and says why; the old file stays as it was.
     void refusedSave_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("why");
-        QTest::newRow("write-protected file") << "file"
-                                              << "Die Datei ist schreibgeschützt. Zugriff verweigert.";
+        QTest::addColumn<bool>("fileThere");       // a settings file, loaded first
+        QTest::addColumn<bool>("fileWritable");    // its permissions
+        QTest::addColumn<bool>("folderWritable");  // the folder's
+        QTest::addColumn<qint64>("fileSizeLimit"); // RLIMIT_FSIZE: how a full disk looks to a save
+        QTest::addColumn<QString>("why");          // %1: the folder
+        const qint64 none = RLIM_INFINITY;
+        QTest::newRow("write-protected file")
+            << true << false << true << none << "Die Datei ist schreibgeschützt. Zugriff verweigert.";
         QTest::newRow("write-protected folder")
-            << "folder"
+            << false << true << false << none
             << "Der Ordner %1 erlaubt keine neue Datei. Zugriff verweigert.";
         QTest::newRow("full disk")
-            << "full"
+            << true << true << true << qint64(40)
             << "Die neuen Einstellungen konnten im Ordner %1 nicht geschrieben werden. "
                "Die erlaubte Dateigröße ist überschritten.";
     }
 
     void refusedSave() {
-        QFETCH(QString, kind);
+        QFETCH(bool, fileThere);
+        QFETCH(bool, fileWritable);
+        QFETCH(bool, folderWritable);
+        QFETCH(qint64, fileSizeLimit);
         QFETCH(QString, why);
-        if (kind != u"full" && geteuid() == 0)
+        if ((!fileWritable || !folderWritable) && geteuid() == 0)
             QSKIP("root writes through permissions");
         const QByteArray old = "[Common]\nAnzahlUrlaubstage=1\n";
-        if (kind != u"folder") {
+        if (fileThere) {
             WriteAll(ini_, old);
             QVERIFY(!LoadSettings());
         }
-        if (kind == u"file")
+        if (!fileWritable)
             QVERIFY(QFile::setPermissions(ini_, QFileDevice::ReadOwner));
-        if (kind == u"folder")
+        if (!folderWritable)
             QVERIFY(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         const auto restore = qScopeGuard([&] {
             QFile::setPermissions(dir_.path(),
@@ -472,13 +479,13 @@ private Q_SLOTS:
         CountdownState.AnzahlUrlaubstage = 2;
         std::optional<QString> refused;
         {
-            const FileSizeLimit limit(kind == u"full" ? 40 : RLIM_INFINITY);
+            const FileSizeLimit limit(static_cast<rlim_t>(fileSizeLimit));
             refused = SaveSettings();
         }
         QVERIFY(refused);
         QCOMPARE(*refused, u"nach %1 kann nicht geschrieben werden\n"_s.arg(ini_) +
                                QString(why).replace(u"%1"_s, dir_.path()));
-        QCOMPARE(ReadAll(ini_), kind == u"folder" ? QByteArray("<missing>") : old);
+        QCOMPARE(ReadAll(ini_), fileThere ? old : QByteArray("<missing>"));
     }
 
     // A file that cannot be read: a clear message, the defaults, and the file is never replaced.
