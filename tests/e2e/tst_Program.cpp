@@ -114,13 +114,12 @@ private Q_SLOTS:
         file.write("; kept by hand\n[Common]\nZielDatum=01.01.2001\n");
     }
 
+    // Which arguments mean CHECK is tst_FRU_Main::checkArgument's table; here, only that the program hands
+    // its command line over as it came, Qt's own options included.
     void start_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<bool>("closesAtOnce");
         QTest::newRow("CHECK") << QStringList{u"CHECK"_s} << true;
-        QTest::newRow("check") << QStringList{u"check"_s} << true;
-        QTest::newRow("CHECK and a second argument") << QStringList{u"CHECK"_s, u"x"_s} << false;
-        QTest::newRow("/CHECK") << QStringList{u"/CHECK"_s} << false;
         QTest::newRow("no argument") << QStringList{} << false;
         QTest::newRow("Qt's options before CHECK")
             << QStringList{u"-platform"_s, u"offscreen"_s, u"CHECK"_s} << false;
