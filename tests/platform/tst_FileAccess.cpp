@@ -85,6 +85,11 @@ Placed LinkToDevZero(const QByteArray& folder) {
     Made(symlink("/dev/zero", (folder + "/f.ini").constData()) == 0, "a link");
     return {folder + "/f.ini", {}};
 }
+Placed ReadOnlyFile(const QByteArray& folder) {
+    WriteAll(folder + "/f.ini", "[a]\n");
+    Made(chmod((folder + "/f.ini").constData(), 0444) == 0, "read-only");
+    return {folder + "/f.ini", "[a]\n"};
+}
 Placed WriteOnlyFile(const QByteArray& folder) {
     WriteAll(folder + "/f.ini", "[a]\n");
     Made(chmod((folder + "/f.ini").constData(), 0200) == 0, "write-only");
@@ -214,51 +219,48 @@ private Q_SLOTS:
     }
 
     void refused_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::addColumn<QString>("reason");
-        QTest::newRow("folder in place of the file") << "folder"
-                                                     << "An ihrer Stelle steht ein Ordner.";
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<bool>("folderWritable");
+        QTest::addColumn<bool>("permissionCase"); // root writes through it
+        QTest::addColumn<QString>("reason");      // %1: the folder
+        QTest::addColumn<QStringList>("left");    // the folder's entries afterwards
+        const QStringList theFile{u"f.ini"_s};
+        QTest::newRow("folder in place of the file")
+            << &AFolder << true << false << "An ihrer Stelle steht ein Ordner." << theFile;
         QTest::newRow("missing folder")
-            << "missing folder"
-            << "Der Ordner %1/none erlaubt keine neue Datei. Der Ordner ist nicht vorhanden.";
-        QTest::newRow("write-protected file") << "file"
-                                              << "Die Datei ist schreibgeschützt. Zugriff verweigert.";
+            << &NoFolder << true << false
+            << "Der Ordner %1/none erlaubt keine neue Datei. Der Ordner ist nicht vorhanden."
+            << QStringList{};
+        QTest::newRow("write-protected file")
+            << &ReadOnlyFile << true << true << "Die Datei ist schreibgeschützt. Zugriff verweigert."
+            << theFile;
         QTest::newRow("write-protected folder, no file")
-            << "folder only"
-            << "Der Ordner %1 erlaubt keine neue Datei. Zugriff verweigert.";
+            << &NoFile << false << true << "Der Ordner %1 erlaubt keine neue Datei. Zugriff verweigert."
+            << QStringList{};
         QTest::newRow("write-protected folder and file")
-            << "both"
-            << "Weder der Ordner %1 noch die Datei erlauben das Schreiben. Zugriff verweigert.";
+            << &ReadOnlyFile << false << true
+            << "Weder der Ordner %1 noch die Datei erlauben das Schreiben. Zugriff verweigert." << theFile;
     }
 
     void refused() {
-        QFETCH(QString, kind);
+        QFETCH(Place, place);
+        QFETCH(bool, folderWritable);
+        QFETCH(bool, permissionCase);
         QFETCH(QString, reason);
-        QByteArray file = path(u"f.ini"_s);
-        const bool permissions = kind == u"file" || kind == u"folder only" || kind == u"both";
-        if (permissions && root())
+        QFETCH(QStringList, left);
+        if (permissionCase && root())
             QSKIP("root writes through permissions");
-        if (kind == u"folder")
-            QVERIFY(QDir().mkdir(QFile::decodeName(file)));
-        if (kind == u"missing folder")
-            file = path(u"none/f.ini"_s);
-        if (kind == u"file" || kind == u"both") {
-            WriteAll(file, "[a]\n");
-            QCOMPARE(chmod(file.constData(), 0444), 0);
-        }
-        if (kind == u"folder only" || kind == u"both")
-            QCOMPARE(chmod(QFile::encodeName(dir_.path()).constData(), 0555), 0);
-
-        const FileWrite written = ReplaceFile(file, "[b]\n");
-        chmod(QFile::encodeName(dir_.path()).constData(), 0755);
+        const QByteArray folder = QFile::encodeName(dir_.path());
+        const Placed placed = place(folder);
+        if (!folderWritable)
+            QCOMPARE(chmod(folder.constData(), 0555), 0);
+        const FileWrite written = ReplaceFile(placed.file, "[b]\n");
+        chmod(folder.constData(), 0755);
         QVERIFY(!written.written);
-        QCOMPARE(written.reason, reason.contains(u"%1") ? reason.arg(dir_.path()) : reason);
-        if (kind == u"file" || kind == u"both")
-            QCOMPARE(ReadAll(file), QByteArray("[a]\n"));
-        if (kind != u"folder")
-            QCOMPARE(entries(), kind == u"folder only" || kind == u"missing folder"
-                                    ? QStringList{}
-                                    : QStringList{u"f.ini"_s});
+        QCOMPARE(written.reason, QString(reason).replace(u"%1"_s, dir_.path()));
+        if (!placed.expected.isEmpty())
+            QCOMPARE(ReadAll(placed.file), placed.expected);
+        QCOMPARE(entries(), left);
     }
 
     // The Windows profile functions write such a file in place; so does this.
