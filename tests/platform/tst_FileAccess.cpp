@@ -5,6 +5,7 @@
 #include "platform/FileAccess.h"
 #include "platform/FolderLock.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TestFiles.h"
 
 #include <csignal>
@@ -26,84 +27,12 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr qint64 MiB = 1024 * 1024;
-
-// What a row of the read table puts in the place of the file f.ini in an empty folder before the read: it
-// may name another path, and gives the bytes a read must find. A step of the making that fails fails the
-// test (Made).
-struct Placed {
-    QByteArray file;
-    QByteArray expected;
-};
-using Place = Placed (*)(const QByteArray& folder);
-
-void Made(bool done, const char* what) {
-    QTest::qVerify(done, what, "", __FILE__, __LINE__);
-}
-
-// A sparse file of size bytes, read whole when readable.
-Placed Sparse(const QByteArray& folder, qint64 size, bool readable) {
-    QFile sparse(QFile::decodeName(folder + "/f.ini"));
-    Made(sparse.open(QIODevice::WriteOnly) && sparse.resize(size), "a sparse file");
-    return {folder + "/f.ini", readable ? QByteArray(size, '\0') : QByteArray()};
-}
-
-Placed NoFile(const QByteArray& folder) {
-    return {folder + "/f.ini", {}};
-}
-Placed NoFolder(const QByteArray& folder) {
-    return {folder + "/none/f.ini", {}};
-}
-Placed SmallFile(const QByteArray& folder) {
-    Placed placed{folder + "/f.ini", "[Common]\r\nNurWerktage=1\r\n"};
-    WriteAll(placed.file, placed.expected);
-    return placed;
-}
-Placed LinkToAFile(const QByteArray& folder) {
-    WriteAll(folder + "/target", "[a]\n");
-    Made(symlink("target", (folder + "/f.ini").constData()) == 0, "a link");
-    return {folder + "/f.ini", "[a]\n"};
-}
-Placed Sparse8MiB(const QByteArray& folder) {
-    return Sparse(folder, 8 * MiB, true);
-}
-Placed Sparse8MiBAndAByte(const QByteArray& folder) {
-    return Sparse(folder, 8 * MiB + 1, false);
-}
-Placed Sparse3GB(const QByteArray& folder) {
-    return Sparse(folder, 3000 * MiB, false);
-}
-Placed AFolder(const QByteArray& folder) {
-    Made(mkdir((folder + "/f.ini").constData(), 0700) == 0, "a folder");
-    return {folder + "/f.ini", {}};
-}
-Placed AFifo(const QByteArray& folder) {
-    Made(mkfifo((folder + "/f.ini").constData(), 0600) == 0, "a FIFO"); // no writer: open() would wait
-    return {folder + "/f.ini", {}};
-}
-Placed LinkToDevZero(const QByteArray& folder) {
-    Made(symlink("/dev/zero", (folder + "/f.ini").constData()) == 0, "a link");
-    return {folder + "/f.ini", {}};
-}
-Placed ReadOnlyFile(const QByteArray& folder) {
-    WriteAll(folder + "/f.ini", "[a]\n");
-    Made(chmod((folder + "/f.ini").constData(), 0444) == 0, "read-only");
-    return {folder + "/f.ini", "[a]\n"};
-}
-Placed WriteOnlyFile(const QByteArray& folder) {
-    WriteAll(folder + "/f.ini", "[a]\n");
-    Made(chmod((folder + "/f.ini").constData(), 0200) == 0, "write-only");
-    return {folder + "/f.ini", {}};
-}
-
 mode_t ModeOf(const QByteArray& path) {
     struct stat info {};
     return stat(path.constData(), &info) == 0 ? info.st_mode & 07777 : 0;
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Place)
 
 class TestFileAccess : public QObject {
     Q_OBJECT
@@ -160,7 +89,7 @@ private Q_SLOTS:
         QFETCH(QString, reason);
         if (permissionCase && root())
             QSKIP("root reads through file permissions");
-        const Placed placed = place(QFile::encodeName(dir_.path()));
+        const Placed placed = place(path(u"f.ini"_s));
         if (QTest::currentTestFailed())
             return;
         const FileRead read = ReadRegularFile(placed.file, 8 * MiB);
@@ -251,7 +180,7 @@ private Q_SLOTS:
         if (permissionCase && root())
             QSKIP("root writes through permissions");
         const QByteArray folder = QFile::encodeName(dir_.path());
-        const Placed placed = place(folder);
+        const Placed placed = place(path(u"f.ini"_s));
         if (!folderWritable)
             QCOMPARE(chmod(folder.constData(), 0555), 0);
         const FileWrite written = ReplaceFile(placed.file, "[b]\n");

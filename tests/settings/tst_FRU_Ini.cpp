@@ -6,6 +6,7 @@
 #include "platform/ProgramPath.h"
 #include "settings/FRU_Ini.h"
 #include "tests/support/FileSizeLimit.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/StateText.h"
 #include "tests/support/TestFiles.h"
 
@@ -489,41 +490,27 @@ private Q_SLOTS:
     }
 
     // A file that cannot be read: a clear message, the defaults, and the file is never replaced.
+    // Which files cannot be read, and the reason given, is tst_FileAccess::read's table; here the rule for
+    // any of them: one of each kind of refusal (the file's type, its size, its permissions).
     void unreadableFile_data() {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Place>("place");
+        QTest::addColumn<bool>("permissionCase"); // root reads through it
         QTest::addColumn<QString>("why");
-        QTest::newRow("folder") << "folder"
-                                << "An ihrer Stelle steht ein Ordner.";
-        QTest::newRow("FIFO") << "fifo"
-                              << "An ihrer Stelle steht keine gewöhnliche Datei.";
-        QTest::newRow("link to /dev/zero") << "zero"
-                                           << "An ihrer Stelle steht keine gewöhnliche Datei.";
-        QTest::newRow("3 GB, sparse") << "huge"
-                                      << "Sie ist größer als 8 MiB.";
-        QTest::newRow("no read permission") << "permission"
-                                            << "Zugriff verweigert.";
+        QTest::newRow("folder") << &AFolder << false << "An ihrer Stelle steht ein Ordner.";
+        QTest::newRow("3 GB, sparse") << &Settings3GB << false << "Sie ist größer als 8 MiB.";
+        QTest::newRow("no read permission") << &WriteOnlyFile << true << "Zugriff verweigert.";
     }
 
     void unreadableFile() {
-        QFETCH(QString, kind);
+        QFETCH(Place, place);
+        QFETCH(bool, permissionCase);
         QFETCH(QString, why);
+        if (permissionCase && geteuid() == 0)
+            QSKIP("root reads through file permissions");
         const QByteArray path = QFile::encodeName(ini_);
-        if (kind == u"folder")
-            QVERIFY(QDir().mkdir(ini_));
-        if (kind == u"fifo")
-            QCOMPARE(mkfifo(path.constData(), 0600), 0);
-        if (kind == u"zero")
-            QCOMPARE(symlink("/dev/zero", path.constData()), 0);
-        if (kind == u"huge") {
-            WriteAll(ini_, "[Common]\nAnzahlUrlaubstage=9\n");
-            QCOMPARE(truncate(path.constData(), 3'000'000'000), 0);
-        }
-        if (kind == u"permission") {
-            if (geteuid() == 0)
-                QSKIP("root reads through file permissions");
-            WriteAll(ini_, "[Common]\nAnzahlUrlaubstage=9\n");
-            QVERIFY(QFile::setPermissions(ini_, QFileDevice::WriteOwner));
-        }
+        place(path);
+        if (QTest::currentTestFailed())
+            return;
         struct stat before {};
         QCOMPARE(lstat(path.constData(), &before), 0);
 
