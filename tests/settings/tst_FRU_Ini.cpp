@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <memory>
 #include <random>
+#include <span>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,6 +48,37 @@ QString DescribeTable(const CountdownStateRecord& s) {
 
 DateValue Day(year_month_day ymd) {
     return ToDateValue(ymd);
+}
+
+// One change of each setting: as this instance makes it, and as another instance writes it into
+// fixtures/windows.ini, with what that change looks like in the state.
+struct SettingChange {
+    const char* name;
+    void (*mine)(CountdownStateRecord&);
+    QByteArray before, after; // in the other instance's file
+    void (*theirs)(CountdownStateRecord&);
+};
+std::span<const SettingChange> SettingChanges() {
+    static const SettingChange changes[] = {
+        {"Urlaubstage", [](CountdownStateRecord& s) { s.AnzahlUrlaubstage = 9; }, "AnzahlUrlaubstage=3",
+         "AnzahlUrlaubstage=7", [](CountdownStateRecord& s) { s.AnzahlUrlaubstage = 7; }},
+        {"Feiertage",
+         [](CountdownStateRecord& s) { AppendFeiertag(s, "Silvester", Day(2025y / December / 31)); },
+         "3=Heiligabend", "3=Weihnachten",
+         [](CountdownStateRecord& s) { s.Feiertage[2].Name = "Weihnachten"; }},
+        {"ZielDatum", [](CountdownStateRecord& s) { s.ZielDatum = Day(2026y / January / 9); },
+         "ZielDatum=24.12.2025", "ZielDatum=02.01.2026",
+         [](CountdownStateRecord& s) { s.ZielDatum = Day(2026y / January / 2); }},
+        {"Beschreibung", [](CountdownStateRecord& s) { s.ZielTagBeschr = "Mein Ziel"; },
+         "ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu",
+         [](CountdownStateRecord& s) { s.ZielTagBeschr = "Neu"; }},
+        {"Werktage", [](CountdownStateRecord& s) { s.NurWerktage = false; }, "NurWerktage=1", "NurWerktage=0",
+         [](CountdownStateRecord& s) { s.NurWerktage = false; }},
+        {"Land", [](CountdownStateRecord& s) { s.FeiertageLand = "Thüringen"; }, "NurWerktage=1",
+         "NurWerktage=1\r\nFeiertageLand=Sachsen",
+         [](CountdownStateRecord& s) { s.FeiertageLand = "Sachsen"; }},
+    };
+    return changes;
 }
 
 } // namespace
@@ -582,68 +614,38 @@ private Q_SLOTS:
 
     // This instance changes one setting, another instance a different one in between: both are kept, so
     // every key goes with the setting it belongs to.
+    // Two instances change two different settings: the file holds both changes.
     void eachInstanceKeepsTheOthersChange_data() {
-        QTest::addColumn<QString>("mine");
-        QTest::addColumn<QString>("theirs");
-        const QStringList settings{u"Urlaubstage"_s,  u"Feiertage"_s, u"ZielDatum"_s,
-                                   u"Beschreibung"_s, u"Werktage"_s,  u"Land"_s};
-        for (const QString& mine : settings)
-            for (const QString& theirs : settings)
+        QTest::addColumn<int>("mine");
+        QTest::addColumn<int>("theirs");
+        const auto changes = SettingChanges();
+        for (int mine = 0; mine < int(changes.size()); ++mine)
+            for (int theirs = 0; theirs < int(changes.size()); ++theirs)
                 if (mine != theirs)
-                    QTest::addRow("%s, theirs %s", qPrintable(mine), qPrintable(theirs)) << mine << theirs;
+                    QTest::addRow("%s, theirs %s", changes[mine].name, changes[theirs].name)
+                        << mine << theirs;
     }
 
     void eachInstanceKeepsTheOthersChange() {
-        QFETCH(QString, mine);
-        QFETCH(QString, theirs);
+        QFETCH(int, mine);
+        QFETCH(int, theirs);
+        const SettingChange& my = SettingChanges()[mine];
+        const SettingChange& their = SettingChanges()[theirs];
         WriteAll(ini_, Fixture("windows.ini"));
         QVERIFY(!LoadSettings());
-        if (mine == u"Urlaubstage")
-            CountdownState.AnzahlUrlaubstage = 9;
-        else if (mine == u"Feiertage")
-            QVERIFY(AppendFeiertag(CountdownState, "Silvester", Day(2025y / December / 31)));
-        else if (mine == u"ZielDatum")
-            CountdownState.ZielDatum = Day(2026y / January / 9);
-        else if (mine == u"Beschreibung")
-            CountdownState.ZielTagBeschr = "Mein Ziel";
-        else if (mine == u"Land")
-            CountdownState.FeiertageLand = "Thüringen";
-        else
-            CountdownState.NurWerktage = false;
-
+        CountdownStateRecord expected = CountdownState;
+        my.mine(CountdownState);
+        my.mine(expected);
+        their.theirs(expected);
         QByteArray other = Fixture("windows.ini");
-        if (theirs == u"Urlaubstage")
-            other.replace("AnzahlUrlaubstage=3", "AnzahlUrlaubstage=7");
-        else if (theirs == u"Feiertage")
-            other.replace("3=Heiligabend", "3=Weihnachten");
-        else if (theirs == u"ZielDatum")
-            other.replace("ZielDatum=24.12.2025", "ZielDatum=02.01.2026");
-        else if (theirs == u"Beschreibung")
-            other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
-        else if (theirs == u"Land")
-            other.replace("NurWerktage=1", "NurWerktage=1\r\nFeiertageLand=Sachsen");
-        else
-            other.replace("NurWerktage=1", "NurWerktage=0");
+        QVERIFY(other.contains(their.before));
+        other.replace(their.before, their.after);
         otherInstanceWrites(other);
         QVERIFY(!SaveSettings());
 
         CountdownState = {};
         QVERIFY(!LoadSettings());
-        const CountdownStateRecord& s = CountdownState;
-        const QString table = DescribeTable(s);
-        QCOMPARE(s.AnzahlUrlaubstage, mine == u"Urlaubstage" ? 9 : theirs == u"Urlaubstage" ? 7 : 3);
-        QCOMPARE(table.contains(u"[Silvester]"_s), mine == u"Feiertage");
-        QCOMPARE(table.contains(u"[Weihnachten]"_s), theirs == u"Feiertage");
-        QCOMPARE(s.ZielDatum, mine == u"ZielDatum"     ? Day(2026y / January / 9)
-                              : theirs == u"ZielDatum" ? Day(2026y / January / 2)
-                                                       : Day(2025y / December / 24));
-        QCOMPARE(s.ZielTagBeschr, std::string(mine == u"Beschreibung"     ? "Mein Ziel"
-                                              : theirs == u"Beschreibung" ? "Neu"
-                                                                          : "Beginn des Weihnachtsurlaubs"));
-        QCOMPARE(s.NurWerktage, mine != u"Werktage" && theirs != u"Werktage");
-        QCOMPARE(s.FeiertageLand, std::string(mine == u"Land"     ? "Thüringen"
-                                              : theirs == u"Land" ? "Sachsen"
-                                                                  : ""));
+        QCOMPARE(StoredSettings(CountdownState), StoredSettings(expected));
     }
 
     // Both instances changed the holiday list: this one's deletions and additions go into the other's list.
