@@ -18,6 +18,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int ExitBoundMs = 20000; // the self-close comes at once; this only bounds a broken run
+// How long a program that must not close by itself is watched: every row that expects it to stay open (or
+// to wait at a box) takes this long.
 constexpr int StaysOpenMs = 1500;
 
 // Waits until the process catches signal: its handler is in place.

@@ -694,7 +694,9 @@ private Q_SLOTS:
     }
 
     // Instances that save at the same instant, each with a holiday of its own, and one that changed
-    // nothing (a CHECK window): every holiday is in the file after, many times over.
+    // nothing (a CHECK window): every holiday is in the file after, many times over. Slow on purpose
+    // (about 8 s, most of this test's time): 20 rounds of 8 processes that wait for an instant 0.4 s ahead,
+    // since a lost save shows only now and then.
     void instancesSavingAtOneInstantLoseNothing() {
         constexpr int Rounds = 20, Savers = 7;
         for (int round = 0; round < Rounds; ++round) {
