@@ -498,6 +498,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         CountdownState.NurWerktage = true; // a change the close has to write
 
+        // Another process holds the folder's lock for 1 s: each row takes that long, the wait being the case.
         QProcess holder;
         holder.start(QStringLiteral("flock"),
                      {QStringLiteral("--exclusive"), fixture_.folder(), QStringLiteral("sh"),
