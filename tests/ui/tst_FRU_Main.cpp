@@ -530,9 +530,7 @@ private Q_SLOTS:
         TFristuhrMainForm form(false);
         form.show();
         QCOMPARE(fixture_.recorder().events.size(), 1); // the folder in the file's place could not be read
-        QVERIFY(fixture_.recorder().events.front().startsWith(
-            u"Fehler: Die Einstellungsdatei %1 kann nicht gelesen "
-            u"werden. An ihrer Stelle steht ein Ordner."_s.arg(fixture_.settingsFile())));
+        QVERIFY(fixture_.recorder().events.front().startsWith(u"Fehler: "_s));
         fixture_.recorder().events.clear();
         const QString question =
             u"close without saving? nach %1 kann nicht geschrieben werden\nDie vorhandene Datei kann nicht "
@@ -654,15 +652,16 @@ private Q_SLOTS:
         QCOMPARE(QApplication::palette().color(QPalette::Window) == DarkStyle::Window, asked);
     }
 
-    // A settings file that cannot be read: the message says which and why; the defaults are shown.
+    // A settings file that cannot be read: the window shows the settings' message (its text is
+    // tst_FRU_Ini's to pin) as an error, once; the defaults are shown.
     void unreadableFileIsReported() {
         QCOMPARE(mkfifo(QFile::encodeName(fixture_.settingsFile()).constData(), 0600), 0);
         TFristuhrMainForm form(false);
-        QCOMPARE(
-            fixture_.recorder().events,
-            QStringList{u"Fehler: Die Einstellungsdatei %1 kann nicht gelesen werden. An ihrer Stelle steht "
-                        u"keine gewöhnliche Datei.\n\nFristuhr beginnt mit den Grundeinstellungen und lässt "
-                        u"die Datei, wie sie ist."_s.arg(fixture_.settingsFile())});
+        const CountdownStateRecord shown = CountdownState;
+        const std::optional<QString> problem = LoadSettings();
+        CountdownState = shown;
+        QVERIFY(problem);
+        QCOMPARE(fixture_.recorder().events, QStringList{u"Fehler: "_s + *problem});
         QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->text(),
                  QStringLiteral("Noch          Tage bis zum"));
         QDir(fixture_.folder()).remove(u"Fristuhr.INI"_s);
