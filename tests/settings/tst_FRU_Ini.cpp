@@ -35,17 +35,6 @@ QByteArray Fixture(const char* name) {
     return ReadAll(QFINDTESTDATA(QStringLiteral("fixtures/") + QLatin1StringView(name)));
 }
 
-// The holiday table as one text: the count, then each valid entry.
-QString DescribeTable(const CountdownStateRecord& s) {
-    QString text = QString::number(s.AnzahlFeiertage);
-    for (std::size_t i = 0; i < s.AnzahlFeiertage; ++i)
-        text += QStringLiteral(" %1:[%2]@%3")
-                    .arg(i + 1)
-                    .arg(QString::fromStdString(s.Feiertage[i].Name))
-                    .arg(s.Feiertage[i].Datum);
-    return text;
-}
-
 DateValue Day(year_month_day ymd) {
     return ToDateValue(ymd);
 }
@@ -320,7 +309,7 @@ private Q_SLOTS:
         QFETCH(QString, expected);
         WriteAll(ini_, file);
         QVERIFY(!LoadSettings());
-        QCOMPARE(DescribeTable(CountdownState).left(expected.size() <= 2 ? 2 : -1), expected);
+        QCOMPARE(FeiertageText(CountdownState).left(expected.size() <= 2 ? 2 : -1), expected);
     }
 
     void fullTableReadsEntry30Only() {
@@ -662,7 +651,7 @@ private Q_SLOTS:
         QVERIFY(!SaveSettings());
         CountdownState = {};
         QVERIFY(!LoadSettings());
-        QCOMPARE(DescribeTable(CountdownState),
+        QCOMPARE(FeiertageText(CountdownState),
                  u"3 1:[Neujahr]@%1 2:[Heiligabend]@%2 3:[Silvester]@%3"_s.arg(Day(2026y / January / 1))
                      .arg(Day(2025y / December / 24))
                      .arg(Day(2025y / December / 31)));

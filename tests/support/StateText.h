@@ -8,21 +8,25 @@
 #include <QString>
 #include <QTest>
 
-inline QString StateText(const CountdownStateRecord& s) {
-    QString table;
+// The holiday table as one text: the count, then each valid entry (" 1:[Neujahr]@46023").
+inline QString FeiertageText(const CountdownStateRecord& s) {
+    QString text = QString::number(s.AnzahlFeiertage);
     for (std::size_t i = 0; i < ValidFeiertage(s).size(); ++i)
-        table += QStringLiteral(" %1:[%2]@%3")
-                     .arg(i + 1)
-                     .arg(QString::fromStdString(s.Feiertage[i].Name))
-                     .arg(s.Feiertage[i].Datum);
-    return QStringLiteral("Urlaub=%1 Ziel=%2 Werktage=%3 Beschr=[%4] Land=[%5] RestTage=%6 Feiertage=%7%8")
+        text += QStringLiteral(" %1:[%2]@%3")
+                    .arg(i + 1)
+                    .arg(QString::fromStdString(s.Feiertage[i].Name))
+                    .arg(s.Feiertage[i].Datum);
+    return text;
+}
+
+inline QString StateText(const CountdownStateRecord& s) {
+    return QStringLiteral("Urlaub=%1 Ziel=%2 Werktage=%3 Beschr=[%4] Land=[%5] RestTage=%6 Feiertage=%7")
         .arg(s.AnzahlUrlaubstage)
         .arg(s.ZielDatum)
         .arg(s.NurWerktage)
         .arg(QString::fromStdString(s.ZielTagBeschr), QString::fromStdString(s.FeiertageLand))
         .arg(s.RestTage)
-        .arg(s.AnzahlFeiertage)
-        .arg(table);
+        .arg(FeiertageText(s));
 }
 
 // Found by QCOMPARE through argument-dependent lookup.
