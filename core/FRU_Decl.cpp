@@ -37,12 +37,55 @@ bool IsFeiertag(DateValue day) {
     return IsFeiertag(CountdownState, day);
 }
 
+namespace {
+
+// The length of the well-formed UTF-8 sequence at text[at] (overlong forms, surrogates and code points
+// above U+10FFFF are not), or 0.
+std::size_t SequenceLength(std::string_view text, std::size_t at) {
+    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+    const unsigned char lead = byte(at);
+    if (lead < 0x80)
+        return 1;
+    std::size_t length = 0;
+    unsigned char low = 0x80, high = 0xBF; // the range of the second byte
+    if (lead >= 0xC2 && lead <= 0xDF)
+        length = 2;
+    else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else
+        return 0;
+    if (text.size() - at < length || byte(at + 1) < low || byte(at + 1) > high)
+        return 0;
+    for (std::size_t i = 2; i < length; ++i) {
+        if ((byte(at + i) & 0xC0) != 0x80)
+            return 0;
+    }
+    return length;
+}
+
+} // namespace
+
+bool IsUtf8(std::string_view text) {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = SequenceLength(text, i);
+        if (length == 0)
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 std::string CutFeiertagName(std::string_view name) {
-    // A character starts at every byte that is not a UTF-8 continuation byte (10xxxxxx).
+    // A byte that begins no well-formed sequence counts as a character of its own.
     std::size_t characters = 0;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(name[i]);
-        if ((byte & 0xC0) != 0x80 && ++characters > MaxFeiertagNameLength)
+    for (std::size_t i = 0; i < name.size(); i += std::max<std::size_t>(SequenceLength(name, i), 1)) {
+        if (++characters > MaxFeiertagNameLength)
             return std::string(name.substr(0, i));
     }
     return std::string(name);

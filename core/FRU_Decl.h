@@ -53,8 +53,12 @@ bool FeiertageFull(const CountdownStateRecord& state);
 bool IsFeiertag(DateValue day);
 bool IsFeiertag(const CountdownStateRecord& state, DateValue day);
 
-// The first MaxFeiertagNameLength characters of a UTF-8 name, never cut inside a character.
+// The first MaxFeiertagNameLength characters of a name, never cut inside a character; a byte that is not
+// part of a well-formed UTF-8 character counts as one character.
 std::string CutFeiertagName(std::string_view name);
+
+// Whether text is well-formed UTF-8.
+bool IsUtf8(std::string_view text);
 
 // Appends an entry after the last valid one, its name cut to MaxFeiertagNameLength characters and its day
 // to the whole day. False, changing nothing, when the table is full.

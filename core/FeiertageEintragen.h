@@ -12,6 +12,7 @@
 struct Eintragung {
     int added = 0;      // entries made
     int notFitting = 0; // days that qualified but found the table full
+    bool more = false;  // and more than those, not counted
 };
 
 // Enters each candidate that falls after today up to and including target on Monday to Friday, on a day

@@ -1,124 +1,161 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CalendarFile: libical parses the text and expands the recurrences; it is loaded when a calendar file is
-// first read (it brings ICU and GLib along, which the start has no use for).
+// CalendarFile: the reader gets the text on its standard input and its limits before it starts; its reply
+// is checked line by line. A reader that crashes, runs too long or says too much costs that file alone.
 #include "desktop/CalendarFile.h"
 
+#include "calendar/CalendarReply.h"
 #include "core/FRU_Date.h"
-#include "desktop/LoadedLibrary.h"
+#include "platform/ProgramPath.h"
+#include "platform/Utf8.h"
 
-#include <algorithm>
-#include <chrono>
-#include <ctime>
-#include <libical/ical.h>
-#include <optional>
+#include <sys/resource.h>
 
-using namespace std::chrono;
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
-struct Libical {
-    LoadedLibrary library{"libical.so.3"};
-    decltype(icalparser_parse_string)* parse =
-        library.function<decltype(icalparser_parse_string)>("icalparser_parse_string");
-    decltype(icalcomponent_isa)* isa = library.function<decltype(icalcomponent_isa)>("icalcomponent_isa");
-    decltype(icalcomponent_get_first_component)* first =
-        library.function<decltype(icalcomponent_get_first_component)>("icalcomponent_get_first_component");
-    decltype(icalcomponent_get_next_component)* next =
-        library.function<decltype(icalcomponent_get_next_component)>("icalcomponent_get_next_component");
-    decltype(icalcomponent_get_dtstart)* dtstart =
-        library.function<decltype(icalcomponent_get_dtstart)>("icalcomponent_get_dtstart");
-    decltype(icalcomponent_get_dtend)* dtend =
-        library.function<decltype(icalcomponent_get_dtend)>("icalcomponent_get_dtend");
-    decltype(icalcomponent_get_summary)* summary =
-        library.function<decltype(icalcomponent_get_summary)>("icalcomponent_get_summary");
-    decltype(icalcomponent_get_first_property)* firstProperty =
-        library.function<decltype(icalcomponent_get_first_property)>("icalcomponent_get_first_property");
-    decltype(icalproperty_get_rrule)* rrule =
-        library.function<decltype(icalproperty_get_rrule)>("icalproperty_get_rrule");
-    decltype(icalcomponent_foreach_recurrence)* eachRecurrence =
-        library.function<decltype(icalcomponent_foreach_recurrence)>("icalcomponent_foreach_recurrence");
-    decltype(icalcomponent_free)* free = library.function<decltype(icalcomponent_free)>("icalcomponent_free");
+constexpr char ReaderName[] = "fristuhr-calendar-reader";
 
-    bool complete() const {
-        return parse && isa && first && next && dtstart && dtend && summary && firstProperty && rrule &&
-               eachRecurrence && free;
-    }
-};
+// What the reader may take: time enough for the largest real exports, memory for libical's tree of one.
+constexpr rlim_t ReaderCpuSeconds = 2;
+constexpr rlim_t ReaderBytes = rlim_t(512) << 20;
+// A reader that waits rather than works is ended after this.
+constexpr int ReaderWallMilliseconds = 4000;
+// Room for MaxCalendarDays lines of the longest names.
+constexpr qsizetype MaxReplyBytes = 64 * 1024;
 
-icaltimetype DateOf(DateValue value) {
-    const year_month_day day(ToSysDays(WholeDay(value)));
-    icaltimetype time = ICALTIMETYPE_INITIALIZER;
-    time.year = static_cast<int>(day.year());
-    time.month = static_cast<int>(static_cast<unsigned>(day.month()));
-    time.day = static_cast<int>(static_cast<unsigned>(day.day()));
-    time.is_date = 1;
-    return time;
+std::optional<QString> fixedReader;
+
+void Limit(int resource, rlim_t soft, rlim_t hard) {
+    const rlimit limit{soft, hard};
+    setrlimit(resource, &limit);
 }
 
-std::optional<DateValue> DayOf(const icaltimetype& time) {
-    const year_month_day day = year(time.year) / month(static_cast<unsigned>(time.month)) /
-                               std::chrono::day(static_cast<unsigned>(time.day));
-    if (!day.ok())
-        return std::nullopt;
-    return ToDateValue(day);
-}
-
-struct Collecting {
-    std::vector<FeiertagEntry>* days;
-    std::string name;
-    int length; // days of each occurrence
-    DateValue first, last;
-};
-
-// One occurrence: its first day, from the span's start (UTC midnight of a date), and the days after it
-// that the event lasts.
-void Occurrence(icalcomponent*, icaltime_span* span, void* data) {
-    auto& collecting = *static_cast<Collecting*>(data);
-    const DateValue start = ToDateValue(floor<days>(system_clock::from_time_t(span->start)));
-    for (int i = 0; i < collecting.length; ++i) {
-        const DateValue day = start + i;
-        if (day >= collecting.first && day <= collecting.last)
-            collecting.days->push_back({collecting.name, day});
-    }
+// Runs in the reader's process between fork and exec.
+void LimitReader() {
+    Limit(RLIMIT_CPU, ReaderCpuSeconds, ReaderCpuSeconds + 1);
+#if !defined(__SANITIZE_ADDRESS__) && !defined(FRISTUHR_SANITIZED)
+    Limit(RLIMIT_AS, ReaderBytes, ReaderBytes); // AddressSanitizer reserves far more address space
+#endif
+    Limit(RLIMIT_CORE, 0, 0);
+    Limit(RLIMIT_FSIZE, 0, 0); // it writes no file
 }
 
 } // namespace
 
-CalendarDays ReadCalendarDays(const QByteArray& text, DateValue firstDay, DateValue lastDay) {
-    static const Libical ical;
-    CalendarDays result;
-    if (!ical.complete()) {
-        result.status = CalendarDays::Status::NoLibrary;
-        return result;
+QString CalendarReaderProgram() {
+    if (fixedReader)
+        return *fixedReader;
+    const QDir folder = QFileInfo(QFile::decodeName(ProgramPath::ProgramFile())).absoluteDir();
+    const QString beside = folder.filePath(QLatin1StringView(ReaderName));
+    if (QFileInfo(beside).isExecutable())
+        return beside;
+    return QDir::cleanPath(
+        folder.filePath(QStringLiteral(FRISTUHR_READER_FOLDER "/") + QLatin1StringView(ReaderName)));
+}
+
+void SetCalendarReaderProgram(std::optional<QString> path) {
+    fixedReader = std::move(path);
+}
+
+CalendarReading::CalendarReading(const QByteArray& text, DateValue first, DateValue last, WorkWeek week,
+                                 QObject* parent)
+    : QObject(parent), first_(WholeDay(first)), last_(WholeDay(last)), week_(week) {
+    deadline_.setSingleShot(true);
+    connect(&deadline_, &QTimer::timeout, this, [this] { end(CalendarRead::Status::Unreadable); });
+    connect(&process_, &QProcess::readyReadStandardOutput, this, [this] {
+        reply_ += process_.readAllStandardOutput();
+        if (reply_.size() > MaxReplyBytes)
+            end(CalendarRead::Status::Unreadable);
+    });
+    connect(&process_, &QProcess::finished, this, &CalendarReading::processEnded);
+    connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            end(CalendarRead::Status::NoReader);
+    });
+    process_.setProcessChannelMode(QProcess::SeparateChannels);
+    process_.setStandardErrorFile(QProcess::nullDevice()); // libical's complaints about the file
+    process_.setChildProcessModifier(LimitReader);
+    deadline_.start(ReaderWallMilliseconds);
+    process_.start(CalendarReaderProgram(),
+                   {QString::fromStdString(DayArgument(first_)), QString::fromStdString(DayArgument(last_)),
+                    QString::fromStdString(WeekArgument(week_))});
+    if (done_)
+        return;
+    process_.write(IsUtf8(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))
+                       ? text
+                       : FromUtf8OrWindows1252(text).toUtf8());
+    process_.closeWriteChannel();
+}
+
+CalendarReading::~CalendarReading() {
+    done_ = true;
+    stopProcess();
+}
+
+void CalendarReading::cancel() {
+    end(CalendarRead::Status::Cancelled);
+}
+
+void CalendarReading::processEnded(int exitCode, QProcess::ExitStatus exitStatus) {
+    if (done_)
+        return;
+    reply_ += process_.readAllStandardOutput();
+    std::optional<CalendarDays> days;
+    if (exitStatus == QProcess::NormalExit && exitCode == 0 && reply_.size() <= MaxReplyBytes)
+        days = ReadReply(std::string_view(reply_.constData(), static_cast<std::size_t>(reply_.size())),
+                         first_, last_, week_);
+    if (!days) {
+        end(CalendarRead::Status::Unreadable);
+        return;
     }
-    icalcomponent* calendar = ical.parse(text.constData());
-    if (!calendar || ical.isa(calendar) != ICAL_VCALENDAR_COMPONENT) {
-        if (calendar)
-            ical.free(calendar);
-        result.status = CalendarDays::Status::NotICalendar;
-        return result;
+    switch (days->status) {
+    case CalendarDays::Status::Read:
+        result_.days = std::move(*days);
+        end(CalendarRead::Status::Read);
+        break;
+    case CalendarDays::Status::NotICalendar:
+        end(CalendarRead::Status::NotICalendar);
+        break;
+    case CalendarDays::Status::NoLibrary:
+        end(CalendarRead::Status::NoLibrary);
+        break;
+    case CalendarDays::Status::Unreadable:
+        end(CalendarRead::Status::Unreadable);
+        break;
     }
-    if (firstDay <= lastDay) {
-        for (icalcomponent* event = ical.first(calendar, ICAL_VEVENT_COMPONENT); event;
-             event = ical.next(calendar, ICAL_VEVENT_COMPONENT)) {
-            const icaltimetype start = ical.dtstart(event);
-            if (!start.is_date)
-                continue; // a time of day: an appointment, not a holiday
-            if (icalproperty* rule = ical.firstProperty(event, ICAL_RRULE_PROPERTY);
-                rule && ical.rrule(rule).freq < ICAL_DAILY_RECURRENCE)
-                continue;
-            // DTEND (or DTSTART plus DURATION) is the day after an all-day event; without either, one day.
-            const std::optional<DateValue> startDay = DayOf(start), endDay = DayOf(ical.dtend(event));
-            if (!startDay)
-                continue;
-            const int length =
-                endDay && *endDay > *startDay ? static_cast<int>(std::min(*endDay - *startDay, 366.0)) : 1;
-            const char* summary = ical.summary(event);
-            Collecting collecting{&result.days, summary ? summary : "", length, firstDay, lastDay};
-            ical.eachRecurrence(event, DateOf(firstDay), DateOf(lastDay + 1), Occurrence, &collecting);
-        }
+}
+
+void CalendarReading::end(CalendarRead::Status status) {
+    if (done_)
+        return;
+    done_ = true;
+    deadline_.stop();
+    result_.status = status;
+    if (status != CalendarRead::Status::Read)
+        result_.days = {};
+    stopProcess();
+    Q_EMIT finished();
+}
+
+void CalendarReading::stopProcess() {
+    if (process_.state() == QProcess::NotRunning)
+        return;
+    process_.disconnect(this);
+    process_.kill();
+    process_.waitForFinished(1000); // killed: no zombie left behind
+}
+
+CalendarRead ReadCalendarText(const QByteArray& text, DateValue first, DateValue last, WorkWeek week) {
+    CalendarReading reading(text, first, last, week);
+    if (!reading.done()) {
+        QEventLoop loop;
+        QObject::connect(&reading, &CalendarReading::finished, &loop, &QEventLoop::quit);
+        loop.exec();
     }
-    ical.free(calendar);
-    return result;
+    return reading.result();
 }

@@ -1,25 +1,69 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CalendarFile: the all-day events of an iCalendar file as holiday candidates, read with libical.
+// CalendarFile: the days of a calendar file, read by fristuhr-calendar-reader in a process of its own under
+// limits of time and memory, while the windows go on.
 #pragma once
 
-#include "core/FRU_Decl.h"
+#include "calendar/CalendarDays.h"
 
-#include <vector>
+#include <optional>
 
 #include <QByteArray>
+#include <QObject>
+#include <QProcess>
+#include <QString>
+#include <QTimer>
 
-struct CalendarDays {
+struct CalendarRead {
     enum class Status {
         Read,
-        NotICalendar, // no VCALENDAR in the text
-        NoLibrary,    // libical is not installed
+        NotICalendar,
+        NoLibrary,  // libical is not installed
+        Unreadable, // the reader crashed, ran out of time or memory, or replied what it may not
+        NoReader,   // the reader program is missing or cannot be started
+        Cancelled,
     };
     Status status = Status::Read;
-    std::vector<FeiertagEntry> days; // each day of each event and recurrence, named by its summary
+    CalendarDays days; // Read: the days, checked
 };
 
-// The days of the all-day events in text from firstDay to lastDay (inclusive): each day of an event that
-// spans several, each recurrence (RRULE, RDATE, less EXDATE). Events with a time of day are no holidays, nor
-// are recurrences more often than daily. libical is loaded at the first call.
-CalendarDays ReadCalendarDays(const QByteArray& text, DateValue firstDay, DateValue lastDay);
+// The reader program: beside the running program file, else where the install put it (libexec/fristuhr/).
+QString CalendarReaderProgram();
+// Fixes the reader program to path (tests); std::nullopt returns to the one found from the program.
+void SetCalendarReaderProgram(std::optional<QString> path);
+
+class CalendarReading : public QObject {
+    Q_OBJECT
+
+public:
+    // Starts reading text, a calendar file's bytes (text that is no UTF-8 is read as Windows-1252), for the
+    // days from first to last on the work week.
+    CalendarReading(const QByteArray& text, DateValue first, DateValue last, WorkWeek week,
+                    QObject* parent = nullptr);
+    ~CalendarReading() override; // a reader still running is ended
+
+    bool done() const { return done_; }
+    const CalendarRead& result() const { return result_; }
+    // Ends the reader; the result is Cancelled unless it had finished.
+    void cancel();
+
+Q_SIGNALS:
+    void finished();
+
+private:
+    void processEnded(int exitCode, QProcess::ExitStatus exitStatus);
+    void end(CalendarRead::Status status);
+    void stopProcess();
+
+    QProcess process_;
+    QTimer deadline_;
+    QByteArray reply_;
+    DateValue first_, last_;
+    WorkWeek week_;
+    bool done_ = false;
+    CalendarRead result_;
+};
+
+// Reads text and waits for the result, the event loop running meanwhile.
+CalendarRead ReadCalendarText(const QByteArray& text, DateValue first, DateValue last,
+                              WorkWeek week = MondayToFriday);

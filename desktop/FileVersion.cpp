@@ -4,7 +4,7 @@
 // only the About dialog asks.
 #include "desktop/FileVersion.h"
 
-#include "desktop/LoadedLibrary.h"
+#include "platform/LoadedLibrary.h"
 
 #include <algorithm>
 #include <array>

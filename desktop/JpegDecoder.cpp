@@ -4,7 +4,7 @@
 // is loaded at the first picture: only the About dialog shows one.
 #include "desktop/JpegDecoder.h"
 
-#include "desktop/LoadedLibrary.h"
+#include "platform/LoadedLibrary.h"
 
 #include <csetjmp>
 #include <cstdio>

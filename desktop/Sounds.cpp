@@ -3,7 +3,7 @@
 // Sounds: freedesktop event sounds through libcanberra, the toolkit's beep where none can be played.
 #include "desktop/Sounds.h"
 
-#include "desktop/LoadedLibrary.h"
+#include "platform/LoadedLibrary.h"
 
 #include <canberra.h>
 

@@ -5,7 +5,7 @@
 // inline helpers would link it.
 #include "desktop/WaylandDecorations.h"
 
-#include "desktop/LoadedLibrary.h"
+#include "platform/LoadedLibrary.h"
 
 #include <cstdint>
 #include <cstring>

@@ -177,9 +177,11 @@ QString SystemErrorText(int error) {
     case ELOOP:
         return QStringLiteral("Zu viele symbolische Verknüpfungen.");
     default:
+        // The error's name, not the C library's English description of it.
+        const char* name = strerrorname_np(error);
         return QStringLiteral("Systemfehler %1 (%2).")
             .arg(error)
-            .arg(QString::fromLocal8Bit(strerror(error)));
+            .arg(name ? QLatin1StringView(name) : QLatin1StringView("unbekannt"));
     }
 }
 

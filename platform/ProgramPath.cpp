@@ -3,6 +3,8 @@
 // ProgramPath: /proc/self/exe names the running program file with its links already resolved.
 #include "platform/ProgramPath.h"
 
+#include "platform/Utf8.h"
+
 #include <climits>
 #include <unistd.h>
 
@@ -43,12 +45,7 @@ QByteArray ProgramFile() {
 }
 
 QString DisplayName(QByteArrayView nativePath) {
-    QStringDecoder utf8(QStringConverter::Utf8);
-    QString text = utf8.decode(nativePath);
-    if (!utf8.hasError())
-        return text;
-    QStringDecoder windows1252("windows-1252");
-    return windows1252.isValid() ? windows1252.decode(nativePath) : QString::fromLatin1(nativePath);
+    return FromUtf8OrWindows1252(nativePath);
 }
 
 void SetFixedPath(std::optional<QString> path) {

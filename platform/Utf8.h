@@ -15,3 +15,15 @@ inline QString FromUtf8(std::string_view text) {
                         QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
     return utf8.decode(QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
 }
+
+// Bytes as text: UTF-8 where they are UTF-8, else Windows-1252 (what German Windows writes), so that every
+// byte shows as a character.
+inline QString FromUtf8OrWindows1252(QByteArrayView bytes) {
+    QStringDecoder utf8(QStringConverter::Utf8,
+                        QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    QString text = utf8.decode(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder windows1252("windows-1252");
+    return windows1252.isValid() ? windows1252.decode(bytes) : QString::fromLatin1(bytes);
+}

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <filesystem>
 #include <iterator>
 #include <sys/stat.h>
@@ -191,6 +190,25 @@ struct SaveRefused {
         QStringLiteral("nach %1 kann nicht geschrieben werden\n%2").arg(SettingsFilePath(), why)};
 }
 
+// Why a load would not read back what a save is about to write: a value longer than a read returns, or a
+// file larger than a load reads at all. Such a file is never written.
+std::optional<QString> NotReadBack(const QList<KeyValue>& keys, qsizetype fileBytes) {
+    for (const KeyValue& kv : keys) {
+        if (kv.value.toUcs4().size() > ProfileFile::MaxValueLength)
+            return QStringLiteral(
+                       "Der Wert %1 im Abschnitt [%2] hätte mehr als %3 Zeichen; so lange Werte liest "
+                       "Fristuhr nicht wieder ein. Die Datei bleibt, wie sie war.")
+                .arg(kv.key, kv.section)
+                .arg(ProfileFile::MaxValueLength);
+    }
+    if (fileBytes > MaxSettingsFileBytes)
+        return QStringLiteral(
+                   "Die Datei würde größer als %1 MiB; so große Einstellungsdateien liest Fristuhr "
+                   "nicht wieder ein. Die Datei bleibt, wie sie war.")
+            .arg(MaxSettingsFileBytes / (1024 * 1024));
+    return std::nullopt;
+}
+
 struct Defaults {
     QByteArray path;
     FileRead contents; // Read or Unreadable
@@ -215,10 +233,12 @@ void MakeSettingsFolder(const QByteArray& folder) {
     std::filesystem::path made;
     for (const auto& part : native) {
         made /= part;
-        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
-            ThrowRefused(QStringLiteral("Der Ordner %1 kann nicht angelegt werden: %2.")
+        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
+            const int failed = errno;
+            ThrowRefused(QStringLiteral("Der Ordner %1 kann nicht angelegt werden. %2")
                              .arg(ProgramPath::DisplayName(QByteArray::fromStdString(made.string())),
-                                  QString::fromLocal8Bit(std::strerror(errno))));
+                                  SystemErrorText(failed)));
+        }
     }
 }
 
@@ -352,6 +372,8 @@ void Save() {
     for (const KeyValue& kv : keys)
         file.setValue(kv.section, kv.key, kv.value);
     const QByteArray bytes = file.toBytes();
+    if (const std::optional<QString> why = NotReadBack(keys, bytes.size()))
+        ThrowRefused(*why);
     // A file that already holds these bytes is left alone: a read-only install with nothing changed saves.
     // Neither is a copy of unchanged defaults made: later changes of the administrator's reach the user.
     const bool unchanged = (contents.status == FileRead::Status::Read && contents.bytes == bytes) ||

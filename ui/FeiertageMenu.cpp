@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FeiertageMenu: the settings editor's holiday-list menu. Entries it adds or deletes change the holiday
 // table at once, as the editor's own buttons do.
+#include "calendar/CalendarReply.h"
 #include "core/Clock.h"
 #include "core/FRU_Date.h"
 #include "core/FeiertageEintragen.h"
@@ -9,7 +10,6 @@
 #include "desktop/MessageBoxes.h"
 #include "platform/FileAccess.h"
 #include "platform/Utf8.h"
-#include "settings/FRU_Ini.h"
 #include "ui/FormStyle.h"
 #include "ui/HandlerGuard.h"
 #include "ui/fru_entr.h"
@@ -17,15 +17,21 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 
 namespace {
+
+// How long a calendar file is read before a box says so.
+constexpr int ProgressAfterMilliseconds = 400;
 
 QString LandText(Land land) {
     return FromUtf8(std::string(LandName(land)));
@@ -57,7 +63,34 @@ QString Outcome(const QString& what, DateValue target, const Eintragung& result)
         .arg(what, QString::fromStdString(DateToText(target)))
         .arg(result.added)
         .arg(MaxFeiertage)
-        .arg(result.notFitting);
+        .arg(result.more ? QStringLiteral("mehr als %1").arg(result.notFitting)
+                         : QString::number(result.notFitting));
+}
+
+// Why a calendar file's days could not be read.
+QString CalendarFileError(const QString& path, CalendarRead::Status status) {
+    switch (status) {
+    case CalendarRead::Status::NoLibrary:
+        return QStringLiteral(
+            "Kalenderdateien kann Fristuhr nicht lesen: libical ist nicht installiert (Paket "
+            "libical3). Es wurde nichts eingetragen.");
+    case CalendarRead::Status::NotICalendar:
+        return QStringLiteral(
+                   "Die Datei %1 ist keine iCalendar-Datei (sie hat keinen VCALENDAR-Teil). Es wurde "
+                   "nichts eingetragen.")
+            .arg(path);
+    case CalendarRead::Status::NoReader:
+        return QStringLiteral(
+                   "Kalenderdateien kann Fristuhr nicht lesen: das Programm %1 fehlt oder lässt sich "
+                   "nicht starten. Es wurde nichts eingetragen.")
+            .arg(CalendarReaderProgram());
+    default:
+        return QStringLiteral(
+                   "Die Kalenderdatei %1 kann nicht gelesen werden. Sie ist zu verschachtelt oder "
+                   "verlangt zu viel Zeit oder Speicher; Fristuhr hat das Lesen abgebrochen.\n\nEs "
+                   "wurde nichts eingetragen.")
+            .arg(path);
+    }
 }
 
 } // namespace
@@ -140,7 +173,7 @@ void TTageEingabeForm::GesetzlicheFeiertageEintragen(Land land) {
 }
 
 // Every file is read before anything is entered: one that cannot be read, or is no calendar, changes
-// nothing.
+// nothing; a cancelled reading ends it all quietly.
 void TTageEingabeForm::KalenderdateienEintragen(const QStringList& paths) {
     const DateValue today = Clock::Today(), target = zielDatum();
     if (target <= today) {
@@ -148,8 +181,9 @@ void TTageEingabeForm::KalenderdateienEintragen(const QStringList& paths) {
         return;
     }
     std::vector<FeiertagEntry> candidates;
+    bool more = false;
     for (const QString& path : paths) {
-        const FileRead read = ReadRegularFile(QFile::encodeName(path), MaxSettingsFileBytes);
+        const FileRead read = ReadRegularFile(QFile::encodeName(path), MaxCalendarFileBytes);
         if (read.status != FileRead::Status::Read) {
             CurrentMessageBoxes().ShowError(
                 this,
@@ -159,26 +193,56 @@ void TTageEingabeForm::KalenderdateienEintragen(const QStringList& paths) {
                                                                         : read.reason));
             return;
         }
-        CalendarDays days = ReadCalendarDays(read.bytes, today + 1, target);
-        if (days.status != CalendarDays::Status::Read) {
-            CurrentMessageBoxes().ShowError(
-                this, days.status == CalendarDays::Status::NoLibrary
-                          ? QStringLiteral("Kalenderdateien kann Fristuhr nicht lesen: libical ist nicht "
-                                           "installiert (Paket libical3). Es wurde nichts eingetragen.")
-                          : QStringLiteral("Die Datei %1 ist keine iCalendar-Datei (sie hat keinen "
-                                           "VCALENDAR-Teil). Es wurde nichts eingetragen.")
-                                .arg(path));
+        const CalendarRead days = ReadShowingProgress(path, read.bytes, today + 1, target);
+        if (days.status == CalendarRead::Status::Cancelled)
+            return;
+        if (days.status != CalendarRead::Status::Read) {
+            CurrentMessageBoxes().ShowError(this, CalendarFileError(path, days.status));
             return;
         }
-        candidates.insert(candidates.end(), days.days.begin(), days.days.end());
+        candidates.insert(candidates.end(), days.days.days.begin(), days.days.days.end());
+        more = more || days.days.more;
     }
-    const Eintragung result = FeiertageEintragen(state_, candidates, today, target);
+    Eintragung result = FeiertageEintragen(state_, candidates, today, target);
+    result.more = more;
     if (result.added > 0)
         FeiertageGeaendert();
     const QString files = paths.size() == 1 ? QFileInfo(paths.front()).fileName()
                                             : QStringLiteral("%1 Dateien").arg(paths.size());
     CurrentMessageBoxes().ShowInformation(
         this, Outcome(QStringLiteral("Ganztägige Termine aus %1").arg(files), target, result));
+}
+
+// The reader runs in a process of its own; meanwhile the windows are drawn and answer, and once it takes
+// more than a moment a box shows that it works and lets the user cancel. The editor ended meanwhile (a
+// termination signal) cancels it too.
+CalendarRead TTageEingabeForm::ReadShowingProgress(const QString& path, const QByteArray& bytes,
+                                                   DateValue first, DateValue last) {
+    CalendarReading reading(bytes, first, last, MondayToFriday);
+    if (reading.done())
+        return reading.result();
+    QEventLoop loop;
+    connect(&reading, &CalendarReading::finished, &loop, &QEventLoop::quit);
+    const QMetaObject::Connection ended =
+        connect(this, &QDialog::finished, &reading, &CalendarReading::cancel);
+    // A moment without the box: clicks meanwhile wait, and go to the box's owner only if it is not shown.
+    QTimer::singleShot(ProgressAfterMilliseconds, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!reading.done()) {
+        QProgressDialog progress(
+            QStringLiteral("Die Kalenderdatei %1 wird gelesen …").arg(QFileInfo(path).fileName()),
+            QStringLiteral("Abbrechen"), 0, 0, this);
+        progress.setObjectName(QStringLiteral("KalenderdateiFortschritt"));
+        progress.setWindowTitle(QStringLiteral("Feiertage aus Kalenderdatei eintragen"));
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setFont(FormFont());
+        connect(&progress, &QProgressDialog::canceled, &reading, &CalendarReading::cancel);
+        progress.show();
+        if (!reading.done())
+            loop.exec();
+    }
+    disconnect(ended);
+    return reading.result();
 }
 
 void TTageEingabeForm::VergangeneFeiertageLoeschenClick() {

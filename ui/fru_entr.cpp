@@ -5,6 +5,7 @@
 
 #include "core/FRU_Date.h"
 #include "desktop/MessageBoxes.h"
+#include "platform/ProfileFile.h"
 #include "platform/Utf8.h"
 #include "ui/DatePicker.h"
 #include "ui/FRU_FTEd.h"
@@ -47,6 +48,8 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner, CountdownStateRecord& state)
     AddAutoSizedLabel(panel, "Label4", 10, 40, QStringLiteral("Ziel-Tag-Beschreibung:"));
     ZielTagBeschreibungsEdit = Place(new QLineEdit(panel), "ZielTagBeschreibungsEdit", 161, 37, 174, 21);
     ZielTagBeschreibungsEdit->setToolTip(QStringLiteral("was ist an diesem Tag (besonderes)?"));
+    // No longer than the settings file reads back.
+    ZielTagBeschreibungsEdit->setMaxLength(ProfileFile::MaxValueLength);
     WorkdaysOnlyCheckBox = Place(new QCheckBox(QStringLiteral("&nur Werktage berücksichtigen"), panel),
                                  "WorkdaysOnlyCheckBox", 8, 62, 166, 17);
     WorkdaysOnlyCheckBox->setLayoutDirection(Qt::RightToLeft); // the caption to the left of the box

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+struct CalendarRead;
 class DatePicker;
 class MaskedEdit;
 class QCheckBox;
@@ -60,6 +61,8 @@ private:
     void ShowFeiertageMenu(QPoint at);
     void GesetzlicheFeiertageEintragen(Land land);
     void KalenderdateienEintragen(const QStringList& paths);
+    CalendarRead ReadShowingProgress(const QString& path, const QByteArray& bytes, DateValue first,
+                                     DateValue last);
     void VergangeneFeiertageLoeschenClick();
     void FeiertageGeaendert();
 

@@ -5,6 +5,7 @@
 
 #include "core/Clock.h"
 #include "core/FRU_Decl.h"
+#include "desktop/CalendarFile.h"
 #include "platform/ProgramPath.h"
 #include "settings/SettingsPlace.h"
 #include "tests/support/TestFiles.h"
@@ -17,7 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-// A temporary folder as the program's folder, with no settings file in it; today fixed; the state fresh;
+// A temporary folder as the program's folder, with no settings file in it; today fixed; the built calendar
+// reader; the state fresh;
 // a recorder in place of sounds and message boxes. start() from the test's init(), stop() from cleanup().
 class WindowFixture {
 public:
@@ -28,6 +30,7 @@ public:
         ProgramPath::SetFixedPath(dir_.filePath(QStringLiteral("fristuhr")));
         SetSettingsPlace(SettingsPlace::BesideTheProgram); // whatever the build: the file in dir_
         Clock::SetFixedToday(today);
+        SetCalendarReaderProgram(QStringLiteral(FRISTUHR_CALENDAR_READER));
         CountdownState = {};
         recorder_.emplace();
     }
@@ -35,6 +38,7 @@ public:
     void stop() {
         recorder_.reset();
         Clock::SetFixedToday(std::nullopt);
+        SetCalendarReaderProgram(std::nullopt);
         SetSettingsPlace(std::nullopt);
     }
 

@@ -1,0 +1,407 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// CalendarDays: libical parses the text; the recurrences are walked here, each from the start of the span
+// it can reach, so that nothing outside the span and nothing after the answer is settled is expanded.
+#include "calendar/CalendarDays.h"
+
+#include "core/FRU_Date.h"
+#include "platform/LoadedLibrary.h"
+
+#include <algorithm>
+#include <chrono>
+#include <iterator>
+#include <libical/ical.h>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+
+using namespace std::chrono;
+
+namespace {
+
+struct Libical {
+    LoadedLibrary library{"libical.so.3"};
+#define FRISTUHR_ICAL(name) decltype(::name)* name = library.function<decltype(::name)>(#name)
+    FRISTUHR_ICAL(icalparser_parse_string);
+    FRISTUHR_ICAL(icalcomponent_isa);
+    FRISTUHR_ICAL(icalcomponent_get_first_component);
+    FRISTUHR_ICAL(icalcomponent_get_next_component);
+    FRISTUHR_ICAL(icalcomponent_get_dtstart);
+    FRISTUHR_ICAL(icalcomponent_get_dtend);
+    FRISTUHR_ICAL(icalcomponent_get_summary);
+    FRISTUHR_ICAL(icalcomponent_get_uid);
+    FRISTUHR_ICAL(icalcomponent_get_recurrenceid);
+    FRISTUHR_ICAL(icalcomponent_get_status);
+    FRISTUHR_ICAL(icalcomponent_get_first_property);
+    FRISTUHR_ICAL(icalcomponent_get_next_property);
+    FRISTUHR_ICAL(icalproperty_get_rrule);
+    FRISTUHR_ICAL(icalproperty_get_exrule);
+    FRISTUHR_ICAL(icalproperty_get_rdate);
+    FRISTUHR_ICAL(icalproperty_get_exdate);
+    FRISTUHR_ICAL(icalrecur_iterator_new);
+    FRISTUHR_ICAL(icalrecur_iterator_set_start);
+    FRISTUHR_ICAL(icalrecur_iterator_next);
+    FRISTUHR_ICAL(icalrecur_iterator_free);
+    FRISTUHR_ICAL(icalcomponent_free);
+#undef FRISTUHR_ICAL
+
+    bool complete() const {
+        return icalparser_parse_string && icalcomponent_isa && icalcomponent_get_first_component &&
+               icalcomponent_get_next_component && icalcomponent_get_dtstart && icalcomponent_get_dtend &&
+               icalcomponent_get_summary && icalcomponent_get_uid && icalcomponent_get_recurrenceid &&
+               icalcomponent_get_status && icalcomponent_get_first_property &&
+               icalcomponent_get_next_property && icalproperty_get_rrule && icalproperty_get_exrule &&
+               icalproperty_get_rdate && icalproperty_get_exdate && icalrecur_iterator_new &&
+               icalrecur_iterator_set_start && icalrecur_iterator_next && icalrecur_iterator_free &&
+               icalcomponent_free;
+    }
+};
+
+const Libical& Ical() {
+    static const Libical ical;
+    return ical;
+}
+
+// Real calendars nest three deep (VCALENDAR, VEVENT, VALARM); libical frees its tree recursively, so a text
+// nested much deeper would overflow the stack.
+constexpr int MaxNesting = 16;
+
+bool NestedTooDeep(std::string_view text) {
+    const auto startsWith = [&](std::size_t at, std::string_view word) {
+        if (text.size() - at < word.size())
+            return false;
+        return std::equal(word.begin(), word.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
+                          [](char a, char b) { return a == (b | 0x20) || a == b; });
+    };
+    int depth = 0;
+    for (std::size_t at = 0; at < text.size();) {
+        if (startsWith(at, "begin:") && ++depth > MaxNesting)
+            return true;
+        if (startsWith(at, "end:"))
+            --depth;
+        const std::size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string_view::npos)
+            break;
+        at = end + 1;
+    }
+    return false;
+}
+
+// The calendar day an iCalendar time names, as written (a DATE, or the date part of a DATE-TIME in
+// whatever zone): that is the day a calendar program shows for an all-day event.
+std::optional<DateValue> DayOf(const icaltimetype& time) {
+    if (time.year < 1 || time.year > 9999 || time.month < 1 || time.month > 12 || time.day < 1)
+        return std::nullopt;
+    const year_month_day day = year(time.year) / month(static_cast<unsigned>(time.month)) /
+                               std::chrono::day(static_cast<unsigned>(time.day));
+    if (!day.ok())
+        return std::nullopt;
+    return ToDateValue(day);
+}
+
+// libical's own null-time helpers are not called: only the functions looked up above are.
+bool IsNullTime(const icaltimetype& time) {
+    return time.year == 0 && time.month == 0 && time.day == 0 && time.hour == 0 && time.minute == 0 &&
+           time.second == 0;
+}
+
+icaltimetype DateOf(DateValue value) {
+    const year_month_day day(ToSysDays(value));
+    icaltimetype time{};
+    time.year = static_cast<int>(day.year());
+    time.month = static_cast<int>(static_cast<unsigned>(day.month()));
+    time.day = static_cast<int>(static_cast<unsigned>(day.day()));
+    time.is_date = 1;
+    return time;
+}
+
+bool SubDaily(const icalrecurrencetype& rule) {
+    return rule.freq < ICAL_DAILY_RECURRENCE || rule.freq > ICAL_YEARLY_RECURRENCE ||
+           rule.by_hour[0] != ICAL_RECURRENCE_ARRAY_MAX || rule.by_minute[0] != ICAL_RECURRENCE_ARRAY_MAX ||
+           rule.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+// A summary as a holiday name: one line (control characters as blanks), cut to the table's length.
+std::string NameOf(const char* summary) {
+    std::string name = summary ? summary : "";
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; },
+        ' ');
+    return CutFeiertagName(name);
+}
+
+// The distinct days found so far, the earliest MaxCalendarDays of them.
+class Collected {
+public:
+    Collected(DateValue first, DateValue last, WorkWeek week) : first_(first), last_(last), week_(week) {}
+
+    DateValue first() const { return first_; }
+    DateValue last() const { return last_; }
+
+    // No occurrence that starts after this day can change what is collected, but for saying there is more.
+    DateValue horizon() const { return full() ? days_.rbegin()->first : last_; }
+
+    // Each day of an occurrence of length days from start; the first name given for a day stays.
+    void occurrence(DateValue start, DateValue length, const std::string& name) {
+        const DateValue end = std::min(start + length - 1, last_);
+        for (DateValue day = std::max(start, first_); day <= end; ++day) {
+            if (!OnWorkWeek(day, week_))
+                continue;
+            if (full() && day > days_.rbegin()->first) {
+                more_ = true;
+                return;
+            }
+            if (days_.emplace(day, name).second && days_.size() > MaxCalendarDays) {
+                days_.erase(std::prev(days_.end()));
+                more_ = true;
+            }
+        }
+    }
+
+    CalendarDays result() const {
+        CalendarDays days;
+        for (const auto& [day, name] : days_)
+            days.days.push_back({name, day});
+        days.more = more_;
+        return days;
+    }
+
+private:
+    bool full() const { return days_.size() == MaxCalendarDays; }
+
+    DateValue first_, last_;
+    WorkWeek week_;
+    std::map<DateValue, std::string> days_;
+    bool more_ = false;
+};
+
+using Iterator = std::unique_ptr<icalrecur_iterator, void (*)(icalrecur_iterator*)>;
+
+// The occurrences of a rule from DTSTART, the first of them no earlier than from, ascending.
+class RuleOccurrences {
+public:
+    RuleOccurrences(const icalrecurrencetype& rule, const icaltimetype& dtstart, DateValue startDay,
+                    DateValue from)
+        : iterator_(Ical().icalrecur_iterator_new(rule, dtstart), Ical().icalrecur_iterator_free),
+          from_(from) {
+        const std::optional<DateValue> until = DayOf(rule.until);
+        if (!iterator_ || (until && *until < from))
+            iterator_.reset();
+        else if (from > startDay && rule.count == 0) // libical cannot start a counted rule later
+            Ical().icalrecur_iterator_set_start(iterator_.get(), DateOf(from));
+    }
+
+    std::optional<DateValue> next() {
+        while (iterator_) {
+            const std::optional<DateValue> day = DayOf(Ical().icalrecur_iterator_next(iterator_.get()));
+            if (!day)
+                iterator_.reset();
+            else if (*day >= from_)
+                return day;
+        }
+        return std::nullopt;
+    }
+
+private:
+    Iterator iterator_;
+    DateValue from_;
+};
+
+// The instances a series does not have on their own day: EXDATEs, the days of EXRULEs, the days its
+// moved instances were moved from.
+class Exclusions {
+public:
+    Exclusions(std::set<DateValue> days, std::vector<RuleOccurrences> rules)
+        : days_(std::move(days)), rules_(std::move(rules)), next_(rules_.size()) {
+        for (std::size_t i = 0; i < rules_.size(); ++i)
+            next_[i] = rules_[i].next();
+    }
+
+    // For days asked in ascending order.
+    bool excludes(DateValue day) {
+        if (days_.contains(day))
+            return true;
+        bool excluded = false;
+        for (std::size_t i = 0; i < rules_.size(); ++i) {
+            while (next_[i] && *next_[i] < day)
+                next_[i] = rules_[i].next();
+            excluded = excluded || (next_[i] && *next_[i] == day);
+        }
+        return excluded;
+    }
+
+private:
+    std::set<DateValue> days_;
+    std::vector<RuleOccurrences> rules_;
+    std::vector<std::optional<DateValue>> next_;
+};
+
+// All properties of one kind of a component.
+template <typename Each> void ForEachProperty(icalcomponent* component, icalproperty_kind kind, Each each) {
+    const Libical& ical = Ical();
+    for (icalproperty* property = ical.icalcomponent_get_first_property(component, kind); property;
+         property = ical.icalcomponent_get_next_property(component, kind))
+        each(property);
+}
+
+template <typename Each> void ForEachEvent(icalcomponent* root, Each each) {
+    const Libical& ical = Ical();
+    const auto events = [&](icalcomponent* calendar) {
+        std::vector<icalcomponent*> found; // collected first: the component's own iterator is shared
+        for (icalcomponent* event = ical.icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT);
+             event; event = ical.icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT))
+            found.push_back(event);
+        for (icalcomponent* event : found)
+            each(event);
+    };
+    if (ical.icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT) {
+        events(root);
+        return;
+    }
+    std::vector<icalcomponent*> calendars;
+    for (icalcomponent* calendar = ical.icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT);
+         calendar; calendar = ical.icalcomponent_get_next_component(root, ICAL_VCALENDAR_COMPONENT))
+        calendars.push_back(calendar);
+    for (icalcomponent* calendar : calendars)
+        events(calendar);
+}
+
+bool HasCalendar(icalcomponent* root) {
+    const Libical& ical = Ical();
+    return ical.icalcomponent_isa(root) == ICAL_VCALENDAR_COMPONENT ||
+           (ical.icalcomponent_isa(root) == ICAL_XROOT_COMPONENT &&
+            ical.icalcomponent_get_first_component(root, ICAL_VCALENDAR_COMPONENT));
+}
+
+std::string UidOf(icalcomponent* event) {
+    const char* uid = Ical().icalcomponent_get_uid(event);
+    return uid ? uid : "";
+}
+
+// The days each series' moved instances were moved from, by the series' UID.
+using MovedInstances = std::map<std::string, std::set<DateValue>>;
+
+MovedInstances MovedFrom(icalcomponent* root) {
+    MovedInstances moved;
+    ForEachEvent(root, [&](icalcomponent* event) {
+        if (const std::optional<DateValue> day = DayOf(Ical().icalcomponent_get_recurrenceid(event)))
+            moved[UidOf(event)].insert(*day);
+    });
+    return moved;
+}
+
+void ReadEvent(icalcomponent* event, const MovedInstances& moved, Collected& collected) {
+    const Libical& ical = Ical();
+    if (ical.icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
+        return;
+    const icaltimetype dtstart = ical.icalcomponent_get_dtstart(event);
+    const std::optional<DateValue> startDay = DayOf(dtstart);
+    if (!dtstart.is_date || !startDay)
+        return; // a time of day: an appointment, not a holiday
+
+    std::vector<icalrecurrencetype> rules, exrules;
+    ForEachProperty(event, ICAL_RRULE_PROPERTY,
+                    [&](icalproperty* p) { rules.push_back(ical.icalproperty_get_rrule(p)); });
+    ForEachProperty(event, ICAL_EXRULE_PROPERTY,
+                    [&](icalproperty* p) { exrules.push_back(ical.icalproperty_get_exrule(p)); });
+    if (std::ranges::any_of(rules, SubDaily) || std::ranges::any_of(exrules, SubDaily))
+        return;
+
+    // DTEND (or DTSTART plus DURATION) is the day after an all-day event; without either, one day.
+    const std::optional<DateValue> endDay = DayOf(ical.icalcomponent_get_dtend(event));
+    const DateValue length = endDay && *endDay > *startDay ? *endDay - *startDay : 1;
+    // The earliest start of an occurrence that reaches into the span.
+    const DateValue from = std::max(collected.first() - length + 1, MinDateValue);
+    const std::string name = NameOf(ical.icalcomponent_get_summary(event));
+    const bool movedInstance = !IsNullTime(ical.icalcomponent_get_recurrenceid(event));
+
+    std::set<DateValue> excludedDays;
+    ForEachProperty(event, ICAL_EXDATE_PROPERTY, [&](icalproperty* p) {
+        if (const std::optional<DateValue> day = DayOf(ical.icalproperty_get_exdate(p)))
+            excludedDays.insert(*day);
+    });
+    if (const auto series = moved.find(UidOf(event)); !movedInstance && series != moved.end())
+        excludedDays.insert(series->second.begin(), series->second.end());
+    const auto exclusions = [&] {
+        std::vector<RuleOccurrences> excluding;
+        for (const icalrecurrencetype& rule : exrules)
+            excluding.emplace_back(rule, dtstart, *startDay, from);
+        return Exclusions(excludedDays, std::move(excluding));
+    };
+
+    // One ascending stream of starts: taken until no later start can add a day.
+    const auto take = [&](auto nextStart) {
+        Exclusions excluded = exclusions();
+        while (const std::optional<DateValue> start = nextStart()) {
+            if (*start > collected.last())
+                return;
+            if (*start < from || excluded.excludes(*start))
+                continue;
+            const bool past = *start > collected.horizon();
+            collected.occurrence(*start, length, name);
+            if (past)
+                return;
+        }
+    };
+
+    bool dtstartTaken = false;
+    take([&]() -> std::optional<DateValue> {
+        return std::exchange(dtstartTaken, true) ? std::nullopt : startDay;
+    });
+    for (const icalrecurrencetype& rule : rules) {
+        RuleOccurrences occurrences(rule, dtstart, *startDay, from);
+        take([&] { return occurrences.next(); });
+    }
+    std::vector<DateValue> rdates;
+    ForEachProperty(event, ICAL_RDATE_PROPERTY, [&](icalproperty* p) {
+        const icaldatetimeperiodtype rdate = ical.icalproperty_get_rdate(p);
+        const std::optional<DateValue> day =
+            DayOf(IsNullTime(rdate.time) ? rdate.period.start : rdate.time);
+        if (day && *day >= from && *day <= collected.last())
+            rdates.push_back(*day);
+    });
+    std::ranges::sort(rdates);
+    auto rdate = rdates.begin();
+    take([&]() -> std::optional<DateValue> {
+        return rdate == rdates.end() ? std::nullopt : std::optional(*rdate++);
+    });
+}
+
+} // namespace
+
+bool OnWorkWeek(DateValue day, WorkWeek week) {
+    const weekday w(ToSysDays(day));
+    return week.test((w.iso_encoding() - 1) % 7);
+}
+
+CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateValue lastDay, WorkWeek week) {
+    const Libical& ical = Ical();
+    CalendarDays result;
+    if (!ical.complete()) {
+        result.status = CalendarDays::Status::NoLibrary;
+        return result;
+    }
+    if (NestedTooDeep(text)) {
+        result.status = CalendarDays::Status::Unreadable;
+        return result;
+    }
+    const std::string terminated(text); // libical reads up to a NUL
+    std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> root(
+        ical.icalparser_parse_string(terminated.c_str()), ical.icalcomponent_free);
+    if (!root || !HasCalendar(root.get())) {
+        result.status = CalendarDays::Status::NotICalendar;
+        return result;
+    }
+    firstDay = std::max(WholeDay(firstDay), MinDateValue);
+    lastDay = std::min(WholeDay(lastDay), MaxDateValue);
+    if (firstDay > lastDay || week.none())
+        return result;
+    Collected collected(firstDay, lastDay, week);
+    const MovedInstances moved = MovedFrom(root.get());
+    ForEachEvent(root.get(), [&](icalcomponent* event) { ReadEvent(event, moved, collected); });
+    result = collected.result();
+    return result;
+}

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// CalendarDays: the days of an iCalendar text's all-day events as holiday candidates, read with libical.
+#pragma once
+
+#include "core/FRU_Decl.h"
+
+#include <bitset>
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+// The days of the week that are workdays: bit 0 Monday to bit 6 Sunday.
+using WorkWeek = std::bitset<7>;
+inline constexpr WorkWeek MondayToFriday{0b0011111};
+
+// The most days one file yields: enough that the table's 30 free places are filled however many of its
+// 30 entries already hold days of the file.
+inline constexpr std::size_t MaxCalendarDays = 2 * MaxFeiertage;
+
+struct CalendarDays {
+    enum class Status {
+        Read,
+        NotICalendar, // no VCALENDAR in the text
+        NoLibrary,    // libical is not installed
+        Unreadable,   // a text no calendar program writes (components nested too deep)
+    };
+    Status status = Status::Read;
+    // Distinct days on the work week, earliest first, at most MaxCalendarDays; each named by the summary
+    // of the first event in the file that holds it, cut to MaxFeiertagNameLength characters.
+    std::vector<FeiertagEntry> days;
+    bool more = false; // later days qualified too but were left out
+};
+
+// The days from firstDay to lastDay (inclusive, whole days) of the all-day events in text (UTF-8): each day
+// of an event that spans several, each recurrence (RRULE, RDATE, less EXDATE and EXRULE), a moved instance
+// (RECURRENCE-ID) on its new day instead of its old one; not cancelled events or instances, not events
+// with a time of day, not recurrences more often than daily. A stream of several VCALENDARs is read
+// whole. libical is loaded at the first call.
+CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateValue lastDay, WorkWeek week);
+
+// Whether day falls on the work week.
+bool OnWorkWeek(DateValue day, WorkWeek week);

@@ -1,0 +1,268 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of reading holidays from iCalendar texts: the days a calendar program shows for the all-day events,
+// within the span and the work week, and the bounds of what one file yields.
+#include "calendar/CalendarDays.h"
+#include "core/FRU_Date.h"
+
+#include <ctime>
+
+#include <QStringList>
+#include <QTest>
+
+using namespace std::chrono;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+DateValue Day(int y, unsigned m, unsigned d) {
+    return ToDateValue(year(y) / month(m) / day(d));
+}
+
+QByteArray Calendar(const QByteArray& events) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Fristuhr tests//DE\r\n" + events +
+           "END:VCALENDAR\r\n";
+}
+
+// An event with a UID of its own unless lines bring one.
+QByteArray Event(const QByteArray& lines) {
+    static int uid = 0;
+    const QByteArray id = lines.contains("UID:") ? QByteArray() : "UID:" + QByteArray::number(++uid) + "@test\r\n";
+    return "BEGIN:VEVENT\r\n" + id + "DTSTAMP:20260101T000000Z\r\n" + lines + "END:VEVENT\r\n";
+}
+
+CalendarDays ReadDays(const QByteArray& text, DateValue first, DateValue last, WorkWeek week = MondayToFriday) {
+    return ReadCalendarDays(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), first,
+                            last, week);
+}
+
+QStringList Lines(const CalendarDays& read) {
+    if (read.status != CalendarDays::Status::Read)
+        return {u"not read"_s};
+    QStringList days;
+    for (const FeiertagEntry& entry : read.days)
+        days << QString::fromStdString(DateToText(entry.Datum) + " " + entry.Name);
+    return days;
+}
+
+} // namespace
+
+class TestCalendarDays : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void events_data() {
+        QTest::addColumn<QByteArray>("events");
+        QTest::addColumn<QStringList>("days");
+        QTest::newRow("one all-day event")
+            << Event("DTSTART;VALUE=DATE:20261224\r\nDTEND;VALUE=DATE:20261225\r\nSUMMARY:Heiligabend\r\n")
+            << QStringList{u"24.12.2026 Heiligabend"_s};
+        QTest::newRow("without DTEND: one day")
+            << Event("DTSTART;VALUE=DATE:20261231\r\nSUMMARY:Silvester\r\n")
+            << QStringList{u"31.12.2026 Silvester"_s};
+        QTest::newRow("several days: each, DTEND excluded")
+            << Event("DTSTART;VALUE=DATE:20261228\r\nDTEND;VALUE=DATE:20261231\r\nSUMMARY:Betriebsferien\r\n")
+            << QStringList{u"28.12.2026 Betriebsferien"_s, u"29.12.2026 Betriebsferien"_s,
+                           u"30.12.2026 Betriebsferien"_s};
+        QTest::newRow("a DURATION of two days")
+            << Event("DTSTART;VALUE=DATE:20270104\r\nDURATION:P2D\r\nSUMMARY:Brückentage\r\n")
+            << QStringList{u"04.01.2027 Brückentage"_s, u"05.01.2027 Brückentage"_s};
+        QTest::newRow("a time of day: no holiday")
+            << Event("DTSTART:20261222T090000Z\r\nDTEND:20261222T100000Z\r\nSUMMARY:Besprechung\r\n")
+            << QStringList{};
+        QTest::newRow("a yearly RRULE, within the range only")
+            << Event("DTSTART;VALUE=DATE:20200101\r\nDTEND;VALUE=DATE:20200102\r\nRRULE:FREQ=YEARLY\r\n"
+                     "SUMMARY:Neujahr\r\n")
+            << QStringList{u"01.01.2027 Neujahr"_s}; // 01.01.2028 is a Saturday
+        QTest::newRow("a weekly RRULE with COUNT and EXDATE")
+            << Event("DTSTART;VALUE=DATE:20270105\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\n"
+                     "EXDATE;VALUE=DATE:20270112\r\nSUMMARY:Dienstag frei\r\n")
+            << QStringList{u"05.01.2027 Dienstag frei"_s, u"19.01.2027 Dienstag frei"_s};
+        QTest::newRow("RDATEs beside the rule, and an EXRULE")
+            << Event("DTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=DAILY;COUNT=5\r\n"
+                     "EXRULE:FREQ=WEEKLY;BYDAY=WE\r\nRDATE;VALUE=DATE:20270201,20270105\r\nSUMMARY:Frei\r\n")
+            << QStringList{u"04.01.2027 Frei"_s, u"05.01.2027 Frei"_s, u"07.01.2027 Frei"_s,
+                           u"08.01.2027 Frei"_s, u"01.02.2027 Frei"_s};
+        QTest::newRow("an hourly RRULE on a day: no holiday")
+            << Event("DTSTART;VALUE=DATE:20270105\r\nRRULE:FREQ=HOURLY\r\nSUMMARY:Unsinn\r\n") << QStringList{};
+        QTest::newRow("a harmless rule, then a secondly one: no holiday")
+            << Event("DTSTART;VALUE=DATE:20270105\r\nRRULE:FREQ=YEARLY\r\nRRULE:FREQ=SECONDLY\r\nSUMMARY:U\r\n")
+            << QStringList{};
+        QTest::newRow("a daily rule made sub-daily by BYHOUR: no holiday")
+            << Event("DTSTART;VALUE=DATE:20270105\r\nRRULE:FREQ=DAILY;BYHOUR=1,2;BYMINUTE=0,30\r\nSUMMARY:U\r\n")
+            << QStringList{};
+        QTest::newRow("no SUMMARY: an empty name") << Event("DTSTART;VALUE=DATE:20270106\r\n")
+                                                    << QStringList{u"06.01.2027 "_s};
+        QTest::newRow("partly before the range")
+            << Event("DTSTART;VALUE=DATE:20261214\r\nDTEND;VALUE=DATE:20261218\r\nSUMMARY:Urlaub\r\n")
+            << QStringList{u"16.12.2026 Urlaub"_s, u"17.12.2026 Urlaub"_s};
+        QTest::newRow("weekends are no workdays")
+            << Event("DTSTART;VALUE=DATE:20270101\r\nDTEND;VALUE=DATE:20270105\r\nSUMMARY:Frei\r\n")
+            << QStringList{u"01.01.2027 Frei"_s, u"04.01.2027 Frei"_s};
+        QTest::newRow("one name a day: the first event in the file")
+            << Event("DTSTART;VALUE=DATE:20270107\r\nSUMMARY:Erster\r\n") +
+                   Event("DTSTART;VALUE=DATE:20270106\r\nDTEND;VALUE=DATE:20270109\r\nSUMMARY:Zweiter\r\n")
+            << QStringList{u"06.01.2027 Zweiter"_s, u"07.01.2027 Erster"_s, u"08.01.2027 Zweiter"_s};
+        QTest::newRow("a long name: 25 characters")
+            << Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Ä123456789012345678901234567890\r\n")
+            << QStringList{u"06.01.2027 Ä123456789012345678901234"_s};
+        QTest::newRow("line breaks and tabs in a name: blanks")
+            << Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Heilige\\nDrei\tKönige\r\n")
+            << QStringList{u"06.01.2027 Heilige Drei Könige"_s};
+        // As Google, Outlook and Exchange write a moved or cancelled instance of a series.
+        QTest::newRow("a moved instance replaces its day")
+            << Event("UID:s1\r\nDTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\nSUMMARY:Jour fixe\r\n") +
+                   Event("UID:s1\r\nRECURRENCE-ID;VALUE=DATE:20270111\r\nDTSTART;VALUE=DATE:20270113\r\n"
+                         "SUMMARY:Jour fixe (verlegt)\r\n")
+            << QStringList{u"04.01.2027 Jour fixe"_s, u"13.01.2027 Jour fixe (verlegt)"_s,
+                           u"18.01.2027 Jour fixe"_s};
+        QTest::newRow("a DATE-TIME RECURRENCE-ID on a DATE series matches by its date")
+            << Event("UID:s2\r\nDTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:Frei\r\n") +
+                   Event("UID:s2\r\nRECURRENCE-ID;TZID=W. Europe Standard Time:20270111T000000\r\n"
+                         "DTSTART;VALUE=DATE:20270112\r\nSUMMARY:Frei\r\n")
+            << QStringList{u"04.01.2027 Frei"_s, u"12.01.2027 Frei"_s};
+        QTest::newRow("a moved instance of another series changes nothing")
+            << Event("UID:s3\r\nDTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:A\r\n") +
+                   Event("UID:other\r\nRECURRENCE-ID;VALUE=DATE:20270111\r\nDTSTART;VALUE=DATE:20270115\r\n"
+                         "SUMMARY:B\r\n")
+            << QStringList{u"04.01.2027 A"_s, u"11.01.2027 A"_s, u"15.01.2027 B"_s};
+        QTest::newRow("a cancelled event")
+            << Event("DTSTART;VALUE=DATE:20270106\r\nSTATUS:CANCELLED\r\nSUMMARY:Abgesagt\r\n") << QStringList{};
+        QTest::newRow("a cancelled instance")
+            << Event("UID:s4\r\nDTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:A\r\n") +
+                   Event("UID:s4\r\nRECURRENCE-ID;VALUE=DATE:20270104\r\nDTSTART;VALUE=DATE:20270104\r\n"
+                         "STATUS:CANCELLED\r\nSUMMARY:A\r\n")
+            << QStringList{u"11.01.2027 A"_s};
+        QTest::newRow("a leave longer than a year: every day")
+            << Event("DTSTART;VALUE=DATE:20250101\r\nDTEND;VALUE=DATE:20280101\r\nSUMMARY:Elternzeit\r\n")
+            << QStringList{u"16.12.2026 Elternzeit"_s, u"17.12.2026 Elternzeit"_s, u"18.12.2026 Elternzeit"_s,
+                           u"21.12.2026 Elternzeit"_s, u"22.12.2026 Elternzeit"_s, u"23.12.2026 Elternzeit"_s,
+                           u"24.12.2026 Elternzeit"_s, u"25.12.2026 Elternzeit"_s, u"28.12.2026 Elternzeit"_s,
+                           u"29.12.2026 Elternzeit"_s, u"30.12.2026 Elternzeit"_s, u"31.12.2026 Elternzeit"_s};
+    }
+
+    // From 16.12.2026 to 31.12.2026, or to 31.12.2028 where a row needs the years.
+    void events() {
+        QFETCH(QByteArray, events);
+        QFETCH(QStringList, days);
+        const DateValue last = QByteArray(QTest::currentDataTag()).startsWith("a leave") ? Day(2026, 12, 31)
+                                                                                         : Day(2028, 12, 31);
+        const QStringList read = Lines(ReadDays(Calendar(events), Day(2026, 12, 16), last));
+        QVERIFY2(read == days, qPrintable(read.join(u" | ")));
+    }
+
+    // Several VCALENDARs in one file, as RFC 5545 allows a stream of them: each is read.
+    void severalCalendarsInOneFile() {
+        const QByteArray text = Calendar(Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Eins\r\n")) +
+                                Calendar(Event("DTSTART;VALUE=DATE:20270107\r\nSUMMARY:Zwei\r\n"));
+        QCOMPARE(Lines(ReadDays(text, Day(2026, 12, 16), Day(2027, 12, 31))),
+                 (QStringList{u"06.01.2027 Eins"_s, u"07.01.2027 Zwei"_s}));
+    }
+
+    // Days far beyond the year 2262, where 64-bit nanoseconds end, come out as written.
+    void farDays() {
+        const QByteArray text =
+            Calendar(Event("DTSTART;VALUE=DATE:26110726\r\nSUMMARY:Fern\r\n") +
+                     Event("DTSTART;VALUE=DATE:99991229\r\nDTEND;VALUE=DATE:99991231\r\nSUMMARY:Ende\r\n"));
+        QCOMPARE(Lines(ReadDays(text, Day(2026, 12, 16), MaxDateValue)),
+                 (QStringList{u"26.07.2611 Fern"_s, u"29.12.9999 Ende"_s, u"30.12.9999 Ende"_s}));
+    }
+
+    // Another work week: the days it has.
+    void workWeekOfOnesOwn() {
+        const QByteArray text =
+            Calendar(Event("DTSTART;VALUE=DATE:20270101\r\nDTEND;VALUE=DATE:20270108\r\nSUMMARY:Frei\r\n"));
+        QCOMPARE(Lines(ReadDays(text, Day(2026, 12, 16), Day(2027, 12, 31), WorkWeek(0b1000111))),
+                 (QStringList{u"03.01.2027 Frei"_s, u"04.01.2027 Frei"_s, u"05.01.2027 Frei"_s,
+                              u"06.01.2027 Frei"_s}));
+    }
+
+    // However many days a file holds, it yields the earliest MaxCalendarDays and says there are more;
+    // endless rules stop there.
+    void theEarliestDaysAndNoMore_data() {
+        QTest::addColumn<QByteArray>("events");
+        QTest::addColumn<bool>("more");
+        QTest::newRow("a daily rule without end")
+            << Event("DTSTART;VALUE=DATE:20200101\r\nRRULE:FREQ=DAILY\r\nSUMMARY:Täglich\r\n") << true;
+        QTest::newRow("a span to the year 9999")
+            << Event("DTSTART;VALUE=DATE:20200101\r\nDTEND;VALUE=DATE:99991231\r\nSUMMARY:Immer\r\n") << true;
+        QTest::newRow("exactly as many days")
+            << Event("DTSTART;VALUE=DATE:20261216\r\nRRULE:FREQ=WEEKLY;BYDAY=MO,TU,WE,TH,FR;COUNT=60\r\n"
+                     "SUMMARY:Täglich\r\n")
+            << false;
+    }
+
+    void theEarliestDaysAndNoMore() {
+        QFETCH(QByteArray, events);
+        QFETCH(bool, more);
+        const CalendarDays read = ReadDays(Calendar(events), Day(2026, 12, 16), MaxDateValue);
+        QCOMPARE(read.days.size(), MaxCalendarDays);
+        QCOMPARE(read.days.front().Datum, Day(2026, 12, 16));
+        QCOMPARE(read.days.back().Datum, Day(2027, 3, 9)); // the 60th workday from 16.12.2026
+        QCOMPARE(read.more, more);
+    }
+
+    // The days do not move with the local time zone.
+    void daysInAnyTimeZone_data() {
+        QTest::addColumn<QByteArray>("zone");
+        QTest::newRow("UTC") << QByteArray("UTC");
+        QTest::newRow("Berlin") << QByteArray("Europe/Berlin");
+        QTest::newRow("Honolulu") << QByteArray("Pacific/Honolulu");
+        QTest::newRow("Kiritimati") << QByteArray("Pacific/Kiritimati");
+    }
+
+    void daysInAnyTimeZone() {
+        QFETCH(QByteArray, zone);
+        const QByteArray before = qgetenv("TZ");
+        qputenv("TZ", zone);
+        tzset();
+        const QStringList days = Lines(ReadDays(
+            Calendar(Event("DTSTART;VALUE=DATE:20261228\r\nDTEND;VALUE=DATE:20261230\r\nRRULE:FREQ=YEARLY;"
+                           "COUNT=2\r\nSUMMARY:Frei\r\n")),
+            Day(2026, 12, 16), Day(2027, 12, 31)));
+        qputenv("TZ", before);
+        tzset();
+        QCOMPARE(days, (QStringList{u"28.12.2026 Frei"_s, u"29.12.2026 Frei"_s, u"28.12.2027 Frei"_s,
+                                    u"29.12.2027 Frei"_s}));
+    }
+
+    void notRead_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<CalendarDays::Status>("status");
+        QTest::newRow("empty") << QByteArray() << CalendarDays::Status::NotICalendar;
+        QTest::newRow("plain text") << QByteArray("Weihnachten am 24.12.\n") << CalendarDays::Status::NotICalendar;
+        QTest::newRow("an INI file") << QByteArray("[Common]\r\nZielDatum=24.12.2026\r\n")
+                                     << CalendarDays::Status::NotICalendar;
+        QTest::newRow("a lone VEVENT") << Event("DTSTART;VALUE=DATE:20261224\r\n")
+                                       << CalendarDays::Status::NotICalendar;
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << CalendarDays::Status::NotICalendar;
+        // libical frees its tree recursively: 524,000 levels overflow the stack.
+        QTest::newRow("nested half a million deep")
+            << Calendar(QByteArray("BEGIN:X\r\n").repeated(524000) + QByteArray("END:X\r\n").repeated(524000))
+            << CalendarDays::Status::Unreadable;
+        QTest::newRow("nested 17 deep")
+            << Calendar(QByteArray("BEGIN:X\r\n").repeated(16) + QByteArray("END:X\r\n").repeated(16))
+            << CalendarDays::Status::Unreadable;
+    }
+
+    void notRead() {
+        QFETCH(QByteArray, text);
+        QFETCH(CalendarDays::Status, status);
+        const CalendarDays read = ReadDays(text, Day(2026, 12, 16), Day(2027, 12, 31));
+        QCOMPARE(read.status, status);
+        QVERIFY(read.days.empty());
+    }
+
+    // Components nested as deep as real ones (an alarm in an event, a rule in a time zone) are read.
+    void realNestingIsRead() {
+        const QByteArray text = Calendar(
+            "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:STANDARD\r\nDTSTART:19701025T030000\r\n"
+            "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n" +
+            Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Frei\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+                  "TRIGGER:-PT15M\r\nEND:VALARM\r\n"));
+        QCOMPARE(Lines(ReadDays(text, Day(2026, 12, 16), Day(2027, 12, 31))), QStringList{u"06.01.2027 Frei"_s});
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCalendarDays)
+#include "tst_CalendarDays.moc"

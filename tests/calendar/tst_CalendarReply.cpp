@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of what passes between the program and the calendar reader: the arguments, and the reply that the
+// program takes only when every line is what it asked for.
+#include "calendar/CalendarReply.h"
+#include "core/FRU_Date.h"
+
+#include <QTest>
+
+using namespace std::chrono;
+
+namespace {
+
+const DateValue First = ToDateValue(2026y / December / 16), Last = ToDateValue(2027y / January / 31);
+
+std::optional<CalendarDays> Read(const QByteArray& reply) {
+    return ReadReply(std::string_view(reply.constData(), static_cast<std::size_t>(reply.size())), First, Last,
+                     MondayToFriday);
+}
+
+} // namespace
+
+class TestCalendarReply : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void arguments_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("day");
+        QTest::newRow("a day") << QByteArray("20261216") << true;
+        QTest::newRow("the first day") << QByteArray("00010101") << true;
+        QTest::newRow("the last day") << QByteArray("99991231") << true;
+        QTest::newRow("year 0") << QByteArray("00001231") << false;
+        QTest::newRow("31 February") << QByteArray("20270231") << false;
+        QTest::newRow("a sign") << QByteArray("+2026121") << false;
+        QTest::newRow("short") << QByteArray("2026121") << false;
+    }
+
+    void arguments() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, day);
+        const std::optional<DateValue> read = DayFromArgument(text.toStdString());
+        QCOMPARE(read.has_value(), day);
+        if (read)
+            QCOMPARE(QByteArray::fromStdString(DayArgument(*read)), text);
+    }
+
+    void weeks_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<int>("week"); // -1: refused
+        QTest::newRow("Monday to Friday") << QByteArray("12345") << 0b0011111;
+        QTest::newRow("Sunday to Thursday") << QByteArray("12347") << 0b1001111;
+        QTest::newRow("no day") << QByteArray("") << -1;
+        QTest::newRow("a day twice") << QByteArray("112") << -1;
+        QTest::newRow("day 8") << QByteArray("18") << -1;
+    }
+
+    void weeks() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, week);
+        const std::optional<WorkWeek> read = WeekFromArgument(text.toStdString());
+        QCOMPARE(read ? static_cast<int>(read->to_ulong()) : -1, week);
+        if (read)
+            QCOMPARE(QByteArray::fromStdString(WeekArgument(*read)), text);
+    }
+
+    void replyReadsBack() {
+        CalendarDays days;
+        days.days = {{"Heiligabend", ToDateValue(2026y / December / 24)}, {"Neujahr", ToDateValue(2027y / January / 1)}};
+        days.more = true;
+        const std::optional<CalendarDays> read = ReadReply(ReplyText(days), First, Last, MondayToFriday);
+        QVERIFY(read);
+        QCOMPARE(read->status, CalendarDays::Status::Read);
+        QVERIFY(read->days == days.days);
+        QVERIFY(read->more);
+    }
+
+    // Whatever went wrong in the reader, a reply that is not exactly what was asked for is no reply.
+    void refusedReplies_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("nothing") << QByteArray();
+        QTest::newRow("no closing line") << QByteArray("day 20261224 Heiligabend\n");
+        QTest::newRow("cut off") << QByteArray("day 20261224 Heiligabend\nend read");
+        QTest::newRow("after the closing line") << QByteArray("end read 0\nday 20261224 A\n");
+        QTest::newRow("before the span") << QByteArray("day 20261215 A\nend read 0\n");
+        QTest::newRow("after the span") << QByteArray("day 20270201 A\nend read 0\n");
+        QTest::newRow("a Saturday") << QByteArray("day 20261219 A\nend read 0\n");
+        QTest::newRow("a day twice") << QByteArray("day 20261224 A\nday 20261224 B\nend read 0\n");
+        QTest::newRow("out of order") << QByteArray("day 20261225 A\nday 20261224 B\nend read 0\n");
+        QTest::newRow("a name of 26 characters") << QByteArray("day 20261224 ") + QByteArray(26, 'x') +
+                                                        "\nend read 0\n";
+        QTest::newRow("a name that is no UTF-8") << QByteArray("day 20261224 K\xf6nige\nend read 0\n");
+        QTest::newRow("a tab in a name") << QByteArray("day 20261224 A\tB\nend read 0\n");
+        QTest::newRow("a carriage return") << QByteArray("day 20261224 A\r\nend read 0\n");
+        QTest::newRow("no date") << QByteArray("day 2026122 A\nend read 0\n");
+        QTest::newRow("days with a failure")
+            << QByteArray("day 20261224 A\nend notcalendar\n");
+        QTest::newRow("an unknown end") << QByteArray("end maybe\n");
+        QByteArray many;
+        for (DateValue day = First; many.count('\n') <= int(MaxCalendarDays); ++day) {
+            if (OnWorkWeek(day, MondayToFriday))
+                many += "day " + QByteArray::fromStdString(DayArgument(day)) + " A\n";
+        }
+        QTest::newRow("more days than one file may give") << many + "end read 1\n";
+    }
+
+    void refusedReplies() {
+        QFETCH(QByteArray, reply);
+        QVERIFY(!Read(reply));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestCalendarReply)
+#include "tst_CalendarReply.moc"
