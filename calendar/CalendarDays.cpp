@@ -90,6 +90,43 @@ bool NestedTooDeep(std::string_view text) {
     return false;
 }
 
+// libical gathers a line piece by piece, in time that grows with the square of its length: a summary of a
+// few megabytes takes seconds. No property this reader uses comes near this length.
+constexpr std::size_t MaxLineBytes = 64 * 1024;
+
+// The text with each line (a folded one with its continuations) cut to MaxLineBytes, at a character's
+// start.
+std::string WithLinesCut(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    std::size_t line = 0; // bytes of the current unfolded line kept so far
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = text.find('\n', at);
+        end = end == std::string_view::npos ? text.size() : end + 1;
+        std::string_view piece = text.substr(at, end - at);
+        at = end;
+        const bool continuation = piece.front() == ' ' || piece.front() == '\t';
+        if (!continuation)
+            line = 0;
+        std::string_view ending;
+        while (!piece.empty() && (piece.back() == '\n' || piece.back() == '\r')) {
+            ending = std::string_view(piece.data() + piece.size() - 1, ending.size() + 1);
+            piece.remove_suffix(1);
+        }
+        if (line >= MaxLineBytes)
+            continue;
+        if (line + piece.size() > MaxLineBytes) {
+            std::size_t cut = MaxLineBytes - line;
+            while (cut > 0 && (static_cast<unsigned char>(piece[cut]) & 0xC0) == 0x80)
+                --cut;
+            piece = piece.substr(0, cut);
+        }
+        line += piece.size();
+        kept.append(piece).append(ending);
+    }
+    return kept;
+}
+
 // The calendar day an iCalendar time names, as written (a DATE, or the date part of a DATE-TIME in
 // whatever zone): that is the day a calendar program shows for an all-day event.
 std::optional<DateValue> DayOf(const icaltimetype& time) {
@@ -358,8 +395,7 @@ void ReadEvent(icalcomponent* event, const MovedInstances& moved, Collected& col
     std::vector<DateValue> rdates;
     ForEachProperty(event, ICAL_RDATE_PROPERTY, [&](icalproperty* p) {
         const icaldatetimeperiodtype rdate = ical.icalproperty_get_rdate(p);
-        const std::optional<DateValue> day =
-            DayOf(IsNullTime(rdate.time) ? rdate.period.start : rdate.time);
+        const std::optional<DateValue> day = DayOf(IsNullTime(rdate.time) ? rdate.period.start : rdate.time);
         if (day && *day >= from && *day <= collected.last())
             rdates.push_back(*day);
     });
@@ -388,9 +424,9 @@ CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateVal
         result.status = CalendarDays::Status::Unreadable;
         return result;
     }
-    const std::string terminated(text); // libical reads up to a NUL
-    std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> root(
-        ical.icalparser_parse_string(terminated.c_str()), ical.icalcomponent_free);
+    const std::string cut = WithLinesCut(text); // and libical reads up to a NUL
+    std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> root(ical.icalparser_parse_string(cut.c_str()),
+                                                                  ical.icalcomponent_free);
     if (!root || !HasCalendar(root.get())) {
         result.status = CalendarDays::Status::NotICalendar;
         return result;

@@ -25,8 +25,9 @@ std::optional<int> Number(std::string_view digits) {
 }
 
 bool OneLineName(std::string_view name) {
-    return IsUtf8(name) && CutFeiertagName(name) == name &&
-           std::ranges::none_of(name, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    return IsUtf8(name) && CutFeiertagName(name) == name && std::ranges::none_of(name, [](char c) {
+               return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+           });
 }
 
 } // namespace
@@ -97,7 +98,8 @@ std::string ReplyText(const CalendarDays& days) {
     return reply.append("\n");
 }
 
-std::optional<CalendarDays> ReadReply(std::string_view reply, DateValue first, DateValue last, WorkWeek week) {
+std::optional<CalendarDays> ReadReply(std::string_view reply, DateValue first, DateValue last,
+                                      WorkWeek week) {
     CalendarDays days;
     while (!reply.empty()) {
         const std::size_t end = reply.find('\n');

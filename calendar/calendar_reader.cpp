@@ -26,5 +26,6 @@ int main(int argc, char** argv) {
     if (std::ferror(stdin))
         return 2;
     const std::string reply = ReplyText(ReadCalendarDays(text, *first, *last, *week));
-    return std::fwrite(reply.data(), 1, reply.size(), stdout) == reply.size() && std::fflush(stdout) == 0 ? 0 : 1;
+    return std::fwrite(reply.data(), 1, reply.size(), stdout) == reply.size() && std::fflush(stdout) == 0 ? 0
+                                                                                                          : 1;
 }

@@ -27,11 +27,13 @@ QByteArray Calendar(const QByteArray& events) {
 // An event with a UID of its own unless lines bring one.
 QByteArray Event(const QByteArray& lines) {
     static int uid = 0;
-    const QByteArray id = lines.contains("UID:") ? QByteArray() : "UID:" + QByteArray::number(++uid) + "@test\r\n";
+    const QByteArray id =
+        lines.contains("UID:") ? QByteArray() : "UID:" + QByteArray::number(++uid) + "@test\r\n";
     return "BEGIN:VEVENT\r\n" + id + "DTSTAMP:20260101T000000Z\r\n" + lines + "END:VEVENT\r\n";
 }
 
-CalendarDays ReadDays(const QByteArray& text, DateValue first, DateValue last, WorkWeek week = MondayToFriday) {
+CalendarDays ReadDays(const QByteArray& text, DateValue first, DateValue last,
+                      WorkWeek week = MondayToFriday) {
     return ReadCalendarDays(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), first,
                             last, week);
 }
@@ -84,15 +86,18 @@ private Q_SLOTS:
             << QStringList{u"04.01.2027 Frei"_s, u"05.01.2027 Frei"_s, u"07.01.2027 Frei"_s,
                            u"08.01.2027 Frei"_s, u"01.02.2027 Frei"_s};
         QTest::newRow("an hourly RRULE on a day: no holiday")
-            << Event("DTSTART;VALUE=DATE:20270105\r\nRRULE:FREQ=HOURLY\r\nSUMMARY:Unsinn\r\n") << QStringList{};
+            << Event("DTSTART;VALUE=DATE:20270105\r\nRRULE:FREQ=HOURLY\r\nSUMMARY:Unsinn\r\n")
+            << QStringList{};
         QTest::newRow("a harmless rule, then a secondly one: no holiday")
-            << Event("DTSTART;VALUE=DATE:20270105\r\nRRULE:FREQ=YEARLY\r\nRRULE:FREQ=SECONDLY\r\nSUMMARY:U\r\n")
+            << Event(
+                   "DTSTART;VALUE=DATE:20270105\r\nRRULE:FREQ=YEARLY\r\nRRULE:FREQ=SECONDLY\r\nSUMMARY:U\r\n")
             << QStringList{};
         QTest::newRow("a daily rule made sub-daily by BYHOUR: no holiday")
-            << Event("DTSTART;VALUE=DATE:20270105\r\nRRULE:FREQ=DAILY;BYHOUR=1,2;BYMINUTE=0,30\r\nSUMMARY:U\r\n")
+            << Event("DTSTART;VALUE=DATE:20270105\r\nRRULE:FREQ=DAILY;BYHOUR=1,2;BYMINUTE=0,30\r\nSUMMARY:"
+                     "U\r\n")
             << QStringList{};
-        QTest::newRow("no SUMMARY: an empty name") << Event("DTSTART;VALUE=DATE:20270106\r\n")
-                                                    << QStringList{u"06.01.2027 "_s};
+        QTest::newRow("no SUMMARY: an empty name")
+            << Event("DTSTART;VALUE=DATE:20270106\r\n") << QStringList{u"06.01.2027 "_s};
         QTest::newRow("partly before the range")
             << Event("DTSTART;VALUE=DATE:20261214\r\nDTEND;VALUE=DATE:20261218\r\nSUMMARY:Urlaub\r\n")
             << QStringList{u"16.12.2026 Urlaub"_s, u"17.12.2026 Urlaub"_s};
@@ -111,13 +116,15 @@ private Q_SLOTS:
             << QStringList{u"06.01.2027 Heilige Drei Könige"_s};
         // As Google, Outlook and Exchange write a moved or cancelled instance of a series.
         QTest::newRow("a moved instance replaces its day")
-            << Event("UID:s1\r\nDTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\nSUMMARY:Jour fixe\r\n") +
+            << Event("UID:s1\r\nDTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\nSUMMARY:Jour "
+                     "fixe\r\n") +
                    Event("UID:s1\r\nRECURRENCE-ID;VALUE=DATE:20270111\r\nDTSTART;VALUE=DATE:20270113\r\n"
                          "SUMMARY:Jour fixe (verlegt)\r\n")
             << QStringList{u"04.01.2027 Jour fixe"_s, u"13.01.2027 Jour fixe (verlegt)"_s,
                            u"18.01.2027 Jour fixe"_s};
         QTest::newRow("a DATE-TIME RECURRENCE-ID on a DATE series matches by its date")
-            << Event("UID:s2\r\nDTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:Frei\r\n") +
+            << Event(
+                   "UID:s2\r\nDTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:Frei\r\n") +
                    Event("UID:s2\r\nRECURRENCE-ID;TZID=W. Europe Standard Time:20270111T000000\r\n"
                          "DTSTART;VALUE=DATE:20270112\r\nSUMMARY:Frei\r\n")
             << QStringList{u"04.01.2027 Frei"_s, u"12.01.2027 Frei"_s};
@@ -127,7 +134,8 @@ private Q_SLOTS:
                          "SUMMARY:B\r\n")
             << QStringList{u"04.01.2027 A"_s, u"11.01.2027 A"_s, u"15.01.2027 B"_s};
         QTest::newRow("a cancelled event")
-            << Event("DTSTART;VALUE=DATE:20270106\r\nSTATUS:CANCELLED\r\nSUMMARY:Abgesagt\r\n") << QStringList{};
+            << Event("DTSTART;VALUE=DATE:20270106\r\nSTATUS:CANCELLED\r\nSUMMARY:Abgesagt\r\n")
+            << QStringList{};
         QTest::newRow("a cancelled instance")
             << Event("UID:s4\r\nDTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:A\r\n") +
                    Event("UID:s4\r\nRECURRENCE-ID;VALUE=DATE:20270104\r\nDTSTART;VALUE=DATE:20270104\r\n"
@@ -135,18 +143,19 @@ private Q_SLOTS:
             << QStringList{u"11.01.2027 A"_s};
         QTest::newRow("a leave longer than a year: every day")
             << Event("DTSTART;VALUE=DATE:20250101\r\nDTEND;VALUE=DATE:20280101\r\nSUMMARY:Elternzeit\r\n")
-            << QStringList{u"16.12.2026 Elternzeit"_s, u"17.12.2026 Elternzeit"_s, u"18.12.2026 Elternzeit"_s,
-                           u"21.12.2026 Elternzeit"_s, u"22.12.2026 Elternzeit"_s, u"23.12.2026 Elternzeit"_s,
-                           u"24.12.2026 Elternzeit"_s, u"25.12.2026 Elternzeit"_s, u"28.12.2026 Elternzeit"_s,
-                           u"29.12.2026 Elternzeit"_s, u"30.12.2026 Elternzeit"_s, u"31.12.2026 Elternzeit"_s};
+            << QStringList{
+                   u"16.12.2026 Elternzeit"_s, u"17.12.2026 Elternzeit"_s, u"18.12.2026 Elternzeit"_s,
+                   u"21.12.2026 Elternzeit"_s, u"22.12.2026 Elternzeit"_s, u"23.12.2026 Elternzeit"_s,
+                   u"24.12.2026 Elternzeit"_s, u"25.12.2026 Elternzeit"_s, u"28.12.2026 Elternzeit"_s,
+                   u"29.12.2026 Elternzeit"_s, u"30.12.2026 Elternzeit"_s, u"31.12.2026 Elternzeit"_s};
     }
 
     // From 16.12.2026 to 31.12.2026, or to 31.12.2028 where a row needs the years.
     void events() {
         QFETCH(QByteArray, events);
         QFETCH(QStringList, days);
-        const DateValue last = QByteArray(QTest::currentDataTag()).startsWith("a leave") ? Day(2026, 12, 31)
-                                                                                         : Day(2028, 12, 31);
+        const DateValue last =
+            QByteArray(QTest::currentDataTag()).startsWith("a leave") ? Day(2026, 12, 31) : Day(2028, 12, 31);
         const QStringList read = Lines(ReadDays(Calendar(events), Day(2026, 12, 16), last));
         QVERIFY2(read == days, qPrintable(read.join(u" | ")));
     }
@@ -230,12 +239,14 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<CalendarDays::Status>("status");
         QTest::newRow("empty") << QByteArray() << CalendarDays::Status::NotICalendar;
-        QTest::newRow("plain text") << QByteArray("Weihnachten am 24.12.\n") << CalendarDays::Status::NotICalendar;
+        QTest::newRow("plain text") << QByteArray("Weihnachten am 24.12.\n")
+                                    << CalendarDays::Status::NotICalendar;
         QTest::newRow("an INI file") << QByteArray("[Common]\r\nZielDatum=24.12.2026\r\n")
                                      << CalendarDays::Status::NotICalendar;
-        QTest::newRow("a lone VEVENT") << Event("DTSTART;VALUE=DATE:20261224\r\n")
-                                       << CalendarDays::Status::NotICalendar;
-        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << CalendarDays::Status::NotICalendar;
+        QTest::newRow("a lone VEVENT")
+            << Event("DTSTART;VALUE=DATE:20261224\r\n") << CalendarDays::Status::NotICalendar;
+        QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11)
+                                << CalendarDays::Status::NotICalendar;
         // libical frees its tree recursively: 524,000 levels overflow the stack.
         QTest::newRow("nested half a million deep")
             << Calendar(QByteArray("BEGIN:X\r\n").repeated(524000) + QByteArray("END:X\r\n").repeated(524000))
@@ -255,12 +266,13 @@ private Q_SLOTS:
 
     // Components nested as deep as real ones (an alarm in an event, a rule in a time zone) are read.
     void realNestingIsRead() {
-        const QByteArray text = Calendar(
-            "BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:STANDARD\r\nDTSTART:19701025T030000\r\n"
-            "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n" +
-            Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Frei\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n"
-                  "TRIGGER:-PT15M\r\nEND:VALARM\r\n"));
-        QCOMPARE(Lines(ReadDays(text, Day(2026, 12, 16), Day(2027, 12, 31))), QStringList{u"06.01.2027 Frei"_s});
+        const QByteArray text =
+            Calendar("BEGIN:VTIMEZONE\r\nTZID:Europe/Berlin\r\nBEGIN:STANDARD\r\nDTSTART:19701025T030000\r\n"
+                     "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n" +
+                     Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Frei\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n"
+                           "TRIGGER:-PT15M\r\nEND:VALARM\r\n"));
+        QCOMPARE(Lines(ReadDays(text, Day(2026, 12, 16), Day(2027, 12, 31))),
+                 QStringList{u"06.01.2027 Frei"_s});
     }
 };
 

@@ -66,7 +66,8 @@ private Q_SLOTS:
 
     void replyReadsBack() {
         CalendarDays days;
-        days.days = {{"Heiligabend", ToDateValue(2026y / December / 24)}, {"Neujahr", ToDateValue(2027y / January / 1)}};
+        days.days = {{"Heiligabend", ToDateValue(2026y / December / 24)},
+                     {"Neujahr", ToDateValue(2027y / January / 1)}};
         days.more = true;
         const std::optional<CalendarDays> read = ReadReply(ReplyText(days), First, Last, MondayToFriday);
         QVERIFY(read);
@@ -87,14 +88,13 @@ private Q_SLOTS:
         QTest::newRow("a Saturday") << QByteArray("day 20261219 A\nend read 0\n");
         QTest::newRow("a day twice") << QByteArray("day 20261224 A\nday 20261224 B\nend read 0\n");
         QTest::newRow("out of order") << QByteArray("day 20261225 A\nday 20261224 B\nend read 0\n");
-        QTest::newRow("a name of 26 characters") << QByteArray("day 20261224 ") + QByteArray(26, 'x') +
-                                                        "\nend read 0\n";
+        QTest::newRow("a name of 26 characters")
+            << QByteArray("day 20261224 ") + QByteArray(26, 'x') + "\nend read 0\n";
         QTest::newRow("a name that is no UTF-8") << QByteArray("day 20261224 K\xf6nige\nend read 0\n");
         QTest::newRow("a tab in a name") << QByteArray("day 20261224 A\tB\nend read 0\n");
         QTest::newRow("a carriage return") << QByteArray("day 20261224 A\r\nend read 0\n");
         QTest::newRow("no date") << QByteArray("day 2026122 A\nend read 0\n");
-        QTest::newRow("days with a failure")
-            << QByteArray("day 20261224 A\nend notcalendar\n");
+        QTest::newRow("days with a failure") << QByteArray("day 20261224 A\nend notcalendar\n");
         QTest::newRow("an unknown end") << QByteArray("end maybe\n");
         QByteArray many;
         for (DateValue day = First; many.count('\n') <= int(MaxCalendarDays); ++day) {

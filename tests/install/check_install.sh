@@ -33,6 +33,14 @@ else
     program=$prefix/lib/fristuhr/fristuhr
     [ "$(readlink "$prefix/bin/fristuhr")" = ../lib/fristuhr/fristuhr ] || fail "bin/fristuhr is no link to the program"
 fi
+# The calendar reader where the program looks for it: beside it, or in libexec/fristuhr per user.
+if [ "${FRISTUHR_SETTINGS_PLACE:-beside}" = per-user ]; then
+    reader=$prefix/libexec/fristuhr/fristuhr-calendar-reader
+else
+    reader=$prefix/lib/fristuhr/fristuhr-calendar-reader
+fi
+printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20270106\r\nSUMMARY:Frei\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' |
+    "$reader" 20270101 20271231 12345 | grep -qx 'day 20270106 Frei' || fail "the installed calendar reader reads no calendar"
 for file in share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
     share/fristuhr/$id-check.desktop share/man/man1/fristuhr.1 share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png; do
@@ -44,6 +52,8 @@ readelf --notes "$program" | grep -qF "\"version\":\"$version\"" || fail "stripp
 if [ "${FRISTUHR_HARDENED:-1}" = 1 ]; then
     bash "$(dirname "$0")/check_hardening.sh" "$program" "$source_dir" "$build_dir" ||
         fail "the installed program is not hardened"
+    bash "$(dirname "$0")/check_hardening.sh" "$reader" "$source_dir" "$build_dir" ||
+        fail "the installed calendar reader is not hardened"
 fi
 grep -qx "StartupWMClass=$id" "$prefix/share/applications/$id.desktop" ||
     fail "the desktop entry names no window class"

@@ -3,6 +3,7 @@
 // Tests of the settings editor's holiday-list menu: the Länder's public holidays, calendar files (chosen
 // or dropped), deleting past entries; driven from the main window's Anpassen button.
 #include "core/FRU_Date.h"
+#include "desktop/CalendarFile.h"
 #include "platform/ProfileFile.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/windows/Controls.h"
@@ -19,8 +20,10 @@
 #include <QDeadlineTimer>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMenu>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -354,6 +357,70 @@ private Q_SLOTS:
         QCOMPARE(fixture_.recorder().events, QStringList{message.arg(path)});
         QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
         QCOMPARE(ReadAll(fixture_.settingsFile()), before);
+    }
+
+    // Latin-1 calendars arrive whole (read as Windows-1252), and a name of any bytes is cut to 25
+    // characters: the settings file stays small enough to be read again.
+    void calendarNamesInAnyBytes() {
+        start();
+        const QByteArray events =
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20270106\r\n"
+            "SUMMARY:Heilige Drei K\xf6nige\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:2\r\n"
+            "DTSTART;VALUE=DATE:20270107\r\nSUMMARY:" +
+            QByteArray(2900000, '\x80') + "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+        const QString path = calendarFile(u"latin1.ics"_s, events);
+        edit([&](QWidget* editor) { QVERIFY(drop(editor, {QUrl::fromLocalFile(path)})); });
+        QStringList added;
+        for (const FeiertagEntry& entry : ValidFeiertage(CountdownState).subspan(2))
+            added << FeiertagZeile(entry);
+        QCOMPARE(added, (QStringList{u"06.01.2027 (Heilige Drei Könige)"_s,
+                                     u"07.01.2027 (%1)"_s.arg(QString(25, u'€'))}));
+        QVERIFY(QFileInfo(fixture_.settingsFile()).size() < 4096);
+    }
+
+    // A reader that takes its time: the window goes on, a box shows the work after a moment, and its
+    // "Abbrechen" ends the reader and enters nothing.
+    void slowCalendarFileCanBeCancelled() {
+        start();
+        const QString reader = calendarFile(u"slow-reader"_s, "#!/bin/sh\nexec sleep 100\n");
+        QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
+        SetCalendarReaderProgram(reader);
+        const QString path = calendarFile(u"betrieb.ics"_s, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+        QString label;
+        int ticks = 0;
+        QTimer ticking;
+        connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+        edit([&](QWidget* editor) {
+            WhenModalOpens([&](QWidget* box) {
+                auto* progress = qobject_cast<QProgressDialog*>(box);
+                QVERIFY(progress);
+                label = progress->labelText();
+                progress->findChild<QPushButton*>()->click();
+            });
+            ticking.start(20);
+            QVERIFY(drop(editor, {QUrl::fromLocalFile(path)}));
+            ticking.stop();
+        });
+        QCOMPARE(label, u"Die Kalenderdatei betrieb.ics wird gelesen …"_s);
+        QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks))); // the event loop ran meanwhile
+        QCOMPARE(fixture_.recorder().events, QStringList{});
+        QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
+    }
+
+    // A reader that crashes costs that file alone, with a clear message.
+    void crashingReaderEntersNothing() {
+        start();
+        const QString reader = calendarFile(u"crashing-reader"_s, "#!/bin/sh\nkill -SEGV $$\n");
+        QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
+        SetCalendarReaderProgram(reader);
+        const QString path = calendarFile(u"kaputt.ics"_s, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+        edit([&](QWidget* editor) { QVERIFY(drop(editor, {QUrl::fromLocalFile(path)})); });
+        QCOMPARE(
+            fixture_.recorder().events,
+            QStringList{u"Fehler: Die Kalenderdatei %1 kann nicht gelesen werden. Sie ist zu verschachtelt "
+                        u"oder verlangt zu viel Zeit oder Speicher; Fristuhr hat das Lesen abgebrochen.\n\n"
+                        u"Es wurde nichts eingetragen."_s.arg(path)});
+        QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
     }
 
     // No target after today: nothing to enter, and the box says why.

@@ -1,0 +1,183 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of reading a calendar file in the reader process: hostile files get an answer and cost only
+// themselves, and a reader that crashes, runs away, hangs or lies is ended and believed in nothing.
+#include "core/FRU_Date.h"
+#include "desktop/CalendarFile.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const DateValue Today = ToDateValue(2026y / December / 17);
+const DateValue Far = ToDateValue(9999y / December / 31);
+
+QByteArray Calendar(const QByteArray& events) {
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Fristuhr tests//DE\r\n" + events +
+           "END:VCALENDAR\r\n";
+}
+
+QByteArray Event(const QByteArray& lines, int uid = 1) {
+    return "BEGIN:VEVENT\r\nUID:" + QByteArray::number(uid) + "\r\nDTSTAMP:20260101T000000Z\r\n" + lines +
+           "END:VEVENT\r\n";
+}
+
+// The hostile files, made here: each was once enough to freeze the window, fill the memory or crash.
+QByteArray ManyRdates() {
+    QByteArray lines = "DTSTART;VALUE=DATE:20261218\r\nSUMMARY:R\r\n";
+    for (int i = 0; i < 300000; ++i)
+        lines +=
+            "RDATE;VALUE=DATE:" + QByteArray::number(20270000 + (1 + i % 12) * 100 + 1 + i % 28) + "\r\n";
+    return Calendar(Event(lines));
+}
+
+QByteArray ThousandLongEvents() {
+    QByteArray events;
+    for (int i = 0; i < 1000; ++i)
+        events += Event("DTSTART;VALUE=DATE:20261218\r\nDTEND;VALUE=DATE:20271218\r\nSUMMARY:" +
+                            QByteArray(1000, 'y') + "\r\n",
+                        i);
+    return Calendar(events);
+}
+
+QString Names(const CalendarRead& read) {
+    QStringList names;
+    for (const FeiertagEntry& entry : read.days.days)
+        names << QString::fromStdString(entry.Name);
+    names.removeDuplicates();
+    return names.join(u'|');
+}
+
+} // namespace
+
+class TestCalendarFile : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir_;
+
+    // A reader of the test's own in place of the real one: a shell script.
+    void fakeReader(const QByteArray& script) {
+        const QString path = dir_.filePath(u"reader"_s);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("#!/bin/sh\n" + script + "\n");
+        file.close();
+        file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        SetCalendarReaderProgram(path);
+    }
+
+private Q_SLOTS:
+    void init() { SetCalendarReaderProgram(QStringLiteral(FRISTUHR_CALENDAR_READER)); }
+    void cleanupTestCase() { SetCalendarReaderProgram(std::nullopt); }
+
+    void hostileFiles_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<CalendarRead::Status>("status");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QString>("names");
+        QTest::newRow("a harmless rule, then a secondly one")
+            << Calendar(Event("DTSTART;VALUE=DATE:20261218\r\nRRULE:FREQ=YEARLY\r\nRRULE:FREQ=SECONDLY\r\n"))
+            << CalendarRead::Status::Read << 0 << QString();
+        QTest::newRow("a daily rule expanded to every second")
+            << Calendar(Event("DTSTART;VALUE=DATE:20261218\r\nRRULE:FREQ=DAILY;BYHOUR=" +
+                              QByteArray("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23") +
+                              ";BYMINUTE=0,15,30,45;BYSECOND=0,30\r\n"))
+            << CalendarRead::Status::Read << 0 << QString();
+        QTest::newRow("an EXRULE that never matches, from long ago")
+            << Calendar(Event("DTSTART;VALUE=DATE:16000101\r\nRRULE:FREQ=DAILY\r\n"
+                              "EXRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:Immer\r\n"))
+            << CalendarRead::Status::Read << 60 << u"Immer"_s;
+        QTest::newRow("300,000 RDATEs") << ManyRdates() << CalendarRead::Status::Read << 60 << u"R"_s;
+        QTest::newRow("1000 events of a year, with long names")
+            << ThousandLongEvents() << CalendarRead::Status::Read << 60 << QString(25, u'y');
+        QTest::newRow("524,000 nested components")
+            << Calendar(QByteArray("BEGIN:X\r\n").repeated(524000) + QByteArray("END:X\r\n").repeated(524000))
+            << CalendarRead::Status::Unreadable << 0 << QString();
+        // Bytes that are no UTF-8 read as Windows-1252: 0x80 is the euro sign; the name has 25 characters.
+        QTest::newRow("a summary of 2.9 MB that is no UTF-8")
+            << Calendar(
+                   Event("DTSTART;VALUE=DATE:20261218\r\nSUMMARY:" + QByteArray(2900000, '\x80') + "\r\n"))
+            << CalendarRead::Status::Read << 1 << QString(25, u'€');
+        QTest::newRow("a description of 8 MB, folded")
+            << Calendar(Event("DTSTART;VALUE=DATE:20261218\r\nSUMMARY:Lang\r\nDESCRIPTION:" +
+                              QByteArray(74, 'd').append("\r\n ").repeated(110000) + "\r\n"))
+            << CalendarRead::Status::Read << 1 << u"Lang"_s;
+        QTest::newRow("a Latin-1 calendar")
+            << Calendar(Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Heilige Drei K\xf6nige\r\n"))
+            << CalendarRead::Status::Read << 1 << u"Heilige Drei Könige"_s;
+        QTest::newRow("no calendar") << QByteArray("<html><body>Feiertage</body></html>")
+                                     << CalendarRead::Status::NotICalendar << 0 << QString();
+    }
+
+    void hostileFiles() {
+        QFETCH(QByteArray, text);
+        QFETCH(CalendarRead::Status, status);
+        QFETCH(int, days);
+        QFETCH(QString, names);
+        const CalendarRead read = ReadCalendarText(text, Today + 1, Far);
+        QCOMPARE(read.status, status);
+        QCOMPARE(int(read.days.days.size()), days);
+        QCOMPARE(Names(read), names);
+    }
+
+    // Whatever the reader does, what it says is taken only when it ended well and said what was asked.
+    void failingReaders_data() {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<CalendarRead::Status>("status");
+        QTest::newRow("a well-behaved fake, to show the fakes are run")
+            << QByteArray("cat >/dev/null; echo 'day 20261218 Frei'; echo 'end read 0'")
+            << CalendarRead::Status::Read;
+        QTest::newRow("missing") << QByteArray() << CalendarRead::Status::NoReader;
+        QTest::newRow("crashes") << QByteArray("kill -SEGV $$") << CalendarRead::Status::Unreadable;
+        QTest::newRow("fails") << QByteArray("echo 'end read 0'; exit 1") << CalendarRead::Status::Unreadable;
+        QTest::newRow("a day outside the span")
+            << QByteArray("echo 'day 20261217 Heute'; echo 'end read 0'") << CalendarRead::Status::Unreadable;
+        QTest::newRow("says too much")
+            << QByteArray("yes 'day 20261218 Frei'") << CalendarRead::Status::Unreadable;
+        // Slow: the reader's time limit is 2 s of processor time.
+        QTest::newRow("runs away") << QByteArray("while :; do :; done") << CalendarRead::Status::Unreadable;
+        // Slow: a reader that does nothing is ended after 4 s.
+        QTest::newRow("hangs") << QByteArray("exec sleep 100") << CalendarRead::Status::Unreadable;
+        // Without the memory limit this reader would succeed.
+        QTest::newRow("takes more memory than allowed")
+            << QByteArray("exec python3 -c \"b = bytearray(700000000); print('end read 0')\"")
+            << CalendarRead::Status::Unreadable;
+        QTest::newRow("no libical") << QByteArray("echo 'end nolibrary'") << CalendarRead::Status::NoLibrary;
+    }
+
+    void failingReaders() {
+        QFETCH(QByteArray, script);
+        QFETCH(CalendarRead::Status, status);
+        if (script.isEmpty())
+            SetCalendarReaderProgram(dir_.filePath(u"no-such-reader"_s));
+        else
+            fakeReader(script);
+        const CalendarRead read = ReadCalendarText(Calendar({}), Today + 1, Far);
+        QCOMPARE(read.status, status);
+        QCOMPARE(read.days.days.empty(), status != CalendarRead::Status::Read);
+    }
+
+    // A cancelled reading ends its reader at once and says so.
+    void cancel() {
+        fakeReader("exec sleep 100");
+        CalendarReading reading(Calendar({}), Today + 1, Far, MondayToFriday);
+        bool finished = false;
+        connect(&reading, &CalendarReading::finished, this, [&] { finished = true; });
+        QTest::qWait(100);
+        QVERIFY(!reading.done());
+        QElapsedTimer ended;
+        ended.start();
+        reading.cancel();
+        QVERIFY(finished);
+        QCOMPARE(reading.result().status, CalendarRead::Status::Cancelled);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCalendarFile)
+#include "tst_CalendarFile.moc"
