@@ -113,6 +113,31 @@ private Q_SLOTS:
             << QByteArray(24, 'a') + "\xE2\x82\xAC\xF0\x9F\x8C\xB4" << QByteArray(24, 'a') + "\xE2\x82\xAC";
         QTest::newRow("four-byte character at the end")
             << QByteArray(24, 'a') + "\xF0\x9F\x8C\xB4" << QByteArray(24, 'a') + "\xF0\x9F\x8C\xB4";
+        // Bytes of no character count one each, however many: the name cannot grow past 25 characters.
+        QTest::newRow("continuation bytes without a start")
+            << QByteArray(2900000, '\x80') << QByteArray(25, '\x80');
+        QTest::newRow("a cut-off sequence counts its bytes")
+            << QByteArray(23, 'a') + "\xE2\x82" + "bc" << QByteArray(23, 'a') + "\xE2\x82";
+        QTest::newRow("Latin-1 bytes") << QByteArray("K\xf6nige ").repeated(5) << QByteArray("K\xf6nige ").repeated(3) + "K\xf6ni";
+    }
+
+    void isUtf8_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("utf8");
+        QTest::newRow("ASCII") << QByteArray("Neujahr") << true;
+        QTest::newRow("umlauts and a four-byte character") << QByteArray("K\xC3\xB6nige \xF0\x9F\x8C\xB4") << true;
+        QTest::newRow("Latin-1") << QByteArray("K\xf6nige") << false;
+        QTest::newRow("a lone continuation byte") << QByteArray("\x80") << false;
+        QTest::newRow("cut off") << QByteArray("\xE2\x82") << false;
+        QTest::newRow("overlong") << QByteArray("\xC0\xAF") << false;
+        QTest::newRow("a surrogate") << QByteArray("\xED\xA0\x80") << false;
+        QTest::newRow("above U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
+    }
+
+    void isUtf8() {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, utf8);
+        QCOMPARE(IsUtf8(text.toStdString()), utf8);
     }
 
     void cutFeiertagName() {

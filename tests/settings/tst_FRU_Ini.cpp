@@ -354,6 +354,37 @@ private Q_SLOTS:
         QCOMPARE(CountdownState.ZielTagBeschr, std::string(2047, 'x'));
     }
 
+    // A save never writes what a load would not read back: a value beyond what a read returns, or a file
+    // beyond the size a load reads. The file stays as it was, and the message says why.
+    void saveThatWouldNotReadBackIsRefused_data() {
+        QTest::addColumn<QByteArray>("before"); // the file on disk
+        QTest::addColumn<QString>("why");
+        QTest::newRow("a description of 2048 characters")
+            << QByteArray("[Common]\nZielDatum=24.12.2026\n")
+            << u"Der Wert ZielTagBeschr im Abschnitt [Common] hätte mehr als 2047 Zeichen; so lange Werte liest "
+               u"Fristuhr nicht wieder ein. Die Datei bleibt, wie sie war."_s;
+        // Comments of the user's own fill the file up to just below the limit.
+        QTest::newRow("a file that would pass 8 MiB")
+            << QByteArray(";") + QByteArray(8 * 1024 * 1024 - 40, 'k') + "\n[Common]\nZielDatum=24.12.2026\n"
+            << u"Die Datei würde größer als 8 MiB; so große Einstellungsdateien liest Fristuhr nicht wieder ein. "
+               u"Die Datei bleibt, wie sie war."_s;
+    }
+
+    void saveThatWouldNotReadBackIsRefused() {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, why);
+        WriteAll(ini_, before);
+        QVERIFY(!LoadSettings());
+        CountdownState.ZielTagBeschr = std::string(QByteArray(QTest::currentDataTag()).startsWith("a file") ? 100 : 2048,
+                                                   'x');
+        const std::optional<QString> refused = SaveSettings();
+        QVERIFY(refused);
+        QCOMPARE(*refused, u"nach %1 kann nicht geschrieben werden\n%2"_s.arg(ini_, why));
+        QCOMPARE(ReadAll(ini_), before);
+        CountdownState.ZielTagBeschr = std::string(2047, 'x'); // what a load reads back is written
+        QCOMPARE(SaveSettings().has_value(), QByteArray(QTest::currentDataTag()).startsWith("a file"));
+    }
+
     void valueCannotAddKeys() {
         CountdownState.ZielTagBeschr = "Urlaub\r\n[Common]\nNurWerktage=1\r";
         QVERIFY(!SaveSettings());
