@@ -16,8 +16,10 @@ for seeds in fuzz/corpus/*/; do
     artifacts=build/fuzz/artifacts-$name/
     log=build/fuzz/fuzz_$name.log
     mkdir -p "$work" "$artifacts"
+    dict=()
+    [ ! -f "fuzz/$name.dict" ] || dict=(-dict="fuzz/$name.dict")
     echo "fuzz_$name: $seconds s"
-    if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 \
+    if "$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=4096 -print_final_stats=1 "${dict[@]}" \
         -artifact_prefix="$artifacts" "$work" "$seeds" >"$log" 2>&1; then
         grep -E '^stat::(number_of_executed_units|peak_rss_mb)' "$log" | sed "s/^/  /"
     else

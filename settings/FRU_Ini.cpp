@@ -233,12 +233,17 @@ void MakeSettingsFolder(const QByteArray& folder) {
     std::filesystem::path made;
     for (const auto& part : native) {
         made /= part;
+        const QString name = ProgramPath::DisplayName(QByteArray::fromStdString(made.string()));
         if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
             const int failed = errno;
             ThrowRefused(QStringLiteral("Der Ordner %1 kann nicht angelegt werden. %2")
-                             .arg(ProgramPath::DisplayName(QByteArray::fromStdString(made.string())),
-                                  SystemErrorText(failed)));
+                             .arg(name, SystemErrorText(failed)));
         }
+        if (!std::filesystem::is_directory(made, error))
+            ThrowRefused(
+                QStringLiteral("Der Ordner %1 kann nicht angelegt werden: an seiner Stelle steht eine "
+                               "Datei oder eine Verknüpfung, die ins Leere zeigt.")
+                    .arg(name));
     }
 }
 
@@ -331,10 +336,29 @@ std::optional<QString> LoadSettings() {
 
 namespace {
 
+// The settings the defaults give a user who has no file of their own.
+CountdownStateRecord StateOf(const Defaults& defaults) {
+    CountdownStateRecord state;
+    LoadSettingsFrom(ProfileFile::fromBytes(defaults.contents.bytes), state);
+    return state;
+}
+
+// Whether the state is just what the defaults give, whatever their spelling: then the user needs no file.
+bool AsTheDefaults(const std::optional<Defaults>& defaults) {
+    return defaults && defaults->contents.status == FileRead::Status::Read &&
+           SameSettings(CountdownState, StateOf(*defaults));
+}
+
 void Save() {
     const QByteArray path = SettingsFileNativePath();
-    if (CurrentSettingsPlace() == SettingsPlace::PerUser)
+    if (CurrentSettingsPlace() == SettingsPlace::PerUser) {
+        std::error_code error;
+        // No folder, so no file of the user's: none is made while there is nothing of theirs to keep.
+        if (!std::filesystem::is_directory(FolderOf(path).toStdString(), error) &&
+            AsTheDefaults(ReadDefaults()))
+            return;
         MakeSettingsFolder(FolderOf(path));
+    }
     // Reading the file back and replacing it is one step for every instance.
     const FolderLock lock(FolderOf(path), std::chrono::milliseconds(5000), whileSavingWaits);
     const FileRead contents = ReadRegularFile(path, MaxSettingsFileBytes);
@@ -377,7 +401,7 @@ void Save() {
     // A file that already holds these bytes is left alone: a read-only install with nothing changed saves.
     // Neither is a copy of unchanged defaults made: later changes of the administrator's reach the user.
     const bool unchanged = (contents.status == FileRead::Status::Read && contents.bytes == bytes) ||
-                           (fromDefaults && defaults->contents.bytes == bytes);
+                           (fromDefaults && AsTheDefaults(defaults));
     if (!unchanged) {
         RemoveLeftTemporaries(path); // of saves killed midway: under the lock, no other one is writing
         if (const FileWrite written = ReplaceFile(path, bytes); !written.written)

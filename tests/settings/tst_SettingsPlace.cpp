@@ -107,13 +107,47 @@ private Q_SLOTS:
         QCOMPARE(ReadAll(defaultsFile(2)), defaults);
     }
 
-    // Nothing changed: no copy of the defaults, so that the administrator's later changes reach the user.
+    // Nothing changed: no copy of the defaults, so that the administrator's later changes reach the user,
+    // however the defaults spell their settings, and where the user's folder is a link to nowhere too.
+    void unchangedDefaultsAreNotCopied_data() {
+        QTest::addColumn<QByteArray>("defaults");
+        QTest::addColumn<QString>("folder"); // the user's settings folder: none, empty, a link to nowhere
+        QTest::newRow("every key, as written")
+            << QByteArray("[Common]\r\nAnzahlUrlaubstage=0\r\nAnzahlFeiertage=0\r\nZielDatum=24.12.2027\r\n"
+                          "ZielTagBeschr=\r\nNurWerktage=0\r\n")
+            << u"none"_s;
+        QTest::newRow("keys missing") << QByteArray("[Common]\nZielDatum=24.12.2027\n") << u"none"_s;
+        QTest::newRow("keys missing, the folder there")
+            << QByteArray("[Common]\nZielDatum=24.12.2027\n") << u"empty"_s;
+        QTest::newRow("spelt otherwise")
+            << QByteArray("[COMMON]\nZielDatum=1.1.2028\nNurWerktage=$1\nZielTagBeschr=\"Neujahr\"\n")
+            << u"empty"_s;
+        QTest::newRow("the folder a link to nowhere")
+            << QByteArray("[Common]\nZielDatum=24.12.2027\n") << u"dangling"_s;
+    }
+
     void unchangedDefaultsAreNotCopied() {
-        writeDefaults(1, "[Common]\r\nAnzahlUrlaubstage=0\r\nAnzahlFeiertage=0\r\nZielDatum=24.12.2027\r\n"
-                         "ZielTagBeschr=\r\nNurWerktage=0\r\n");
+        QFETCH(QByteArray, defaults);
+        QFETCH(QString, folder);
+        writeDefaults(1, defaults);
+        const QString folderPath = QFileInfo(userFile()).path();
+        const bool danglingFolder = folder == u"dangling";
+        if (folder == u"empty")
+            QVERIFY(QDir().mkpath(folderPath));
+        if (danglingFolder) {
+            QVERIFY(QDir().mkpath(QFileInfo(folderPath).path()));
+            QVERIFY(QFile::link(path(u"nowhere"_s), folderPath));
+        }
         QVERIFY(!LoadSettings());
-        QVERIFY(!SaveSettings());
+        QCOMPARE(SaveSettings(), std::nullopt);
         QVERIFY(!QFile::exists(userFile()));
+        CountdownState.AnzahlUrlaubstage = 3; // a change is saved, or refused with a reason
+        const std::optional<QString> refused = SaveSettings();
+        QCOMPARE(refused.has_value(), danglingFolder);
+        if (danglingFolder)
+            QVERIFY2(refused->contains(u"Verknüpfung, die ins Leere zeigt"_s), qPrintable(*refused));
+        else
+            QVERIFY(ReadAll(userFile()).contains("AnzahlUrlaubstage=3"));
     }
 
     // The user's own file wins over the defaults.
