@@ -173,7 +173,8 @@ std::string NameOf(const char* summary) {
 // The distinct days found so far, the earliest MaxCalendarDays of them.
 class Collected {
 public:
-    Collected(DateValue first, DateValue last, WorkWeek week) : first_(first), last_(last), week_(week) {}
+    Collected(DateValue firstDay, DateValue lastDay, WorkWeek week)
+        : first_(firstDay), last_(lastDay), week_(week) {}
 
     DateValue first() const { return first_; }
     DateValue last() const { return last_; }

@@ -98,7 +98,7 @@ std::string ReplyText(const CalendarDays& days) {
     return reply.append("\n");
 }
 
-std::optional<CalendarDays> ReadReply(std::string_view reply, DateValue first, DateValue last,
+std::optional<CalendarDays> ReadReply(std::string_view reply, DateValue firstDay, DateValue lastDay,
                                       WorkWeek week) {
     CalendarDays days;
     while (!reply.empty()) {
@@ -131,7 +131,7 @@ std::optional<CalendarDays> ReadReply(std::string_view reply, DateValue first, D
             return std::nullopt;
         const std::optional<DateValue> day = DayFromArgument(line.substr(DayLine.size(), 8));
         const std::string_view name = line.substr(DayLine.size() + 9);
-        if (!day || *day < first || *day > last || !OnWorkWeek(*day, week) || !OneLineName(name) ||
+        if (!day || *day < firstDay || *day > lastDay || !OnWorkWeek(*day, week) || !OneLineName(name) ||
             (!days.days.empty() && *day <= days.days.back().Datum) || days.days.size() == MaxCalendarDays)
             return std::nullopt;
         days.days.push_back({std::string(name), *day});

@@ -6,5 +6,6 @@
 #include <optional>
 
 // Asks the compositor WAYLAND_DISPLAY names whether it offers server-side decorations (the
-// xdg-decoration protocol); std::nullopt where it cannot be asked (no libwayland-client, no connection).
+// xdg-decoration protocol); std::nullopt where it cannot be asked: no libwayland-client, no connection, no
+// answer within a second, or a connection handed over in WAYLAND_SOCKET (which is Qt's to take).
 std::optional<bool> CompositorDrawsDecorations();

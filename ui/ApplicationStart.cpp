@@ -8,8 +8,11 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string_view>
 #include <utility>
 
+#include <QByteArrayList>
 #include <QList>
 #include <QPalette>
 #include <QStyle>
@@ -22,20 +25,47 @@ constexpr char DesktopId[] = FRISTUHR_DESKTOP_ID;
 
 QList<std::pair<QtMsgType, QString>> heldBack;
 
+// The display the start tries to reach, for its one line if it cannot: Qt's -platform and -display options
+// where they are given, else the environment. Empty where nothing names one.
+QByteArray askedDisplay;
+
+// The value of Qt's option -name (or --name) among the arguments, the last one given.
+std::optional<QByteArray> OptionValue(int argc, char** argv, std::string_view name) {
+    std::optional<QByteArray> value;
+    for (int i = 1; i + 1 < argc; ++i) {
+        std::string_view argument = argv[i];
+        if (argument.starts_with("--"))
+            argument.remove_prefix(1);
+        if (argument.starts_with('-') && argument.substr(1) == name)
+            value = QByteArray(argv[++i]);
+    }
+    return value;
+}
+
+QByteArray AskedDisplay(int argc, char** argv) {
+    QByteArrayList parts;
+    if (const std::optional<QByteArray> platform = OptionValue(argc, argv, "platform"))
+        parts << "-platform " + *platform;
+    else if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        parts << "QT_QPA_PLATFORM=" + qgetenv("QT_QPA_PLATFORM");
+    if (const std::optional<QByteArray> display = OptionValue(argc, argv, "display"))
+        parts << "-display " + *display;
+    else if (!qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        parts << "DISPLAY=" + qgetenv("DISPLAY") + ", WAYLAND_DISPLAY=" + qgetenv("WAYLAND_DISPLAY");
+    return parts.join(", ");
+}
+
 void HoldBack(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type != QtFatalMsg) {
         heldBack.append({type, message});
         return;
     }
-    const QByteArray display = qgetenv("DISPLAY"), wayland = qgetenv("WAYLAND_DISPLAY");
-    if (display.isEmpty() && wayland.isEmpty())
+    if (askedDisplay.isEmpty())
         std::fputs("fristuhr: keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.\n",
                    stderr);
     else
-        std::fprintf(
-            stderr,
-            "fristuhr: die grafische Anzeige ist nicht erreichbar (DISPLAY=%s, WAYLAND_DISPLAY=%s).\n",
-            display.constData(), wayland.constData());
+        std::fprintf(stderr, "fristuhr: die grafische Anzeige ist nicht erreichbar (%s).\n",
+                     askedDisplay.constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -76,6 +106,7 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     QGuiApplication::setDesktopFileName(QLatin1StringView(DesktopId));
     ChooseTitleBars();
 
+    askedDisplay = AskedDisplay(argc, argv);
     const QtMessageHandler previous = qInstallMessageHandler(HoldBack);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

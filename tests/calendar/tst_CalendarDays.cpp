@@ -32,10 +32,10 @@ QByteArray Event(const QByteArray& lines) {
     return "BEGIN:VEVENT\r\n" + id + "DTSTAMP:20260101T000000Z\r\n" + lines + "END:VEVENT\r\n";
 }
 
-CalendarDays ReadDays(const QByteArray& text, DateValue first, DateValue last,
+CalendarDays ReadDays(const QByteArray& text, DateValue firstDay, DateValue lastDay,
                       WorkWeek week = MondayToFriday) {
-    return ReadCalendarDays(std::string_view(text.constData(), static_cast<std::size_t>(text.size())), first,
-                            last, week);
+    return ReadCalendarDays(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                            firstDay, lastDay, week);
 }
 
 QStringList Lines(const CalendarDays& read) {
@@ -154,9 +154,9 @@ private Q_SLOTS:
     void events() {
         QFETCH(QByteArray, events);
         QFETCH(QStringList, days);
-        const DateValue last =
+        const DateValue lastDay =
             QByteArray(QTest::currentDataTag()).startsWith("a leave") ? Day(2026, 12, 31) : Day(2028, 12, 31);
-        const QStringList read = Lines(ReadDays(Calendar(events), Day(2026, 12, 16), last));
+        const QStringList read = Lines(ReadDays(Calendar(events), Day(2026, 12, 16), lastDay));
         QVERIFY2(read == days, qPrintable(read.join(u" | ")));
     }
 

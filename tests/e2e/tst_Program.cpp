@@ -282,19 +282,29 @@ private Q_SLOTS:
     // With no display at all: one line, exit code 1, no settings touched.
     void noDisplay_data() {
         QTest::addColumn<QString>("display");
+        QTest::addColumn<QStringList>("options"); // Qt's, before CHECK
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("none set")
-            << QString()
+            << QString() << QStringList()
             << QByteArray("fristuhr: keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY "
                           "ist gesetzt.\n");
         QTest::newRow("unreachable")
-            << u":97"_s
+            << u":97"_s << QStringList()
             << QByteArray("fristuhr: die grafische Anzeige ist nicht erreichbar (DISPLAY=:97, "
+                          "WAYLAND_DISPLAY=).\n");
+        QTest::newRow("an unreachable -display")
+            << u":97"_s << QStringList{u"-display"_s, u":98"_s}
+            << QByteArray("fristuhr: die grafische Anzeige ist nicht erreichbar (-display :98).\n");
+        QTest::newRow("a -platform that is not there")
+            << u":97"_s << QStringList{u"-platform"_s, u"nonexistent"_s}
+            << QByteArray("fristuhr: die grafische Anzeige ist nicht erreichbar (-platform nonexistent, "
+                          "DISPLAY=:97, "
                           "WAYLAND_DISPLAY=).\n");
     }
 
     void noDisplay() {
         QFETCH(QString, display);
+        QFETCH(QStringList, options);
         QFETCH(QByteArray, line);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -303,7 +313,7 @@ private Q_SLOTS:
             environment.insert(u"DISPLAY"_s, display);
         QProcess process;
         process.setProcessEnvironment(environment);
-        process.start(program_, {u"CHECK"_s});
+        process.start(program_, options + QStringList{u"CHECK"_s});
         QVERIFY(process.waitForFinished(ExitBoundMs));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
