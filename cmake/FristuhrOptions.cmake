@@ -41,4 +41,6 @@ if(FRISTUHR_SANITIZE)
     list(APPEND FRISTUHR_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_compile_options(fristuhr_options INTERFACE ${FRISTUHR_SANITIZER_FLAGS} -O1)
     target_link_options(fristuhr_options INTERFACE ${FRISTUHR_SANITIZER_FLAGS})
+    # Limits made for the plain build (the calendar reader's time and memory) are told the build is slower.
+    target_compile_definitions(fristuhr_options INTERFACE FRISTUHR_SANITIZED)
 endif()

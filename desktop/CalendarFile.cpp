@@ -21,10 +21,15 @@ namespace {
 constexpr char ReaderName[] = "fristuhr-calendar-reader";
 
 // What the reader may take: time enough for the largest real exports, memory for libical's tree of one.
+// Built with the sanitizers it runs several times slower and reserves terabytes of address space.
+#ifdef FRISTUHR_SANITIZED
+constexpr rlim_t ReaderCpuSeconds = 10;
+#else
 constexpr rlim_t ReaderCpuSeconds = 2;
 constexpr rlim_t ReaderBytes = rlim_t(512) << 20;
+#endif
 // A reader that waits rather than works is ended after this.
-constexpr int ReaderWallMilliseconds = 4000;
+constexpr int ReaderWallMilliseconds = 2000 * ReaderCpuSeconds;
 // Room for MaxCalendarDays lines of the longest names.
 constexpr qsizetype MaxReplyBytes = 64 * 1024;
 
@@ -38,8 +43,8 @@ void Limit(int resource, rlim_t soft, rlim_t hard) {
 // Runs in the reader's process between fork and exec.
 void LimitReader() {
     Limit(RLIMIT_CPU, ReaderCpuSeconds, ReaderCpuSeconds + 1);
-#if !defined(__SANITIZE_ADDRESS__) && !defined(FRISTUHR_SANITIZED)
-    Limit(RLIMIT_AS, ReaderBytes, ReaderBytes); // AddressSanitizer reserves far more address space
+#ifndef FRISTUHR_SANITIZED
+    Limit(RLIMIT_AS, ReaderBytes, ReaderBytes);
 #endif
     Limit(RLIMIT_CORE, 0, 0);
     Limit(RLIMIT_FSIZE, 0, 0); // it writes no file

@@ -13,6 +13,8 @@ echo "== bench_rest_tage"
 build/release/bench/bench_rest_tage "$@"
 echo "== bench_load"
 build/release/bench/bench_load
+echo "== bench_calendar"
+build/release/bench/bench_calendar
 echo "== bench_startup"
 STARTUP_RUNS=${STARTUP_RUNS:-61}
 QT_QPA_PLATFORM=offscreen bash "$isolated" build/release/bench/bench_startup "$STARTUP_RUNS"

@@ -154,6 +154,10 @@ private Q_SLOTS:
     void failingReaders() {
         QFETCH(QByteArray, script);
         QFETCH(CalendarRead::Status, status);
+#ifdef FRISTUHR_SANITIZED
+        if (script.contains("bytearray"))
+            QSKIP("built with the sanitizers, the reader has no memory limit");
+#endif
         if (script.isEmpty())
             SetCalendarReaderProgram(dir_.filePath(u"no-such-reader"_s));
         else
