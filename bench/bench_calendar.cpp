@@ -5,6 +5,7 @@
 // user waits, the longest the event loop went without a turn meanwhile, and the reader's peak memory.
 #include "core/FRU_Date.h"
 #include "desktop/CalendarFile.h"
+#include "tests/support/HostileCalendars.h"
 
 #include <algorithm>
 #include <chrono>
@@ -22,19 +23,11 @@
 #include <QTimer>
 
 using namespace std::chrono;
+using namespace HostileCalendars;
 
 namespace {
 
 const DateValue First = ToDateValue(2026y / December / 18), Last = ToDateValue(9999y / December / 31);
-
-QByteArray Calendar(const QByteArray& body) {
-    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Bench//DE\r\n" + body + "END:VCALENDAR\r\n";
-}
-
-QByteArray Event(const QByteArray& lines, int uid) {
-    return "BEGIN:VEVENT\r\nUID:" + QByteArray::number(uid) + "@bench\r\nDTSTAMP:20260101T000000Z\r\n" +
-           lines + "END:VEVENT\r\n";
-}
 
 // Appointments with time zones, attendees, folded descriptions and alarms, some series with moved
 // instances, one in ten all-day.
@@ -70,23 +63,6 @@ QByteArray Export(qsizetype size) {
     return Calendar(body);
 }
 
-QByteArray Rdates() {
-    QByteArray lines = "DTSTART;VALUE=DATE:20261218\r\nSUMMARY:R\r\n";
-    for (int i = 0; i < 300000; ++i)
-        lines +=
-            "RDATE;VALUE=DATE:" + QByteArray::number(20270000 + (1 + i % 12) * 100 + 1 + i % 28) + "\r\n";
-    return Calendar(Event(lines, 1));
-}
-
-QByteArray YearLongEvents() {
-    QByteArray events;
-    for (int i = 0; i < 1000; ++i)
-        events += Event("DTSTART;VALUE=DATE:20261218\r\nDTEND;VALUE=DATE:20271218\r\nSUMMARY:" +
-                            QByteArray(1000, 'y') + "\r\n",
-                        i);
-    return Calendar(events);
-}
-
 struct Case {
     const char* name;
     std::function<QByteArray()> text;
@@ -118,18 +94,10 @@ const std::vector<Case> Cases = {
                    "BYMONTHDAY=30\r\n",
                    1));
      }},
-    {"300,000 RDATEs", Rdates},
+    {"300,000 RDATEs", ManyRdates},
     {"1000 year-long events", YearLongEvents},
-    {"524,000 nested",
-     [] {
-         return Calendar(QByteArray("BEGIN:X\r\n").repeated(524000) +
-                         QByteArray("END:X\r\n").repeated(524000));
-     }},
-    {"summary of 2.9 MB, no UTF-8",
-     [] {
-         return Calendar(
-             Event("DTSTART;VALUE=DATE:20261218\r\nSUMMARY:" + QByteArray(2900000, '\x80') + "\r\n", 1));
-     }},
+    {"524,000 nested", DeeplyNested},
+    {"summary of 2.9 MB, no UTF-8", NonUtf8Summary},
 };
 
 // The reader run by hand on text, as the program runs it: its peak resident memory in KiB.

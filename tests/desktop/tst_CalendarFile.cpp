@@ -4,6 +4,7 @@
 // themselves, and a reader that crashes, runs away, hangs or lies is ended and believed in nothing.
 #include "core/FRU_Date.h"
 #include "desktop/CalendarFile.h"
+#include "tests/support/HostileCalendars.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -12,39 +13,12 @@
 
 using namespace std::chrono;
 using namespace Qt::StringLiterals;
+using namespace HostileCalendars;
 
 namespace {
 
 const DateValue Today = ToDateValue(2026y / December / 17);
 const DateValue Far = ToDateValue(9999y / December / 31);
-
-QByteArray Calendar(const QByteArray& events) {
-    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Fristuhr tests//DE\r\n" + events +
-           "END:VCALENDAR\r\n";
-}
-
-QByteArray Event(const QByteArray& lines, int uid = 1) {
-    return "BEGIN:VEVENT\r\nUID:" + QByteArray::number(uid) + "\r\nDTSTAMP:20260101T000000Z\r\n" + lines +
-           "END:VEVENT\r\n";
-}
-
-// The hostile files, made here: each was once enough to freeze the window, fill the memory or crash.
-QByteArray ManyRdates() {
-    QByteArray lines = "DTSTART;VALUE=DATE:20261218\r\nSUMMARY:R\r\n";
-    for (int i = 0; i < 300000; ++i)
-        lines +=
-            "RDATE;VALUE=DATE:" + QByteArray::number(20270000 + (1 + i % 12) * 100 + 1 + i % 28) + "\r\n";
-    return Calendar(Event(lines));
-}
-
-QByteArray ThousandLongEvents() {
-    QByteArray events;
-    for (int i = 0; i < 1000; ++i)
-        events += Event("DTSTART;VALUE=DATE:20261218\r\nDTEND;VALUE=DATE:20271218\r\nSUMMARY:" +
-                            QByteArray(1000, 'y') + "\r\n",
-                        i);
-    return Calendar(events);
-}
 
 QString Names(const CalendarRead& read) {
     QStringList names;
@@ -95,15 +69,12 @@ private Q_SLOTS:
             << CalendarRead::Status::Read << 60 << u"Immer"_s;
         QTest::newRow("300,000 RDATEs") << ManyRdates() << CalendarRead::Status::Read << 60 << u"R"_s;
         QTest::newRow("1000 events of a year, with long names")
-            << ThousandLongEvents() << CalendarRead::Status::Read << 60 << QString(25, u'y');
+            << YearLongEvents() << CalendarRead::Status::Read << 60 << QString(25, u'y');
         QTest::newRow("524,000 nested components")
-            << Calendar(QByteArray("BEGIN:X\r\n").repeated(524000) + QByteArray("END:X\r\n").repeated(524000))
-            << CalendarRead::Status::Unreadable << 0 << QString();
+            << DeeplyNested() << CalendarRead::Status::Unreadable << 0 << QString();
         // Bytes that are no UTF-8 read as Windows-1252: 0x80 is the euro sign; the name has 25 characters.
         QTest::newRow("a summary of 2.9 MB that is no UTF-8")
-            << Calendar(
-                   Event("DTSTART;VALUE=DATE:20261218\r\nSUMMARY:" + QByteArray(2900000, '\x80') + "\r\n"))
-            << CalendarRead::Status::Read << 1 << QString(25, u'€');
+            << NonUtf8Summary() << CalendarRead::Status::Read << 1 << QString(25, u'€');
         QTest::newRow("a description of 8 MB, folded")
             << Calendar(Event("DTSTART;VALUE=DATE:20261218\r\nSUMMARY:Lang\r\nDESCRIPTION:" +
                               QByteArray(74, 'd').append("\r\n ").repeated(110000) + "\r\n"))

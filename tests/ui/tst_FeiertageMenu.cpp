@@ -139,6 +139,13 @@ class TestFeiertageMenu : public QObject {
         return path;
     }
 
+    // A calendar reader of the test's own: a shell script.
+    void useReader(const QByteArray& script) {
+        const QString reader = calendarFile(u"reader"_s, "#!/bin/sh\n" + script + "\n");
+        QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
+        SetCalendarReaderProgram(reader);
+    }
+
     QString storedCount() const {
         return ProfileFile::fromBytes(ReadAll(fixture_.settingsFile()))
             .value(u"Common", u"AnzahlFeiertage", {});
@@ -382,9 +389,7 @@ private Q_SLOTS:
     // "Abbrechen" ends the reader and enters nothing.
     void slowCalendarFileCanBeCancelled() {
         start();
-        const QString reader = calendarFile(u"slow-reader"_s, "#!/bin/sh\nexec sleep 100\n");
-        QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
-        SetCalendarReaderProgram(reader);
+        useReader("exec sleep 100");
         const QString path = calendarFile(u"betrieb.ics"_s, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
         QString label;
         int ticks = 0;
@@ -410,9 +415,7 @@ private Q_SLOTS:
     // A reader that crashes costs that file alone, with a clear message.
     void crashingReaderEntersNothing() {
         start();
-        const QString reader = calendarFile(u"crashing-reader"_s, "#!/bin/sh\nkill -SEGV $$\n");
-        QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
-        SetCalendarReaderProgram(reader);
+        useReader("kill -SEGV $$");
         const QString path = calendarFile(u"kaputt.ics"_s, "BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
         edit([&](QWidget* editor) { QVERIFY(drop(editor, {QUrl::fromLocalFile(path)})); });
         QCOMPARE(
