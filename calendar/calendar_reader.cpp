@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
     char buffer[65536];
     while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, stdin)) {
         text.append(buffer, got);
-        if (text.size() > MaxCalendarFileBytes)
+        if (text.size() > MaxReaderInputBytes)
             return 2;
     }
     if (std::ferror(stdin))
