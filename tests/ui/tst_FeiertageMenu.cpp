@@ -142,7 +142,7 @@ class TestFeiertageMenu : public QObject {
     // A calendar reader of the test's own: a shell script.
     void useReader(const QByteArray& script) {
         const QString reader = calendarFile(u"reader"_s, "#!/bin/sh\n" + script + "\n");
-        QFile::setPermissions(reader, QFile::ReadOwner | QFile::ExeOwner);
+        QFile::setPermissions(reader, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         SetCalendarReaderProgram(reader);
     }
 
