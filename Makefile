@@ -13,8 +13,12 @@ FUZZ_SECONDS ?= 60
 # make cleanroom CLEANROOM_PACKAGES=dbus-x11 adds packages to the fresh root before the run.
 CLEANROOM_PACKAGES ?=
 
+# make run installs the program as make install does (the settings then live beside the installed program,
+# where make clean cannot reach them) and starts it; first of all it asks whether there is a display.
 run:
-	@$(SETUP) default
+	@scripts/run.sh --check-display
+	@$(SETUP) program
+	@cmake --install build/program --strip $(if $(PREFIX),--prefix "$(PREFIX)") >/dev/null
 	@scripts/run.sh
 
 test:
@@ -42,19 +46,19 @@ fuzz:
 	@scripts/fuzz.sh $(FUZZ_SECONDS)
 
 install:
-	@$(SETUP) default
-	cmake --install build/default --strip $(if $(PREFIX),--prefix "$(PREFIX)")
+	@$(SETUP) program
+	cmake --install build/program --strip $(if $(PREFIX),--prefix "$(PREFIX)")
 
 uninstall:
 	@scripts/uninstall.sh
 
 autostart:
-	@$(SETUP) default
-	@build/default/autostart.sh add $(PREFIX)
+	@$(SETUP) program
+	@build/program/autostart.sh add $(PREFIX)
 
 no-autostart:
-	@$(SETUP) default
-	@build/default/autostart.sh remove
+	@$(SETUP) program
+	@build/program/autostart.sh remove
 
 pictures:
 	@$(SETUP) default
@@ -63,5 +67,6 @@ pictures:
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
 
+# The build folders only: settings live beside the installed program or in ~/.config, never in build/.
 clean:
 	rm -rf build

@@ -40,7 +40,7 @@ build_inside() {
     logged lint-tools root_install lintian devscripts
     logged lintian in_root lintian -EvIL +pedantic --fail-on error,warning "/build/fristuhr_${version}_amd64.changes"
     sed 's/^/  /' "$out/lintian.log"
-    # Control-flow protection is the one feature Debian 12 cannot give (see README).
+    # Control-flow protection is the one feature Debian 12 cannot give (see CONTRIBUTING.md).
     in_root dpkg-deb -x "/build/$deb" /tmp/unpacked
     logged hardening-check in_root hardening-check --nocfprotection /tmp/unpacked/usr/bin/fristuhr
     sed 's/^/  /' "$out/hardening-check.log"

@@ -5,8 +5,25 @@
 
 #include "desktop/MessageBoxes.h"
 #include "settings/FRU_Ini.h"
+#include "settings/SettingsPlace.h"
 
 #include <cstdio>
+
+namespace {
+
+// Where the other kind of install keeps the settings, and how to carry them over.
+QString ElsewhereSettings() {
+    if (CurrentSettingsPlace() == SettingsPlace::PerUser)
+        return QStringLiteral(
+            "(Ein mit \"make run\" oder \"make install\" eingerichtetes Fristuhr hält sie in\n"
+            "~/.local/lib/fristuhr/Fristuhr.INI; kopieren Sie die Datei hierher, um sie zu "
+            "übernehmen.)");
+    return QStringLiteral(
+        "(Das Debian-Paket hält sie je Benutzer in ~/.config/fristuhr/Fristuhr.INI; kopieren "
+        "Sie die\nDatei dorthin, um sie zu übernehmen.)");
+}
+
+} // namespace
 
 std::optional<int> AnswerOnTheTerminal(const QStringList& typedArguments, const QString& version) {
     if (typedArguments.size() != 1)
@@ -25,8 +42,9 @@ std::optional<int> AnswerOnTheTerminal(const QStringList& typedArguments, const 
                            "  --version  zeigt die Version\n"
                            "\n"
                            "Einstellungen: %1\n"
+                           "%2\n"
                            "Mehr in der Handbuchseite: man fristuhr\n")
-                .arg(SettingsFilePath());
+                .arg(SettingsFilePath(), ElsewhereSettings());
     } else {
         return std::nullopt;
     }

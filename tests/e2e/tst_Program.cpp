@@ -175,14 +175,21 @@ private Q_SLOTS:
         QCOMPARE(process.exitCode(), 0);
         const QString printed = QString::fromUtf8(process.readAllStandardOutput());
         QVERIFY2(printed.startsWith(output), qPrintable(printed));
-        if (arguments.front() == u"--help")
+        if (arguments.front() == u"--help") {
             QVERIFY2(printed.contains(u"Einstellungen: %1\n"_s.arg(ini_)), qPrintable(printed));
+            // and where the other kind of install keeps them, to carry them over
+#ifdef FRISTUHR_PROGRAM_SETTINGS_PER_USER
+            QVERIFY2(printed.contains(u"~/.local/lib/fristuhr/Fristuhr.INI"_s), qPrintable(printed));
+#else
+            QVERIFY2(printed.contains(u"~/.config/fristuhr/Fristuhr.INI"_s), qPrintable(printed));
+#endif
+        }
         QCOMPARE(ReadAll(ini_), before);
     }
 
     // The start loads nothing it does not use: its PNG pictures are read as PNG (no image-format plugin
-    // is loaded to be asked about them), libjpeg and libelf wait for the About dialog, libical for the
-    // first calendar file.
+    // is loaded to be asked about them), libjpeg and libelf wait for the About dialog, and libical is the
+    // calendar reader's alone.
     void startLoadsNoImagePlugin() {
         WriteAll(ini_, "[Common]\nZielDatum=24.12.2099\n");
         Started started(program_, {});
