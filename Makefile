@@ -3,7 +3,7 @@
 # The two commands every user starts with: `make run` and `make test`.
 SETUP := scripts/setup.sh
 
-.PHONY: run test cleanroom deb asan bench fuzz install uninstall autostart no-autostart pictures format clean
+.PHONY: run test cleanroom first-run deb asan bench fuzz install uninstall autostart no-autostart pictures format clean
 
 # make install PREFIX=/some/where installs elsewhere than ~/.local.
 PREFIX ?=
@@ -28,6 +28,11 @@ test:
 # `make test` from a fresh clone in a minimal Debian 12 root, as a new user runs it (needs root or sudo).
 cleanroom:
 	@scripts/cleanroom.sh $(CLEANROOM_PACKAGES)
+
+# A new user's first `make run` in a fresh Debian 12 root: no display, then Xvfb, then make clean (needs root
+# or sudo).
+first-run:
+	@scripts/cleanroom_first_run.sh
 
 # The Debian package, built in a fresh Debian 12 root, linted, installed and tested in another
 # (build/deb/fristuhr_<version>_amd64.deb; needs root or sudo).

@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Fristuhr developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The installed package as its users meet it, in a fresh root where `apt install ./fristuhr_*.deb` has just
-# run: the administrator's defaults read, each user's settings saved in their own ~/.config/fristuhr,
+# run: the administrator's defaults read (and no copy of them made while nothing changed), each user's
+# settings saved in their own ~/.config/fristuhr,
 # CHECK closing by itself, nothing written under /usr, and nothing of the package left by apt remove and
 # purge. Run as root (scripts/deb.sh runs it).
 set -u
@@ -37,7 +38,9 @@ useradd --create-home alice
 useradd --create-home bob
 
 # 1. The administrator's defaults: a target far ahead, so CHECK stays open (the built-in target, long past,
-#    would close it); ended by a signal, the program saves: alice's first file starts from the defaults.
+#    would close it); ended by a signal, the program saves what changed: nothing, so alice gets no file of
+#    her own (not even a folder), and the administrator's later change reaches her: with a past target her
+#    next CHECK closes by itself.
 printf '; Vorgabe des Administrators\n[Common]\nZielDatum=24.12.2099\nZielTagBeschr=Vom Administrator\n' >"$defaults"
 as alice fristuhr CHECK >"$work/alice.log" 2>&1 &
 job=$!
@@ -58,19 +61,13 @@ else
     fail "alice's CHECK closed by itself: the defaults' target was not read ($(cat "$work/alice.log"))"
 fi
 alice_ini=$(settings_of alice)
-if [ -f "$alice_ini" ]; then
-    head -1 "$alice_ini" | grep -qx '; Vorgabe des Administrators' || fail "alice's file did not start from the defaults"
-    grep -qx 'ZielTagBeschr=Vom Administrator' "$alice_ini" || fail "alice's file lost the defaults' description"
-    grep -qx 'NurWerktage=0' "$alice_ini" || fail "alice's file holds not the whole state"
-    [ "$(stat -c '%U %a' "$(dirname "$alice_ini")")" = "alice 700" ] ||
-        fail "alice's settings folder: $(stat -c '%U %a' "$(dirname "$alice_ini")")"
-    [ "$(stat -c %U "$alice_ini")" = alice ] || fail "alice's file belongs to $(stat -c %U "$alice_ini")"
-else
-    fail "nothing saved in $alice_ini"
-fi
+[ ! -e "$(dirname "$alice_ini")" ] || fail "alice's unchanged settings were copied: $(ls -la "$(dirname "$alice_ini")")"
 cmp -s "$defaults" <(printf '; Vorgabe des Administrators\n[Common]\nZielDatum=24.12.2099\nZielTagBeschr=Vom Administrator\n') ||
     fail "the defaults file was changed"
-cp "$alice_ini" "$work/alice.ini" 2>/dev/null
+printf '; Vorgabe des Administrators\n[Common]\nZielDatum=1.1.2001\n' >"$defaults"
+as alice timeout 60 fristuhr CHECK >"$work/alice2.log" 2>&1 ||
+    fail "alice's CHECK after the administrator's change: exit $? ($(cat "$work/alice2.log"))"
+[ ! -e "$alice_ini" ] || fail "alice's second CHECK made a copy of the defaults"
 
 # 2. bob keeps his own file: CHECK with his past target closes by itself, with no box (a box would wait).
 bob_ini=$(settings_of bob)
@@ -79,10 +76,13 @@ printf '[Common]\nZielDatum=01.01.2001\nZielTagBeschr=Bobs Tag\n' | as bob tee "
 as bob timeout 60 fristuhr CHECK >"$work/bob.log" 2>&1 || fail "bob's CHECK with a past target: exit $? ($(cat "$work/bob.log"))"
 grep -qx 'ZielTagBeschr=Bobs Tag' "$bob_ini" && grep -qx 'NurWerktage=0' "$bob_ini" ||
     fail "bob's file: $(tr '\n' ' ' <"$bob_ini")"
-cmp -s "$alice_ini" "$work/alice.ini" || fail "bob's run changed alice's file"
+[ "$(stat -c %U "$bob_ini")" = bob ] || fail "bob's file belongs to $(stat -c %U "$bob_ini")"
+[ ! -e "$alice_ini" ] || fail "bob's run made a file for alice"
 
-# 3. root: --help and --version, and a CHECK that saves, write nothing under /usr.
-printf '[Common]\nZielDatum=01.01.2001\n' >"$defaults"
+# 3. root: --help and --version, and a CHECK that saves (root's own file lacks keys, which the save adds),
+#    write nothing under /usr.
+mkdir -p /root/.config/fristuhr
+printf '[Common]\nZielDatum=01.01.2001\n' >/root/.config/fristuhr/Fristuhr.INI
 touch "$work/stamp"
 sleep 1
 fristuhr --help >"$work/help" || fail "--help exited with $?"
@@ -90,7 +90,7 @@ grep -qF '.config/fristuhr/Fristuhr.INI' "$work/help" || fail "--help names no p
 fristuhr --version | grep -qF "$(dpkg-query --showformat='${Version}' --show fristuhr)" || fail "--version"
 (cd / && env -i HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen timeout 60 fristuhr CHECK) \
     >"$work/root.log" 2>&1 || fail "root's CHECK: exit $? ($(cat "$work/root.log"))"
-[ -f /root/.config/fristuhr/Fristuhr.INI ] || fail "root's CHECK saved nothing in /root/.config/fristuhr"
+grep -qx 'NurWerktage=0' /root/.config/fristuhr/Fristuhr.INI || fail "root's CHECK saved nothing in /root/.config/fristuhr"
 written=$(find /usr -newer "$work/stamp" -print)
 [ -z "$written" ] || fail "written under /usr: $written"
 
@@ -103,7 +103,7 @@ done <"$work/files"
 [ -f "$defaults" ] || fail "apt remove took the administrator's conffile"
 apt-get purge -y -qq fristuhr >/dev/null 2>&1 || fail "apt purge"
 [ ! -e "$defaults" ] && [ ! -e /etc/xdg/fristuhr ] || fail "apt purge left $defaults"
-[ -f "$alice_ini" ] || fail "removing the package took alice's settings"
+[ -f "$bob_ini" ] || fail "removing the package took bob's settings"
 
 [ "$failures" -eq 0 ] && echo "the package passed its checks as installed"
 exit $((failures > 0))
