@@ -13,10 +13,13 @@
 #include <utility>
 
 #include <QByteArrayList>
+#include <QLibraryInfo>
 #include <QList>
+#include <QLocale>
 #include <QPalette>
 #include <QStyle>
 #include <QStyleFactory>
+#include <QTranslator>
 
 namespace {
 
@@ -113,7 +116,18 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv) {
     for (const auto& [type, message] : std::exchange(heldBack, {}))
         previous(type, QMessageLogContext(), message);
     UseDesignStyle(typed);
+    UseGermanQtTexts();
     return application;
+}
+
+bool UseGermanQtTexts() {
+    static QTranslator qtTexts;
+    if (!qtTexts.isEmpty())
+        return true;
+    if (!qtTexts.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
+                      QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&qtTexts);
 }
 
 void UseDesignStyle(const QStringList& typedArguments) {

@@ -18,5 +18,9 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 // arguments name a style (-style). A style chosen by QT_STYLE_OVERRIDE leaves its palette.
 void UseDesignStyle(const QStringList& typedArguments);
 
+// Qt's own texts (file dialogs, the edits' menus, the calendar's buttons) in German, whatever the locale,
+// from Qt's German translations (Debian's qt6-translations-l10n); false where they are not installed.
+bool UseGermanQtTexts();
+
 // The arguments after the program's name as the user typed them, before Qt takes its own options out.
 QStringList TypedArguments(int argc, char** argv);

@@ -16,6 +16,8 @@
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setCalendarPopup(true);
     setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
+    // The date as the system writes it; the calendar's month and day names in German, as the program speaks.
+    calendarWidget()->setLocale(QLocale(QLocale::German, QLocale::Germany));
     setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     lineEdit()->setReadOnly(true);
     setDate(QDate(2000, 6, 12));

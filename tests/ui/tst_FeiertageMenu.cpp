@@ -9,6 +9,7 @@
 #include "tests/support/windows/Controls.h"
 #include "tests/support/windows/ModalDriver.h"
 #include "tests/support/windows/WindowFixture.h"
+#include "ui/ApplicationStart.h"
 #include "ui/DatePicker.h"
 #include "ui/FRU_Main.h"
 #include "ui/fru_entr.h"
@@ -21,6 +22,7 @@
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -152,6 +154,7 @@ class TestFeiertageMenu : public QObject {
     }
 
 private Q_SLOTS:
+    void initTestCase() { QVERIFY(UseGermanQtTexts()); }
     void init() { fixture_.start(Today); }
 
     void cleanup() {
@@ -290,6 +293,9 @@ private Q_SLOTS:
                     auto* files = qobject_cast<QFileDialog*>(dialog);
                     QVERIFY(files);
                     QCOMPARE(files->nameFilters(), QStringList{u"iCalendar-Dateien (*.ics)"_s});
+                    const auto* lookIn = files->findChild<QLabel*>(u"lookInLabel"_s); // Qt's own dialog here
+                    QVERIFY(lookIn);
+                    QCOMPARE(lookIn->text(), u"Suchen in:"_s);
                     files->selectFile(path);
                     static_cast<QDialog*>(files)->accept(); // QFileDialog::accept, which takes the choice
                 });
