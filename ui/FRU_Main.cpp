@@ -20,6 +20,7 @@
 #include "ui/fru_entr.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -183,6 +184,16 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
         return;
     }
     if (const std::optional<QString> refused = SaveSettings()) {
+        // A signal is no person: what could not be saved is named on standard error, and the program ends.
+        if (EndingForASignal()) {
+            const QString line =
+                QStringLiteral("fristuhr: beendet, ohne die Einstellungen zu speichern: %1\n")
+                    .arg(QString(*refused).replace(u'\n', u' '));
+            std::fputs(line.toLocal8Bit().constData(), stderr);
+            std::fflush(stderr);
+            event->accept();
+            return;
+        }
         if (CurrentMessageBoxes().AskCloseWithoutSaving(this, *refused))
             event->accept();
         else

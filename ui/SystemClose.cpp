@@ -18,6 +18,8 @@
 
 namespace {
 
+bool signalled = false;
+
 // Each modal window gets a close request; one that ignores it (a dialog that Escape cannot close) is ended
 // with the rejected result, which applies nothing.
 void EndModalWindows() {
@@ -60,9 +62,16 @@ void CloseAfterModalWindows(QWidget* mainWindow) {
     RequestClose(mainWindow);
 }
 
+bool EndingForASignal() {
+    return signalled;
+}
+
 SystemCloseRequests::SystemCloseRequests() {
     auto* signals = new TerminationSignals(this);
-    connect(signals, &TerminationSignals::received, this, &SystemCloseRequests::request);
+    connect(signals, &TerminationSignals::received, this, [this] {
+        signalled = true;
+        request();
+    });
     endingBoxes_.setInterval(10);
     connect(&endingBoxes_, &QTimer::timeout, this, EndModalWindows);
 

@@ -12,6 +12,9 @@
 // Ends every modal window as cancelled, then closes mainWindow, from the event loop.
 void CloseAfterModalWindows(QWidget* mainWindow);
 
+// Whether a termination signal asked the program to end: then no person is there to answer a question.
+bool EndingForASignal();
+
 class SystemCloseRequests : public QObject {
 public:
     // Takes the requests from now on, before the main window exists: a box shown while it is made (an

@@ -61,11 +61,13 @@ bool Ended(QProcess& process, QByteArray& where) {
     return false;
 }
 
-// The program started as a process (its errors on the test's own), killed if the test leaves it running.
+// The program started as a process (its errors on the test's own, unless the test reads them), killed if the
+// test leaves it running.
 class Started {
 public:
-    Started(const QString& program, const QStringList& arguments, const QString& workingFolder = {}) {
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    Started(const QString& program, const QStringList& arguments, const QString& workingFolder = {},
+            QProcess::ProcessChannelMode channels = QProcess::ForwardedErrorChannel) {
+        process.setProcessChannelMode(channels);
         if (!workingFolder.isEmpty())
             process.setWorkingDirectory(workingFolder);
         process.start(program, arguments);
@@ -246,7 +248,8 @@ private Q_SLOTS:
 
     // A close request while a box of the start is open (the file cannot be read, the vacation hint) ends
     // that box as cancelled and closes the window as elsewhere, saving; the handlers are in place before
-    // the box. A file that cannot be read is never replaced, so there the close asks (and stays open).
+    // the box. A file that cannot be read is never replaced: there the program ends without saving and
+    // says so on standard error.
     void closeRequestDuringAStartBox_data() {
         QTest::addColumn<QString>("settings");
         QTest::newRow("unreadable settings file") << "folder";
@@ -267,22 +270,32 @@ private Q_SLOTS:
             WriteAll(ini_, common + "NurWerktage=1\n");
             expected = common + "NurWerktage=1\nAnzahlFeiertage=0\nZielTagBeschr=\n";
         }
-        Started started(program_, {});
+        Started started(program_, {}, {}, QProcess::SeparateChannels);
         QProcess& process = started.process;
         QVERIFY(process.waitForStarted());
         QVERIFY(Catches(process.processId(), SIGTERM));
         QThread::msleep(500); // the box is up by now, or comes while the request is pending
 
         QCOMPARE(kill(pid_t(process.processId()), SIGTERM), 0);
-        if (settings == u"folder") {
-            QVERIFY(!process.waitForFinished(StaysOpenMs)); // asking whether to close without saving
-            QVERIFY(QFileInfo(ini_).isDir());
-            return;
-        }
         QByteArray where;
         QVERIFY2(Ended(process, where), where.constData());
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 0);
+        if (settings == u"folder") {
+            // A signal is no person: nothing asked, one line names what was not saved, the folder stays.
+            // (Qt's offscreen platform adds notes of its own.)
+            QByteArrayList own;
+            for (const QByteArray& line : process.readAllStandardError().split('\n')) {
+                if (line.startsWith("fristuhr:"))
+                    own << line;
+            }
+            QCOMPARE(own.size(), 1);
+            QVERIFY2(own.front().startsWith("fristuhr: beendet, ohne die Einstellungen zu speichern: nach " +
+                                            QFile::encodeName(ini_) + " kann nicht geschrieben werden "),
+                     own.front().constData());
+            QVERIFY(QFileInfo(ini_).isDir());
+            return;
+        }
         QCOMPARE(ReadAll(ini_), expected);
     }
 
