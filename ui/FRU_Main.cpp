@@ -128,6 +128,7 @@ void TFristuhrMainForm::FormCreate() {
     if (const std::optional<QString> problem = LoadSettings())
         CurrentMessageBoxes().ShowError(this, *problem);
     SetAutoSizedText(ZielTagBeschrLabel, FromUtf8(CountdownState.ZielTagBeschr));
+    TipWhereCut(ZielTagBeschrLabel);
     if (CountdownState.ZielDatum == 0)
         return;
     ShowZielDatum();
@@ -322,4 +323,5 @@ void TFristuhrMainForm::UpdateCountdownDisplay() {
     StaticTageLabel->move(ZielTagMaskEdit->x() - width - CaptionGap, StaticTageLabel->y());
     TageLabel->move(TageLabel->x() + (StaticTageLabel->x() - oldLeft), TageLabel->y());
     ZielTagBeschrLabel->move(StaticTageLabel->x(), ZielTagBeschrLabel->y());
+    TipWhereCut(ZielTagBeschrLabel);
 }

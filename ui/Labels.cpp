@@ -71,3 +71,9 @@ void SetReadableTextColour(QLabel* label, const QColor& colour) {
     }
     SetTextColour(label, readable.toRgb());
 }
+
+void TipWhereCut(QLabel* label) {
+    const QWidget* window = label->window();
+    const bool cut = label->mapTo(window, QPoint(label->width(), 0)).x() > window->width();
+    label->setToolTip(cut ? label->text() : QString());
+}

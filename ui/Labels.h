@@ -15,6 +15,10 @@ void SetAutoSizedText(QLabel* label, const QString& text);
 // The same for a right-aligned label: it keeps its right edge and grows or shrinks on the left.
 void SetRightAlignedText(QLabel* label, const QString& text);
 
+// The label's whole text as its tool tip where the window cuts it off at its right edge; no tip where the
+// text fits. (Screen readers read the whole text anyway.)
+void TipWhereCut(QLabel* label);
+
 // The width of text in the label's font, an empty text measured as one blank.
 int TextWidth(const QLabel* label, const QString& text);
 

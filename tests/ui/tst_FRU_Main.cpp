@@ -254,6 +254,29 @@ private Q_SLOTS:
         QCOMPARE(CountdownState.RestTage, 0);
     }
 
+    // A description the window cuts off is shown whole as the label's tool tip; one that fits has none.
+    void longDescriptionAsTip_data() {
+        QTest::addColumn<QByteArray>("description");
+        QTest::addColumn<bool>("tip");
+        QTest::newRow("fits") << QByteArray("Weihnachten") << false;
+        QTest::newRow("61 characters")
+            << QByteArray("Beginn des langen Sommerurlaubs an der Ostsee mit der Familie") << true;
+        QTest::newRow("no target, cut")
+            << QByteArray("Beginn des langen Sommerurlaubs an der Ostsee mit der Familie") << true;
+    }
+
+    void longDescriptionAsTip() {
+        QFETCH(QByteArray, description);
+        QFETCH(bool, tip);
+        const bool target = QByteArray(QTest::currentDataTag()) != "no target, cut";
+        writeSettings("[Common]\nZielTagBeschr=" + description +
+                      (target ? "\nZielDatum=24.12.2026\n" : "\n"));
+        TFristuhrMainForm form(false);
+        auto* label = Control<QLabel>(&form, "ZielTagBeschrLabel");
+        QCOMPARE(label->toolTip(), tip ? QString::fromUtf8(description) : QString());
+        QCOMPARE(label->geometry().right() >= form.width(), tip); // the designed window and label stay
+    }
+
     // A failure no handler catches ends that handler only: its message in the general error box, and the
     // window goes on (here its OK button still closes it and saves).
     void failureNoHandlerCatches_data() {
