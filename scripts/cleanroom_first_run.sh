@@ -22,7 +22,7 @@ start_run() {
         bash -c 'cd /root/fristuhr && exec xvfb-run -a make run' </dev/null >>"$run/run.log" 2>&1 &
     runner=$!
     for _ in $(seq 1 1200); do
-        program_pid && return 0
+        program_pid >/dev/null && return 0
         kill -0 "$runner" 2>/dev/null || { tail -30 "$run/run.log"; fail "make run ended without starting the program"; }
         sleep 0.5
     done

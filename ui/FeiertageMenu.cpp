@@ -14,6 +14,12 @@
 #include "ui/HandlerGuard.h"
 #include "ui/fru_entr.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <numeric>
+#include <vector>
+
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -35,6 +41,35 @@ constexpr int ProgressAfterMilliseconds = 400;
 
 QString LandText(Land land) {
     return FromUtf8(std::string(LandName(land)));
+}
+
+// Each text with an access key of its own: texts with fewer letters to choose from choose first, each its
+// first letter that is not taken yet.
+QStringList WithAccessKeys(QStringList texts) {
+    const auto letters = [](const QString& text) {
+        QString distinct;
+        for (const QChar c : text) {
+            if (c.isLetter() && !distinct.contains(c.toLower()))
+                distinct += c.toLower();
+        }
+        return distinct.size();
+    };
+    std::vector<qsizetype> order(std::size_t(texts.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, {}, [&](qsizetype i) { return letters(texts[i]); });
+    QString taken;
+    for (const qsizetype index : order) {
+        QString& text = texts[index];
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            const QChar key = text[i].toLower();
+            if (key.isLetter() && !taken.contains(key)) {
+                taken += key;
+                text.insert(i, u'&');
+                break;
+            }
+        }
+    }
+    return texts;
 }
 
 // The calendar files among dropped URLs: local files named *.ics; none unless every one is.
@@ -95,49 +130,60 @@ QString CalendarFileError(const QString& path, CalendarRead::Status status) {
 
 } // namespace
 
-// Shift+F10 and the Menu key open the menu too, at the list.
+// Shift+F10 and the Menu key open the menu too, at the list, with its first item highlighted.
 bool TTageEingabeForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched == FeiertageComboBox && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) ||
             (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier)) {
-            RunGuarded(this, [this] { ShowFeiertageMenu(FeiertageComboBox->rect().center()); });
+            RunGuarded(this, [this] { ShowFeiertageMenu(FeiertageComboBox->rect().center(), true); });
             return true;
         }
     }
     return ProgramForm::eventFilter(watched, event);
 }
 
-void TTageEingabeForm::ShowFeiertageMenu(QPoint at) {
+// An item's work runs after the item's call has returned: a press by an assistive tool, which waits for
+// its call, must not wait for the box the work opens.
+void TTageEingabeForm::AddMenuItem(QMenu* menu, const QString& text, std::function<void()> work) {
+    menu->addAction(text, this, [this, work = std::move(work)] {
+        QTimer::singleShot(0, this, [this, work] { RunGuarded(this, work); });
+    });
+}
+
+void TTageEingabeForm::ShowFeiertageMenu(QPoint at, bool fromKeyboard) {
     if (!FeiertageComboBox->isEnabled())
         return;
     QMenu menu(this);
     menu.setFont(FormFont()); // as the windows' own texts
-    QMenu* laender = menu.addMenu(QStringLiteral("Gesetzliche Feiertage eintragen"));
+    QMenu* laender = menu.addMenu(QStringLiteral("&Gesetzliche Feiertage eintragen"));
     laender->setFont(FormFont());
+    std::vector<Land> offered;
     const std::optional<Land> last = LandNamed(state_.FeiertageLand);
-    if (last) { // the Land chosen last time first
-        laender->addAction(LandText(*last), this, [this, land = *last] {
-            RunGuarded(this, [this, land] { GesetzlicheFeiertageEintragen(land); });
-        });
-        laender->addSeparator();
+    if (last) // the Land chosen last time first
+        offered.push_back(*last);
+    offered.insert(offered.end(), std::begin(AlleLaender), std::end(AlleLaender));
+    QStringList names;
+    for (Land land : offered)
+        names << LandText(land);
+    const QStringList keyed = WithAccessKeys(names);
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        AddMenuItem(laender, keyed[qsizetype(i)],
+                    [this, land = offered[i]] { GesetzlicheFeiertageEintragen(land); });
+        if (i == 0 && last)
+            laender->addSeparator();
     }
-    for (Land land : AlleLaender) {
-        laender->addAction(LandText(land), this, [this, land] {
-            RunGuarded(this, [this, land] { GesetzlicheFeiertageEintragen(land); });
-        });
-    }
-    menu.addAction(QStringLiteral("Feiertage aus Kalenderdatei eintragen …"), this, [this] {
-        RunGuarded(this, [this] {
-            const QStringList paths =
-                QFileDialog::getOpenFileNames(this, QStringLiteral("Feiertage aus Kalenderdatei eintragen"),
-                                              QString(), QStringLiteral("iCalendar-Dateien (*.ics)"));
-            if (!paths.isEmpty())
-                KalenderdateienEintragen(paths);
-        });
+    AddMenuItem(&menu, QStringLiteral("Feiertage aus &Kalenderdatei eintragen …"), [this] {
+        const QStringList paths =
+            QFileDialog::getOpenFileNames(this, QStringLiteral("Feiertage aus Kalenderdatei eintragen"),
+                                          QString(), QStringLiteral("iCalendar-Dateien (*.ics)"));
+        if (!paths.isEmpty())
+            KalenderdateienEintragen(paths);
     });
-    menu.addAction(QStringLiteral("Vergangene Feiertage löschen"), this,
-                   [this] { RunGuarded(this, [this] { VergangeneFeiertageLoeschenClick(); }); });
+    AddMenuItem(&menu, QStringLiteral("&Vergangene Feiertage löschen"),
+                [this] { VergangeneFeiertageLoeschenClick(); });
+    if (fromKeyboard)
+        menu.setActiveAction(menu.actions().front());
     menu.exec(FeiertageComboBox->mapToGlobal(at));
 }
 

@@ -7,6 +7,8 @@
 #include "core/GesetzlicheFeiertage.h"
 #include "ui/ProgramForm.h"
 
+#include <functional>
+
 #include <QStringList>
 
 struct CalendarRead;
@@ -15,6 +17,7 @@ class MaskedEdit;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 // One line of the holiday list: "dd.mm.yyyy (Name)", the date part empty where it cannot be written.
@@ -58,7 +61,8 @@ private:
 
     // The holiday list's context menu (FeiertageMenu.cpp): the Länder's public holidays, calendar files,
     // past entries.
-    void ShowFeiertageMenu(QPoint at);
+    void ShowFeiertageMenu(QPoint at, bool fromKeyboard = false);
+    void AddMenuItem(QMenu* menu, const QString& text, std::function<void()> work);
     void GesetzlicheFeiertageEintragen(Land land);
     void KalenderdateienEintragen(const QStringList& paths);
     CalendarRead ReadShowingProgress(const QString& path, const QByteArray& bytes, DateValue first,

@@ -47,17 +47,22 @@ QStringList Lines(QComboBox* list) {
     return lines;
 }
 
+// An item's text without its access key's mark.
+QString Plain(const QAction* action) {
+    return QString(action->text()).remove(u'&');
+}
+
 // The texts of a menu's items, "-" for a separator.
 QStringList Texts(QMenu* menu) {
     QStringList texts;
     for (QAction* action : menu->actions())
-        texts << (action->isSeparator() ? u"-"_s : action->text());
+        texts << (action->isSeparator() ? u"-"_s : Plain(action));
     return texts;
 }
 
 QAction* Item(QMenu* menu, const QString& text) {
     for (QAction* action : menu->actions()) {
-        if (action->text() == text)
+        if (Plain(action) == text)
             return action;
     }
     return nullptr;
@@ -115,10 +120,12 @@ class TestFeiertageMenu : public QObject {
         Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
     }
 
-    // Opens the list's menu from the keyboard and lets answer work in it.
+    // Opens the list's menu from the keyboard and lets answer work in it; the chosen item's work, which
+    // runs after the menu, is done when this returns.
     static void useMenu(QWidget* editor, std::function<void(QMenu*)> answer) {
         WhenMenuOpens(std::move(answer));
         QTest::keyClick(Control<QComboBox>(editor, "FeiertageComboBox"), Qt::Key_F10, Qt::ShiftModifier);
+        QCoreApplication::processEvents();
     }
 
     // A drag of the files onto the editor, dropped where it was taken.
@@ -196,6 +203,68 @@ private Q_SLOTS:
                               u"Hamburg"_s, u"Hessen"_s, u"Mecklenburg-Vorpommern"_s, u"Niedersachsen"_s,
                               u"Nordrhein-Westfalen"_s, u"Rheinland-Pfalz"_s, u"Saarland"_s, u"Sachsen"_s,
                               u"Sachsen-Anhalt"_s, u"Schleswig-Holstein"_s, u"Thüringen"_s}));
+    }
+
+    // Every item has an access key of its own, and from the keyboard the menu opens with its first item
+    // highlighted (so that Right opens the Länder at once); from the mouse nothing is highlighted.
+    void accessKeysAndTheFirstItem_data() {
+        QTest::addColumn<bool>("keyboard");
+        QTest::newRow("Shift+F10") << true;
+        QTest::newRow("right mouse button") << false;
+    }
+
+    void accessKeysAndTheFirstItem() {
+        QFETCH(bool, keyboard);
+        start("FeiertageLand=Bayern\n");
+        QStringList items, laender;
+        QString highlighted;
+        edit([&](QWidget* editor) {
+            WhenMenuOpens([&](QMenu* menu) {
+                for (QAction* action : menu->actions())
+                    items << action->text();
+                for (QAction* action : Item(menu, LandMenu)->menu()->actions())
+                    laender << action->text();
+                highlighted = menu->activeAction() ? Plain(menu->activeAction()) : QString();
+            });
+            auto* list = Control<QComboBox>(editor, "FeiertageComboBox");
+            if (keyboard)
+                QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+            else {
+                QContextMenuEvent click(QContextMenuEvent::Mouse, list->rect().center(),
+                                        list->mapToGlobal(list->rect().center()));
+                QApplication::sendEvent(list, &click);
+            }
+        });
+        QCOMPARE(items, (QStringList{u"&Gesetzliche Feiertage eintragen"_s,
+                                     u"Feiertage aus &Kalenderdatei eintragen …"_s,
+                                     u"&Vergangene Feiertage löschen"_s}));
+        QCOMPARE(highlighted, keyboard ? LandMenu : QString());
+        laender.removeAll(QString()); // the separator
+        QCOMPARE(laender.size(), 17);
+        QString keys;
+        for (const QString& land : laender) {
+            QCOMPARE(land.count(u'&'), 1);
+            keys += land[land.indexOf(u'&') + 1].toLower();
+        }
+        for (const QChar key : keys)
+            QVERIFY2(keys.count(key) == 1, qPrintable(keys));
+    }
+
+    // An item's work runs after the item's call returned (an assistive tool's press waits for that call);
+    // its access key chooses it as the mouse does.
+    void itemsRunAfterTheirCall() {
+        start();
+        bool pastThere = false;
+        std::size_t after = 0;
+        edit([&](QWidget* editor) {
+            useMenu(editor, [&](QMenu* menu) {
+                QTest::keyClick(menu, Qt::Key_V); // "&Vergangene Feiertage löschen"
+                pastThere = IsFeiertag(CountdownState, ToDateValue(2026y / December / 1));
+            });
+            after = ValidFeiertage(CountdownState).size();
+        });
+        QVERIFY(pastThere);              // not yet deleted when the item's call returned
+        QCOMPARE(after, std::size_t(1)); // deleted right after
     }
 
     // With workdays off the list is disabled, and so is its menu.
