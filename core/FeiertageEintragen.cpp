@@ -35,9 +35,9 @@ Eintragung FeiertageEintragen(CountdownStateRecord& state, std::vector<FeiertagE
             !MondayToFriday(day) || !taken.insert(day).second)
             continue;
         if (AppendFeiertag(state, candidate.Name, day))
-            ++result.added;
+            result.entered.push_back(ValidFeiertage(state).back());
         else
-            ++result.notFitting;
+            result.withoutRoom.push_back({CutFeiertagName(candidate.Name), day});
     }
     return result;
 }

@@ -10,9 +10,9 @@
 #include <vector>
 
 struct Eintragung {
-    int added = 0;      // entries made
-    int notFitting = 0; // days that qualified but found the table full
-    bool more = false;  // and more than those, not counted
+    std::vector<FeiertagEntry> entered;     // the entries made, earliest first, as the table holds them
+    std::vector<FeiertagEntry> withoutRoom; // days that qualified but found the table full, earliest first
+    bool more = false;                      // and more than those, not listed
 };
 
 // Enters each candidate that falls after today up to and including target on Monday to Friday, on a day

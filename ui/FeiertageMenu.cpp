@@ -92,14 +92,39 @@ QString NoDaysBefore(DateValue target) {
         .arg(QString::fromStdString(DateToText(target)));
 }
 
+// Holidays as lines "dd.mm.yyyy Name"; a long list shows its first ones and says how many more.
+QString DayList(const std::vector<FeiertagEntry>& days, bool more) {
+    constexpr std::size_t Shown = 10;
+    QStringList lines;
+    for (std::size_t i = 0; i < std::min(days.size(), Shown); ++i)
+        lines << QString::fromStdString(DateToText(days[i].Datum)) + u' ' + FromUtf8(days[i].Name);
+    if (days.size() > Shown || more)
+        lines << (more ? QStringLiteral("… und weitere")
+                       : QStringLiteral("… und %1 weitere").arg(days.size() - Shown));
+    return lines.join(u'\n');
+}
+
+// What was entered, in sentences: the days entered and, where the list was full, those without room.
 QString Outcome(const QString& what, DateValue target, const Eintragung& result) {
-    return QStringLiteral("%1, Montag bis Freitag bis zum Ziel-Datum %2:\nneu eingetragen: %3\nohne Platz in "
-                          "der Liste (höchstens %4 Einträge): %5")
-        .arg(what, QString::fromStdString(DateToText(target)))
-        .arg(result.added)
-        .arg(MaxFeiertage)
-        .arg(result.more ? QStringLiteral("mehr als %1").arg(result.notFitting)
-                         : QString::number(result.notFitting));
+    QString text = QStringLiteral("%1 bis zum %2 (nur Montag bis Freitag): ")
+                       .arg(what, QString::fromStdString(DateToText(target)));
+    if (result.entered.empty())
+        text += QStringLiteral("Es wurde kein neuer Feiertag eingetragen.");
+    else
+        text += (result.entered.size() == 1
+                     ? QStringLiteral("1 Feiertag neu eingetragen:\n")
+                     : QStringLiteral("%1 Feiertage neu eingetragen:\n").arg(result.entered.size())) +
+                DayList(result.entered, false);
+    if (!result.withoutRoom.empty())
+        text +=
+            QStringLiteral("\n\n%1%2 weitere %3 keinen Platz mehr; die Liste fasst höchstens %4 Einträge:\n")
+                .arg(result.more ? QStringLiteral("Mehr als ") : QString())
+                .arg(result.withoutRoom.size())
+                .arg(result.withoutRoom.size() == 1 && !result.more ? QStringLiteral("hat")
+                                                                    : QStringLiteral("haben"))
+                .arg(MaxFeiertage) +
+            DayList(result.withoutRoom, result.more);
+    return text;
 }
 
 // Why a calendar file's days could not be read.
@@ -208,7 +233,7 @@ void TTageEingabeForm::GesetzlicheFeiertageEintragen(Land land) {
     Eintragung result;
     if (target > today)
         result = FeiertageEintragen(state_, GesetzlicheFeiertageBis(land, today, target), today, target);
-    if (result.added > 0 || landChanged)
+    if (!result.entered.empty() || landChanged)
         FeiertageGeaendert();
     if (target <= today) {
         CurrentMessageBoxes().ShowInformation(this, NoDaysBefore(target));
@@ -251,7 +276,7 @@ void TTageEingabeForm::KalenderdateienEintragen(const QStringList& paths) {
     }
     Eintragung result = FeiertageEintragen(state_, candidates, today, target);
     result.more = more;
-    if (result.added > 0)
+    if (!result.entered.empty())
         FeiertageGeaendert();
     const QString files = paths.size() == 1 ? QFileInfo(paths.front()).fileName()
                                             : QStringLiteral("%1 Dateien").arg(paths.size());
@@ -292,8 +317,13 @@ CalendarRead TTageEingabeForm::ReadShowingProgress(const QString& path, const QB
 }
 
 void TTageEingabeForm::VergangeneFeiertageLoeschenClick() {
-    if (VergangeneFeiertageLoeschen(state_, Clock::Today()) > 0)
+    const int deleted = VergangeneFeiertageLoeschen(state_, Clock::Today());
+    if (deleted > 0)
         FeiertageGeaendert();
+    CurrentMessageBoxes().ShowInformation(
+        this, deleted == 0   ? QStringLiteral("In der Liste steht kein vergangener Feiertag.")
+              : deleted == 1 ? QStringLiteral("1 vergangener Feiertag wurde gelöscht.")
+                             : QStringLiteral("%1 vergangene Feiertage wurden gelöscht.").arg(deleted));
 }
 
 // The list shows the table anew, the add button follows the room, and the change is saved.

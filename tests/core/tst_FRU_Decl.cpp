@@ -118,14 +118,16 @@ private Q_SLOTS:
             << QByteArray(2900000, '\x80') << QByteArray(25, '\x80');
         QTest::newRow("a cut-off sequence counts its bytes")
             << QByteArray(23, 'a') + "\xE2\x82" + "bc" << QByteArray(23, 'a') + "\xE2\x82";
-        QTest::newRow("Latin-1 bytes") << QByteArray("K\xf6nige ").repeated(5) << QByteArray("K\xf6nige ").repeated(3) + "K\xf6ni";
+        QTest::newRow("Latin-1 bytes")
+            << QByteArray("K\xf6nige ").repeated(5) << QByteArray("K\xf6nige ").repeated(3) + "K\xf6ni";
     }
 
     void isUtf8_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<bool>("utf8");
         QTest::newRow("ASCII") << QByteArray("Neujahr") << true;
-        QTest::newRow("umlauts and a four-byte character") << QByteArray("K\xC3\xB6nige \xF0\x9F\x8C\xB4") << true;
+        QTest::newRow("umlauts and a four-byte character")
+            << QByteArray("K\xC3\xB6nige \xF0\x9F\x8C\xB4") << true;
         QTest::newRow("Latin-1") << QByteArray("K\xf6nige") << false;
         QTest::newRow("a lone continuation byte") << QByteArray("\x80") << false;
         QTest::newRow("cut off") << QByteArray("\xE2\x82") << false;

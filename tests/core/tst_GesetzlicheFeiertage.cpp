@@ -197,8 +197,8 @@ private Q_SLOTS:
         const Eintragung result = FeiertageEintragen(
             state, GesetzlicheFeiertageBis(Land::Bayern, Day(2026, 12, 16), Day(2027, 1, 1)),
             Day(2026, 12, 16), Day(2027, 1, 1));
-        QCOMPARE(result.added, 2);
-        QCOMPARE(result.notFitting, 0);
+        QCOMPARE(int(result.entered.size()), 2);
+        QCOMPARE(int(result.withoutRoom.size()), 0);
         QCOMPARE(Names(state), (QStringList{u"25.12.2026 1. Weihnachtstag"_s, u"01.01.2027 Neujahr"_s}));
     }
 
@@ -247,8 +247,8 @@ private Q_SLOTS:
             list.push_back(entry(line));
         const Eintragung result = FeiertageEintragen(state, list, Day(2026, 12, 15), Day(2027, 1, 8));
         QCOMPARE(Names(state), table);
-        QCOMPARE(result.added, added);
-        QCOMPARE(result.notFitting, notFitting);
+        QCOMPARE(int(result.entered.size()), added);
+        QCOMPARE(int(result.withoutRoom.size()), notFitting);
     }
 
     // The table holds 30: the earliest are entered, the rest counted.
@@ -260,8 +260,8 @@ private Q_SLOTS:
         for (int i = 9; i >= 0; --i) // latest first: the order given must not matter
             candidates.push_back({"Tag " + std::to_string(i), Day(2027, 1, 4) + 7 * i}); // Mondays
         const Eintragung result = FeiertageEintragen(state, candidates, Day(2026, 12, 15), Day(2027, 12, 31));
-        QCOMPARE(result.added, 3);
-        QCOMPARE(result.notFitting, 7);
+        QCOMPARE(int(result.entered.size()), 3);
+        QCOMPARE(int(result.withoutRoom.size()), 7);
         QCOMPARE(Names(state).mid(27),
                  (QStringList{u"04.01.2027 Tag 0"_s, u"11.01.2027 Tag 1"_s, u"18.01.2027 Tag 2"_s}));
     }

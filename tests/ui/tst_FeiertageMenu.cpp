@@ -300,9 +300,10 @@ private Q_SLOTS:
                                      u"06.01.2027 (Heilige Drei Könige)"_s, u"24.12.2026 (Heiligabend)"_s,
                                      u"25.12.2026 (1. Weihnachtstag)"_s}));
         QCOMPARE(fixture_.recorder().events,
-                 QStringList{u"Info: Gesetzliche Feiertage in Bayern, Montag bis Freitag bis zum Ziel-Datum "
-                             u"08.01.2027:\nneu eingetragen: 3\nohne Platz in der Liste (höchstens 30 "
-                             u"Einträge): 0"_s});
+                 QStringList{
+                     u"Info: Gesetzliche Feiertage in Bayern bis zum 08.01.2027 (nur Montag bis Freitag): 3 "
+                     u"Feiertage neu eingetragen:\n25.12.2026 1. Weihnachtstag\n01.01.2027 Neujahr\n"
+                     u"06.01.2027 Heilige Drei Könige"_s});
         QCOMPARE(storedCount(), u"5"_s);
         QCOMPARE(CountdownState.FeiertageLand, std::string("Bayern"));
         QCOMPARE(laender.mid(0, 3), (QStringList{u"Bayern"_s, u"-"_s, u"Baden-Württemberg"_s}));
@@ -326,8 +327,12 @@ private Q_SLOTS:
             QVERIFY(!Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->isEnabled());
         });
         QCOMPARE(FeiertagZeile(ValidFeiertage(CountdownState).back()), u"25.12.2026 (1. Weihnachtstag)"_s);
-        QVERIFY(fixture_.recorder().events.value(0).endsWith(u"neu eingetragen: 1\nohne Platz in der Liste "
-                                                             u"(höchstens 30 Einträge): 2"_s));
+        QVERIFY2(
+            fixture_.recorder().events.value(0).endsWith(
+                u": 1 Feiertag neu eingetragen:\n25.12.2026 1. Weihnachtstag\n\n2 weitere haben keinen Platz "
+                u"mehr; die Liste fasst höchstens 30 Einträge:\n01.01.2027 Neujahr\n06.01.2027 Heilige Drei "
+                u"Könige"_s),
+            qPrintable(fixture_.recorder().events.value(0)));
     }
 
     void pastEntriesAreDeleted() {
@@ -339,6 +344,7 @@ private Q_SLOTS:
         });
         QCOMPARE(lines, QStringList{u"24.12.2026 (Heiligabend)"_s});
         QCOMPARE(storedCount(), u"1"_s);
+        QCOMPARE(fixture_.recorder().events, QStringList{u"Info: 1 vergangener Feiertag wurde gelöscht."_s});
     }
 
     // A calendar file through the file dialog: all-day events of the range, a recurrence, a multi-day
@@ -377,9 +383,10 @@ private Q_SLOTS:
                                      u"30.12.2026 (Betriebsferien)"_s}));
         QCOMPARE(
             fixture_.recorder().events,
-            QStringList{u"Info: Ganztägige Termine aus betrieb.ics, Montag bis Freitag bis zum Ziel-Datum "
-                        u"08.01.2027:\nneu eingetragen: 3\nohne Platz in der Liste (höchstens 30 "
-                        u"Einträge): 0"_s});
+            QStringList{
+                u"Info: Ganztägige Termine aus betrieb.ics bis zum 08.01.2027 (nur Montag bis Freitag): 3 "
+                u"Feiertage neu eingetragen:\n28.12.2026 Betriebsferien\n29.12.2026 Betriebsferien\n"
+                u"30.12.2026 Betriebsferien"_s});
         QCOMPARE(storedCount(), u"5"_s);
     }
 
@@ -439,6 +446,30 @@ private Q_SLOTS:
         QCOMPARE(fixture_.recorder().events, QStringList{message.arg(path)});
         QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
         QCOMPARE(ReadAll(fixture_.settingsFile()), before);
+    }
+
+    // A calendar with more days than the list has room for: the box lists the first of those without room
+    // and says that there are more.
+    void manyCalendarDaysSayMore() {
+        start();
+        const QString path =
+            calendarFile(u"taeglich.ics"_s,
+                         "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:1\r\n"
+                         "DTSTART;VALUE=DATE:20261216\r\nRRULE:FREQ=DAILY\r\nSUMMARY:Frei\r\nEND:VEVENT\r\n"
+                         "END:VCALENDAR\r\n");
+        edit([&](QWidget* editor) {
+            Control<DatePicker>(editor, "ZielDatum_DateTimePicker")->setDate(QDate(2030, 12, 31));
+            QVERIFY(drop(editor, {QUrl::fromLocalFile(path)}));
+        });
+        QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(MaxFeiertage));
+        const QString box = fixture_.recorder().events.value(0);
+        // 60 days read, 24.12.2026 in the list already, 28 entered: more than 31 without room
+        QVERIFY2(
+            box.contains(u": 28 Feiertage neu eingetragen:\n16.12.2026 Frei\n17.12.2026 Frei\n"_s) &&
+                box.contains(u"\n… und 18 weitere\n\nMehr als 31 weitere haben keinen Platz mehr; die Liste "
+                             u"fasst höchstens 30 Einträge:\n"_s) &&
+                box.endsWith(u"\n… und weitere"_s),
+            qPrintable(box));
     }
 
     // Latin-1 calendars arrive whole (read as Windows-1252), and a name of any bytes is cut to 25
