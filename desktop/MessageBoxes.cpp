@@ -44,6 +44,21 @@ public:
         box.exec();
         return box.clickedButton() == yes;
     }
+
+    bool AskGoOnWithoutSaving(QWidget* parent, const QString& message) override {
+        QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
+                        message +
+                            QStringLiteral("\n\nDie Änderung bleibt im Fenster, aber die Einstellungsdatei "
+                                           "kann sie jetzt nicht aufnehmen. Beim Beenden werden Sie "
+                                           "noch einmal gefragt."),
+                        QMessageBox::NoButton, parent);
+        QPushButton* goOn = box.addButton(QStringLiteral("&Ohne Speichern weiter"), QMessageBox::AcceptRole);
+        box.addButton(QStringLiteral("&Erneut versuchen"), QMessageBox::RejectRole);
+        box.setDefaultButton(goOn);
+        box.setEscapeButton(goOn);
+        box.exec();
+        return box.clickedButton() == goOn;
+    }
 };
 
 MessageBoxes* installed = nullptr;

@@ -18,6 +18,9 @@ public:
     virtual void ShowInformation(QWidget* parent, const QString& message) = 0;
     // The settings could not be saved: true when the user chooses to close all the same. The default is no.
     virtual bool AskCloseWithoutSaving(QWidget* parent, const QString& message) = 0;
+    // A change made in a dialog could not be saved; it stays in the window. True when the user chooses to
+    // go on without saving (the default), false to try the save again.
+    virtual bool AskGoOnWithoutSaving(QWidget* parent, const QString& message) = 0;
 };
 
 // The boxes in use: real modal boxes unless a test installed others.

@@ -217,13 +217,28 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
 }
 
 // Every change is saved when it is made, so that no edit waits for a clean close: a lost display ends
-// the program at once. A refused save asks, as at the close, whether to end without saving.
+// the program at once. A save refused inside a dialog asks whether to go on without saving or to try again
+// (the change stays in the window either way); once the user chose to go on, later changes of the session
+// try to save without asking, until one succeeds. Refused here in the main window, it asks, as at the close,
+// whether to end without saving.
 void TFristuhrMainForm::SaveNow(QWidget* boxParent) {
-    if (const std::optional<QString> refused = SaveSettings();
-        refused && CurrentMessageBoxes().AskCloseWithoutSaving(boxParent, *refused)) {
-        closeUnsaved_ = true;
-        CloseAfterModalWindows(this);
+    while (const std::optional<QString> refused = SaveSettings()) {
+        if (unsavedAccepted_)
+            return;
+        if (boxParent != this) {
+            if (CurrentMessageBoxes().AskGoOnWithoutSaving(boxParent, *refused)) {
+                unsavedAccepted_ = true;
+                return;
+            }
+            continue;
+        }
+        if (CurrentMessageBoxes().AskCloseWithoutSaving(boxParent, *refused)) {
+            closeUnsaved_ = true;
+            CloseAfterModalWindows(this);
+        }
+        return;
     }
+    unsavedAccepted_ = false;
 }
 
 void TFristuhrMainForm::OkBitBtnClick() {

@@ -58,10 +58,11 @@ private:
     QLabel* ZielTagBeschrLabel;
 
     bool WorkdayShift = false;
-    bool CheckMode = false;       // started with CHECK, and a target date was set after loading
-    const bool startedWithCheck_; // the command line was CHECK
-    bool selfCloseTried_ = false; // the check-mode self-close is tried at the first activation only
-    bool closeUnsaved_ = false;   // the user chose to end without saving after a refused save
-    DateValue countedDay_ = 0;    // the day the count was last made on
+    bool CheckMode = false;        // started with CHECK, and a target date was set after loading
+    const bool startedWithCheck_;  // the command line was CHECK
+    bool selfCloseTried_ = false;  // the check-mode self-close is tried at the first activation only
+    bool closeUnsaved_ = false;    // the user chose to end without saving after a refused save
+    bool unsavedAccepted_ = false; // the user chose to go on without saving a change made in a dialog
+    DateValue countedDay_ = 0;     // the day the count was last made on
     QTimer* dayTimer_ = nullptr;
 };

@@ -128,6 +128,38 @@ private Q_SLOTS:
         QCOMPARE(seen.escapeButton, u"&Nein"_s);
         QCOMPARE(answer, closes);
     }
+
+    // Inside a dialog: go on without saving (the default, and Escape) or try again; nothing ends.
+    void goOnWithoutSavingQuestion_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("goesOn");
+        QTest::newRow("Return takes the default") << int(Qt::Key_Return) << 0 << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << true;
+        QTest::newRow("Alt+E for Erneut versuchen") << int(Qt::Key_E) << int(Qt::AltModifier) << false;
+        QTest::newRow("Alt+O for Ohne Speichern weiter") << int(Qt::Key_O) << int(Qt::AltModifier) << true;
+    }
+
+    void goOnWithoutSavingQuestion() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, goesOn);
+        QWidget parent;
+        parent.show();
+        bool answer = !goesOn;
+        const Seen seen = Drive(
+            [&] { answer = CurrentMessageBoxes().AskGoOnWithoutSaving(&parent, u"nach X kann nicht"_s); },
+            Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(seen.endedByKey);
+        QCOMPARE(seen.title, u"Quindal's Fristuhr"_s);
+        QCOMPARE(seen.icon, QMessageBox::Warning);
+        QVERIFY(seen.text.startsWith(u"nach X kann nicht\n\nDie Änderung bleibt im Fenster"_s));
+        QCOMPARE(seen.buttons, (QStringList{u"&Ohne Speichern weiter"_s, u"&Erneut versuchen"_s}));
+        QCOMPARE(seen.defaultButton, u"&Ohne Speichern weiter"_s);
+        QCOMPARE(seen.escapeButton, u"&Ohne Speichern weiter"_s);
+        QCOMPARE(answer, goesOn);
+    }
 };
 
 QTEST_MAIN(TestMessageBoxes)

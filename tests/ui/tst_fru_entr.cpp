@@ -141,18 +141,19 @@ private Q_SLOTS:
         QCOMPARE(fixture_.recorder().events, QStringList{});
     }
 
-    // A save refused when an edit is made asks, as at the close, whether to end without saving: "Ja" ends
-    // the editor as cancelled and the program without a save, "Nein" goes on with the change kept.
+    // A save refused when an edit is made in the editor asks what is true there: the change stays in the
+    // window, go on without saving or try again. It never ends the program, and once the user chose to go
+    // on, the further changes of the session ask nothing; the close still asks.
     void refusedSaveOfAnEditAsks_data() {
-        QTest::addColumn<bool>("closeWithoutSaving");
-        QTest::newRow("Ja: ends without saving") << true;
-        QTest::newRow("Nein: goes on") << false;
+        QTest::addColumn<int>("retries");
+        QTest::newRow("go on") << 0;
+        QTest::newRow("try again twice, then go on") << 2;
     }
 
     void refusedSaveOfAnEditAsks() {
-        QFETCH(bool, closeWithoutSaving);
+        QFETCH(int, retries);
         QVERIFY(QDir().mkdir(fixture_.settingsFile())); // cannot be read, so it is never replaced
-        fixture_.recorder().closeWithoutSaving = closeWithoutSaving;
+        fixture_.recorder().retriesLeft = retries;
         form_ = std::make_unique<TFristuhrMainForm>(false);
         form_->show();
         fixture_.recorder().events.clear();
@@ -160,20 +161,25 @@ private Q_SLOTS:
         WhenModalOpens([&](QWidget* editor) {
             Control<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->setChecked(true);
             AddHoliday(editor, u"Silvester"_s, QDate(2026, 12, 31));
-            QTRY_VERIFY(QApplication::activeModalWidget() != editor || !closeWithoutSaving);
+            AddHoliday(editor, u"Neujahr"_s, QDate(2027, 1, 1));
             editorOpenAfter = editor->isVisible();
-            if (editorOpenAfter)
-                Control<QPushButton>(editor, "AbbruchBitBtn")->click();
+            Control<QPushButton>(editor, "AbbruchBitBtn")->click();
         });
         Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
-        const auto questions = [&] {
-            return fixture_.recorder().events.filter(u"close without saving? nach "_s);
+        const auto asked = [&](const QString& question) {
+            return fixture_.recorder().events.filter(question + u" nach "_s).size();
         };
-        QCOMPARE(questions().size(), 1);
-        QCOMPARE(editorOpenAfter, !closeWithoutSaving);
-        QTRY_COMPARE(form_->isVisible(), !closeWithoutSaving);
-        QCOMPARE(CountdownState.AnzahlFeiertage, 1); // the change stays in the table either way
-        QCOMPARE(questions().size(), 1);             // no second question at the close
+        QCOMPARE(asked(u"go on without saving?"_s), retries + 1); // for the first holiday only
+        QVERIFY(fixture_.recorder().events.value(0).contains(
+            u"nach %1 kann nicht geschrieben werden"_s.arg(fixture_.settingsFile())));
+        QVERIFY(editorOpenAfter);
+        QVERIFY(form_->isVisible());
+        QCOMPARE(asked(u"close without saving?"_s), 0);
+        QCOMPARE(CountdownState.AnzahlFeiertage, 2); // the changes stay in the table
+        fixture_.recorder().closeWithoutSaving = true;
+        form_->close(); // the close asks as ever
+        QCOMPARE(asked(u"close without saving?"_s), 1);
+        QVERIFY(!form_->isVisible());
         QVERIFY(QFileInfo(fixture_.settingsFile()).isDir());
         QDir().rmdir(fixture_.settingsFile());
     }

@@ -37,6 +37,12 @@ public:
         return closeWithoutSaving;
     }
 
+    bool AskGoOnWithoutSaving(QWidget*, const QString& message) override {
+        events << QStringLiteral("go on without saving? ") + message;
+        return retriesLeft-- <= 0;
+    }
+
     QStringList events;
     bool closeWithoutSaving = false; // the answer to the question
+    int retriesLeft = 0;             // "Erneut versuchen" so many times, then go on without saving
 };
