@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// DatePicker: QDateEdit with its text field read-only; the calendar and the arrow keys pick the day.
+// DatePicker: QDateEdit whose text is changed part by part only: the calendar, the arrow keys and digits
+// typed into the selected part pick the day.
 #include "ui/DatePicker.h"
 
 #include "ui/QtDates.h"
+
+#include <algorithm>
 
 #include <QCalendarWidget>
 #include <QKeyEvent>
@@ -19,7 +22,6 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     // The date as the system writes it; the calendar's month and day names in German, as the program speaks.
     calendarWidget()->setLocale(QLocale(QLocale::German, QLocale::Germany));
     setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
-    lineEdit()->setReadOnly(true);
     setDate(QDate(2000, 6, 12));
 }
 
@@ -40,11 +42,49 @@ bool DatePicker::focusNextPrevChild(bool next) {
     return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
 }
 
+void DatePicker::selectSection(int index) {
+    setCurrentSectionIndex(std::clamp(index, 0, sectionCount() - 1));
+    setSelectedSection(currentSection());
+}
+
 void DatePicker::keyPressEvent(QKeyEvent* event) {
     const bool opens = (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) ||
                        (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
     if (!opens || !calendarPopup()) {
+        if (event->modifiers() == Qt::NoModifier) {
+            switch (event->key()) {
+            case Qt::Key_Left: // day, month and year are reached whole, and shown selected
+                selectSection(currentSectionIndex() - 1);
+                return;
+            case Qt::Key_Right:
+                selectSection(currentSectionIndex() + 1);
+                return;
+            case Qt::Key_Home:
+                selectSection(0);
+                return;
+            case Qt::Key_End:
+                selectSection(sectionCount() - 1);
+                return;
+            case Qt::Key_Backspace: // the field always holds a whole date
+            case Qt::Key_Delete:
+                return;
+            default:
+                break;
+            }
+        }
+        if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut))
+            return; // no free text: digits typed into the selected part only
         QDateEdit::keyPressEvent(event);
+        switch (event->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+            setSelectedSection(currentSection()); // the part Up and Down change stays selected
+            break;
+        default:
+            break;
+        }
         return;
     }
     // QDateEdit opens its calendar only for a press on its arrow: one is given there.

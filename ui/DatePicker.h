@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// DatePicker: a date-only picker in the system's short date format, with a drop-down calendar and no typing.
+// DatePicker: a date-only picker in the system's short date format, with a drop-down calendar and no free
+// typing: digits go into the selected part (day, month or year) only.
 #pragma once
 
 #include "core/FRU_Decl.h"
@@ -16,7 +17,9 @@ public:
     DateValue day() const;
 
 protected:
-    // One tab stop: Tab and Shift+Tab leave the picker; the arrow keys move between its parts.
+    // One tab stop: Tab and Shift+Tab leave the picker; Left, Right, Home and End move between its parts,
+    // each shown selected, which Up, Down, Page Up and Page Down change and digits overwrite. Nothing else
+    // is typed or pasted into the text.
     bool focusNextPrevChild(bool next) override;
     // F4 and Alt+Down open the calendar, as a drop-down opens on Windows; it then works from the keyboard
     // (arrows, Page Up/Down for months, Enter to take the day, Escape to leave it).
@@ -26,5 +29,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void selectSection(int index);
+
     QDate openedOn_; // the day the calendar was last opened on
 };

@@ -24,10 +24,12 @@
 #include <QAccessible>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -577,6 +579,45 @@ private Q_SLOTS:
                 QTest::keyClick(picker, Qt::Key_Right); // to the last part
             QTest::keyClick(picker, Qt::Key_Up);
             QCOMPARE(picker->date(), first.addYears(1));
+        });
+    }
+
+    // The part that Up and Down change is always shown selected; digits overwrite it; no other text, no
+    // paste and no deletion gets into the picker.
+    void datePickerShowsItsPart() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
+        start(ThreeHolidays());
+        edit([](QWidget* editor) {
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            auto* picker = Control<DatePicker>(editor, "ZielDatum_DateTimePicker");
+            picker->setDate(QDate(2026, 12, 29));
+            picker->setFocus();
+            const auto selected = [picker] { return picker->findChild<QLineEdit*>()->selectedText(); };
+            QTest::keyClick(picker, Qt::Key_Home);
+            QCOMPARE(picker->currentSectionIndex(), 0);
+            QCOMPARE(selected(), picker->sectionText(picker->sectionAt(0)));
+            QTest::keyClick(picker, Qt::Key_Right);
+            QCOMPARE(picker->currentSectionIndex(), 1);
+            QCOMPARE(selected(), picker->sectionText(picker->sectionAt(1))); // seen at once, not after three
+            QTest::keyClick(picker, Qt::Key_Up);
+            QCOMPARE(selected(), picker->sectionText(picker->sectionAt(1)));
+            QTest::keyClick(picker, Qt::Key_End);
+            QCOMPARE(picker->currentSectionIndex(), picker->sectionCount() - 1);
+            QTest::keyClick(picker, Qt::Key_Left);
+            QCOMPARE(picker->currentSectionIndex(), picker->sectionCount() - 2);
+
+            picker->setDate(QDate(2026, 12, 29));
+            picker->setCurrentSection(QDateTimeEdit::DaySection);
+            picker->setSelectedSection(QDateTimeEdit::DaySection);
+            QTest::keyClicks(picker, u"15"_s);
+            QCOMPARE(picker->date(), QDate(2026, 12, 15));
+            QTest::keyClick(picker, Qt::Key_Backspace);
+            QTest::keyClick(picker, Qt::Key_Delete);
+            QTest::keyClicks(picker, u"x"_s);
+            QApplication::clipboard()->setText(u"01.01.2030"_s);
+            QTest::keyClick(picker, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(editor, Qt::Key_Tab); // leaving the picker takes what it holds
+            QCOMPARE(picker->date(), QDate(2026, 12, 15));
         });
     }
 
