@@ -109,7 +109,7 @@ FileWrite WriteInPlace(const QByteArray& target, QByteArrayView bytes, InPlace w
     Descriptor fd(open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd.valid())
         return why == InPlace::FolderRefuses
-                   ? RefusedBy("Weder der Ordner %1 noch die Datei erlauben das Schreiben.", FolderOf(target),
+                   ? RefusedBy("Weder der Ordner %1 noch die Datei ist beschreibbar.", FolderOf(target),
                                errno)
                    : RefusedBy("Die Datei konnte nicht zum Schreiben geöffnet werden.", {}, errno);
     struct stat info {};
@@ -123,7 +123,8 @@ FileWrite WriteInPlace(const QByteArray& target, QByteArrayView bytes, InPlace w
                 // the size is as it was or the reserved room stays: the old bytes are untouched either way
             }
             return why == InPlace::FolderRefuses
-                       ? RefusedBy("Der Ordner %1 erlaubt keine neue Datei, und in der Datei selbst ist kein "
+                       ? RefusedBy("Im Ordner %1 darf keine neue Datei angelegt werden, und in der Datei "
+                                   "selbst ist kein "
                                    "Platz für die neuen Einstellungen.",
                                    FolderOf(target), error)
                        : RefusedBy("In der Datei ist kein Platz für die neuen Einstellungen.", {}, error);
@@ -160,7 +161,7 @@ QString SystemErrorText(int error) {
     case EFBIG:
         return QStringLiteral("Die erlaubte Dateigröße ist überschritten.");
     case EROFS:
-        return QStringLiteral("Das Dateisystem ist nur lesbar.");
+        return QStringLiteral("Das Dateisystem ist schreibgeschützt.");
     case EACCES:
     case EPERM:
         return QStringLiteral("Zugriff verweigert.");
@@ -204,7 +205,7 @@ FileRead ReadRegularFile(const QByteArray& path, qint64 maxBytes) {
     if (!S_ISREG(info.st_mode))
         return unreadable(QStringLiteral("An ihrer Stelle steht keine gewöhnliche Datei."));
     const QString tooLarge =
-        QStringLiteral("Sie ist größer als %1 MiB.").arg(maxBytes / (qint64(1024) * 1024));
+        QStringLiteral("Sie ist größer als %1 MB.").arg(maxBytes / (qint64(1024) * 1024));
     if (info.st_size > maxBytes)
         return unreadable(tooLarge);
 
@@ -268,7 +269,7 @@ FileWrite ReplaceFile(const QByteArray& path, QByteArrayView bytes) {
     if (exists && faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
         const int error = errno;
         if (faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0)
-            return RefusedBy("Weder der Ordner %1 noch die Datei erlauben das Schreiben.", folder, error);
+            return RefusedBy("Weder der Ordner %1 noch die Datei ist beschreibbar.", folder, error);
         return RefusedBy("Die Datei ist schreibgeschützt.", {}, error);
     }
 
@@ -282,7 +283,7 @@ FileWrite ReplaceFile(const QByteArray& path, QByteArrayView bytes) {
         const int error = errno;
         if (exists && (error == EACCES || error == EPERM))
             return WriteInPlace(target, bytes, InPlace::FolderRefuses);
-        return RefusedBy("Der Ordner %1 erlaubt keine neue Datei.", folder, error);
+        return RefusedBy("Im Ordner %1 darf keine neue Datei angelegt werden.", folder, error);
     }
     const auto removeTemporary = [&] { unlink(temporary.constData()); };
 

@@ -187,7 +187,7 @@ struct SaveRefused {
 
 [[noreturn]] void ThrowRefused(const QString& why) {
     throw SaveRefused{
-        QStringLiteral("nach %1 kann nicht geschrieben werden\n%2").arg(SettingsFilePath(), why)};
+        QStringLiteral("nach %1 kann nicht geschrieben werden\n\n%2").arg(SettingsFilePath(), why)};
 }
 
 // Why a load would not read back what a save is about to write: a value longer than a read returns, or a
@@ -202,9 +202,8 @@ std::optional<QString> NotReadBack(const QList<KeyValue>& keys, qsizetype fileBy
                 .arg(ProfileFile::MaxValueLength);
     }
     if (fileBytes > MaxSettingsFileBytes)
-        return QStringLiteral(
-                   "Die Datei würde größer als %1 MiB; so große Einstellungsdateien liest Fristuhr "
-                   "nicht wieder ein. Die Datei bleibt, wie sie war.")
+        return QStringLiteral("Die Datei würde größer als %1 MB; so große Einstellungsdateien liest Fristuhr "
+                              "nicht wieder ein. Die Datei bleibt, wie sie war.")
             .arg(MaxSettingsFileBytes / (1024 * 1024));
     return std::nullopt;
 }
@@ -364,7 +363,7 @@ void Save() {
     const FileRead contents = ReadRegularFile(path, MaxSettingsFileBytes);
     // A file that is there but cannot be read is never replaced by one made without it.
     if (contents.status == FileRead::Status::Unreadable)
-        ThrowRefused(QStringLiteral("Die vorhandene Datei kann nicht gelesen werden und wird darum nicht "
+        ThrowRefused(QStringLiteral("Die Einstellungsdatei kann nicht gelesen werden und wird darum nicht "
                                     "ersetzt. %1")
                          .arg(contents.reason));
 

@@ -64,8 +64,9 @@ void HoldBack(QtMsgType type, const QMessageLogContext&, const QString& message)
         return;
     }
     if (askedDisplay.isEmpty())
-        std::fputs("fristuhr: keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt.\n",
-                   stderr);
+        std::fputs(
+            "fristuhr: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n",
+            stderr);
     else
         std::fprintf(stderr, "fristuhr: die grafische Anzeige ist nicht erreichbar (%s).\n",
                      askedDisplay.constData());

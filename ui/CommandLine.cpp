@@ -32,19 +32,18 @@ std::optional<int> AnswerOnTheTerminal(const QStringList& typedArguments, const 
     if (typedArguments.front() == u"--version") {
         text = QStringLiteral("%1 %2\n").arg(ApplicationTitle(), version);
     } else if (typedArguments.front() == u"--help") {
-        text =
-            QStringLiteral("Aufruf: fristuhr [CHECK]\n"
-                           "Zeigt, wie viele Tage oder Arbeitstage bis zu einem gewählten Tag bleiben.\n"
-                           "\n"
-                           "  CHECK      beim Anmelden: warnt, solange Tage bleiben, und schließt sich von\n"
-                           "             selbst, wenn keine mehr bleiben\n"
-                           "  --help     zeigt diese Hilfe\n"
-                           "  --version  zeigt die Version\n"
-                           "\n"
-                           "Einstellungen: %1\n"
-                           "%2\n"
-                           "Mehr in der Handbuchseite: man fristuhr\n")
-                .arg(SettingsFilePath(), ElsewhereSettings());
+        text = QStringLiteral("Aufruf: fristuhr [CHECK]\n"
+                              "Zeigt, wie viele Tage oder Arbeitstage bis zu einem gewählten Tag bleiben.\n"
+                              "\n"
+                              "  CHECK      für den Start beim Anmelden: warnt mit einem Ton, solange Tage\n"
+                              "             bleiben, und schließt sich von selbst, wenn keine mehr bleiben\n"
+                              "  --help     zeigt diese Hilfe\n"
+                              "  --version  zeigt die Version\n"
+                              "\n"
+                              "Einstellungen: %1\n"
+                              "%2\n"
+                              "Ausführliche Hilfe: man fristuhr\n")
+                   .arg(SettingsFilePath(), ElsewhereSettings());
     } else {
         return std::nullopt;
     }

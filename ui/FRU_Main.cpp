@@ -27,6 +27,7 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QStringList>
 #include <QTimer>
@@ -189,7 +190,8 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
         if (EndingForASignal()) {
             const QString line =
                 QStringLiteral("fristuhr: beendet, ohne die Einstellungen zu speichern: %1\n")
-                    .arg(QString(*refused).replace(u'\n', u' '));
+                    .arg(QString(*refused).replace(QRegularExpression(QStringLiteral("\n+")),
+                                                   QStringLiteral(" ")));
             std::fputs(line.toLocal8Bit().constData(), stderr);
             std::fflush(stderr);
             event->accept();

@@ -87,8 +87,8 @@ QStringList CalendarFiles(const QMimeData* data) {
 
 QString NoDaysBefore(DateValue target) {
     return QStringLiteral(
-               "Das Ziel-Datum %1 liegt nicht nach heute: Feiertage werden nur für die Tage bis zum "
-               "Ziel-Datum eingetragen. Bitte zuerst das Ziel-Datum wählen.")
+               "Das Ziel-Datum %1 liegt nicht in der Zukunft: Feiertage werden nur für die Tage bis zum "
+               "Ziel-Datum eingetragen. Bitte wählen Sie zuerst das Ziel-Datum.")
         .arg(QString::fromStdString(DateToText(target)));
 }
 
@@ -132,12 +132,11 @@ QString CalendarFileError(const QString& path, CalendarRead::Status status) {
     switch (status) {
     case CalendarRead::Status::NoLibrary:
         return QStringLiteral(
-            "Kalenderdateien kann Fristuhr nicht lesen: libical ist nicht installiert (Paket "
+            "Fristuhr kann keine Kalenderdateien lesen, weil libical nicht installiert ist (Paket "
             "libical3). Es wurde nichts eingetragen.");
     case CalendarRead::Status::NotICalendar:
         return QStringLiteral(
-                   "Die Datei %1 ist keine iCalendar-Datei (sie hat keinen VCALENDAR-Teil). Es wurde "
-                   "nichts eingetragen.")
+                   "Die Datei %1 ist keine Kalenderdatei im iCalendar-Format. Es wurde nichts eingetragen.")
             .arg(path);
     case CalendarRead::Status::NoReader:
         return QStringLiteral(
@@ -257,11 +256,11 @@ void TTageEingabeForm::KalenderdateienEintragen(const QStringList& paths) {
         const FileRead read = ReadRegularFile(QFile::encodeName(path), MaxCalendarFileBytes);
         if (read.status != FileRead::Status::Read) {
             CurrentMessageBoxes().ShowError(
-                this,
-                QStringLiteral("Die Kalenderdatei %1 kann nicht gelesen werden. %2\n\nEs wurde nichts "
-                               "eingetragen.")
-                    .arg(path, read.status == FileRead::Status::Missing ? QStringLiteral("Es gibt sie nicht.")
-                                                                        : read.reason));
+                this, QStringLiteral("Die Kalenderdatei %1 kann nicht gelesen werden. %2\n\nEs wurde nichts "
+                                     "eingetragen.")
+                          .arg(path, read.status == FileRead::Status::Missing
+                                         ? QStringLiteral("Sie ist nicht vorhanden.")
+                                         : read.reason));
             return;
         }
         const CalendarRead days = ReadShowingProgress(path, read.bytes, today + 1, target);

@@ -197,10 +197,9 @@ void TTageEingabeForm::FeiertagLoeschenButtonClick() {
 // A vacation count above 255 cannot be kept: the editor says so and stays open.
 void TTageEingabeForm::BitBtn1Click() {
     if (!urlaubstageStorable()) {
-        CurrentMessageBoxes().ShowError(
-            this,
-            QStringLiteral(
-                "Bitte höchstens 255 Urlaubstage angeben: größere Zahlen kann Fristuhr nicht speichern."));
+        CurrentMessageBoxes().ShowError(this,
+                                        QStringLiteral("Bitte geben Sie höchstens 255 Urlaubstage an; "
+                                                       "größere Zahlen kann Fristuhr nicht speichern."));
         UrlaubMaskEdit->setFocus();
         return;
     }

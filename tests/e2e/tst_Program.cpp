@@ -306,8 +306,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("line");
         QTest::newRow("none set")
             << QString() << QStringList()
-            << QByteArray("fristuhr: keine grafische Anzeige: weder DISPLAY noch WAYLAND_DISPLAY "
-                          "ist gesetzt.\n");
+            << QByteArray("fristuhr: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY "
+                          "ist gesetzt).\n");
         QTest::newRow("unreachable")
             << u":97"_s << QStringList()
             << QByteArray("fristuhr: die grafische Anzeige ist nicht erreichbar (DISPLAY=:97, "

@@ -63,7 +63,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("permissionCase"); // root reads through it
         QTest::addColumn<FileRead::Status>("status");
         QTest::addColumn<QString>("reason");
-        const QString tooLarge = u"Sie ist größer als 8 MiB."_s;
+        const QString tooLarge = u"Sie ist größer als 8 MB."_s;
         const QString noFile = u"An ihrer Stelle steht keine gewöhnliche Datei."_s;
         QTest::newRow("missing file") << &NoFile << false << FileRead::Status::Missing << "";
         QTest::newRow("missing folder") << &NoFolder << false << FileRead::Status::Missing << "";
@@ -158,17 +158,17 @@ private Q_SLOTS:
             << &AFolder << true << false << "An ihrer Stelle steht ein Ordner." << theFile;
         QTest::newRow("missing folder")
             << &NoFolder << true << false
-            << "Der Ordner %1/none erlaubt keine neue Datei. Der Ordner ist nicht vorhanden."
+            << "Im Ordner %1/none darf keine neue Datei angelegt werden. Der Ordner ist nicht vorhanden."
             << QStringList{};
         QTest::newRow("write-protected file")
             << &ReadOnlyFile << true << true << "Die Datei ist schreibgeschützt. Zugriff verweigert."
             << theFile;
         QTest::newRow("write-protected folder, no file")
-            << &NoFile << false << true << "Der Ordner %1 erlaubt keine neue Datei. Zugriff verweigert."
-            << QStringList{};
+            << &NoFile << false << true
+            << "Im Ordner %1 darf keine neue Datei angelegt werden. Zugriff verweigert." << QStringList{};
         QTest::newRow("write-protected folder and file")
             << &ReadOnlyFile << false << true
-            << "Weder der Ordner %1 noch die Datei erlauben das Schreiben. Zugriff verweigert." << theFile;
+            << "Weder der Ordner %1 noch die Datei ist beschreibbar. Zugriff verweigert." << theFile;
     }
 
     void refused() {

@@ -361,12 +361,14 @@ private Q_SLOTS:
         QTest::addColumn<QString>("why");
         QTest::newRow("a description of 2048 characters")
             << QByteArray("[Common]\nZielDatum=24.12.2026\n")
-            << u"Der Wert ZielTagBeschr im Abschnitt [Common] hätte mehr als 2047 Zeichen; so lange Werte liest "
+            << u"Der Wert ZielTagBeschr im Abschnitt [Common] hätte mehr als 2047 Zeichen; so lange Werte "
+               u"liest "
                u"Fristuhr nicht wieder ein. Die Datei bleibt, wie sie war."_s;
         // Comments of the user's own fill the file up to just below the limit.
         QTest::newRow("a file that would pass 8 MiB")
             << QByteArray(";") + QByteArray(8 * 1024 * 1024 - 40, 'k') + "\n[Common]\nZielDatum=24.12.2026\n"
-            << u"Die Datei würde größer als 8 MiB; so große Einstellungsdateien liest Fristuhr nicht wieder ein. "
+            << u"Die Datei würde größer als 8 MB; so große Einstellungsdateien liest Fristuhr nicht wieder "
+               u"ein. "
                u"Die Datei bleibt, wie sie war."_s;
     }
 
@@ -375,11 +377,11 @@ private Q_SLOTS:
         QFETCH(QString, why);
         WriteAll(ini_, before);
         QVERIFY(!LoadSettings());
-        CountdownState.ZielTagBeschr = std::string(QByteArray(QTest::currentDataTag()).startsWith("a file") ? 100 : 2048,
-                                                   'x');
+        CountdownState.ZielTagBeschr =
+            std::string(QByteArray(QTest::currentDataTag()).startsWith("a file") ? 100 : 2048, 'x');
         const std::optional<QString> refused = SaveSettings();
         QVERIFY(refused);
-        QCOMPARE(*refused, u"nach %1 kann nicht geschrieben werden\n%2"_s.arg(ini_, why));
+        QCOMPARE(*refused, u"nach %1 kann nicht geschrieben werden\n\n%2"_s.arg(ini_, why));
         QCOMPARE(ReadAll(ini_), before);
         CountdownState.ZielTagBeschr = std::string(2047, 'x'); // what a load reads back is written
         QCOMPARE(SaveSettings().has_value(), QByteArray(QTest::currentDataTag()).startsWith("a file"));
@@ -501,7 +503,7 @@ private Q_SLOTS:
             << true << false << true << none << "Die Datei ist schreibgeschützt. Zugriff verweigert.";
         QTest::newRow("write-protected folder")
             << false << true << false << none
-            << "Der Ordner %1 erlaubt keine neue Datei. Zugriff verweigert.";
+            << "Im Ordner %1 darf keine neue Datei angelegt werden. Zugriff verweigert.";
         QTest::newRow("full disk")
             << true << true << true << qint64(40)
             << "Die neuen Einstellungen konnten im Ordner %1 nicht geschrieben werden. "
@@ -536,7 +538,7 @@ private Q_SLOTS:
             refused = SaveSettings();
         }
         QVERIFY(refused);
-        QCOMPARE(*refused, u"nach %1 kann nicht geschrieben werden\n"_s.arg(ini_) +
+        QCOMPARE(*refused, u"nach %1 kann nicht geschrieben werden\n\n"_s.arg(ini_) +
                                QString(why).replace(u"%1"_s, dir_.path()));
         QCOMPARE(ReadAll(ini_), fileThere ? old : QByteArray("<missing>"));
     }
@@ -549,7 +551,7 @@ private Q_SLOTS:
         QTest::addColumn<bool>("permissionCase"); // root reads through it
         QTest::addColumn<QString>("why");
         QTest::newRow("folder") << &AFolder << false << "An ihrer Stelle steht ein Ordner.";
-        QTest::newRow("3 GB, sparse") << &Settings3GB << false << "Sie ist größer als 8 MiB.";
+        QTest::newRow("3 GB, sparse") << &Settings3GB << false << "Sie ist größer als 8 MB.";
         QTest::newRow("no read permission") << &WriteOnlyFile << true << "Zugriff verweigert.";
     }
 
@@ -576,8 +578,9 @@ private Q_SLOTS:
         CountdownState.AnzahlUrlaubstage = 5;
         const std::optional<QString> refused = SaveSettings();
         QVERIFY(refused);
-        QVERIFY(refused->startsWith(u"nach %1 kann nicht geschrieben werden\nDie vorhandene Datei kann nicht "
-                                    u"gelesen werden und wird darum nicht ersetzt. "_s.arg(ini_)));
+        QVERIFY(
+            refused->startsWith(u"nach %1 kann nicht geschrieben werden\n\nDie Einstellungsdatei kann nicht "
+                                u"gelesen werden und wird darum nicht ersetzt. "_s.arg(ini_)));
         struct stat after {};
         QCOMPARE(lstat(path.constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);

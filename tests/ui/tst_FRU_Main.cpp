@@ -556,7 +556,8 @@ private Q_SLOTS:
         QVERIFY(fixture_.recorder().events.front().startsWith(u"Fehler: "_s));
         fixture_.recorder().events.clear();
         const QString question =
-            u"close without saving? nach %1 kann nicht geschrieben werden\nDie vorhandene Datei kann nicht "
+            u"close without saving? nach %1 kann nicht geschrieben werden\n\nDie Einstellungsdatei kann "
+            u"nicht "
             u"gelesen werden und wird darum nicht ersetzt. An ihrer Stelle steht ein Ordner."_s.arg(
                 fixture_.settingsFile());
 

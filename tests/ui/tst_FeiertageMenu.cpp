@@ -421,12 +421,13 @@ private Q_SLOTS:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes"); // empty: no such file
         QTest::addColumn<QString>("message");
-        QTest::newRow("not iCalendar") << u"notiz.ics"_s << QByteArray("Urlaub vom 28.12. bis 30.12.\n")
-                                       << u"Fehler: Die Datei %1 ist keine iCalendar-Datei (sie hat keinen "
-                                          u"VCALENDAR-Teil). Es wurde nichts eingetragen."_s;
+        QTest::newRow("not iCalendar")
+            << u"notiz.ics"_s << QByteArray("Urlaub vom 28.12. bis 30.12.\n")
+            << u"Fehler: Die Datei %1 ist keine Kalenderdatei im iCalendar-Format. Es wurde nichts "
+               u"eingetragen."_s;
         QTest::newRow("missing") << u"fehlt.ics"_s << QByteArray()
-                                 << u"Fehler: Die Kalenderdatei %1 kann nicht gelesen werden. Es gibt sie "
-                                    u"nicht.\n\nEs wurde nichts eingetragen."_s;
+                                 << u"Fehler: Die Kalenderdatei %1 kann nicht gelesen werden. Sie ist nicht "
+                                    u"vorhanden.\n\nEs wurde nichts eingetragen."_s;
     }
 
     void brokenCalendarFileChangesNothing() {
@@ -539,10 +540,10 @@ private Q_SLOTS:
             Control<DatePicker>(editor, "ZielDatum_DateTimePicker")->setDate(QDate(2026, 12, 15));
             useMenu(editor, [](QMenu* menu) { Item(Item(menu, LandMenu)->menu(), u"Berlin"_s)->trigger(); });
         });
-        QCOMPARE(
-            fixture_.recorder().events,
-            QStringList{u"Info: Das Ziel-Datum 15.12.2026 liegt nicht nach heute: Feiertage werden nur für "
-                        u"die Tage bis zum Ziel-Datum eingetragen. Bitte zuerst das Ziel-Datum wählen."_s});
+        QCOMPARE(fixture_.recorder().events,
+                 QStringList{
+                     u"Info: Das Ziel-Datum 15.12.2026 liegt nicht in der Zukunft: Feiertage werden nur für "
+                     u"die Tage bis zum Ziel-Datum eingetragen. Bitte wählen Sie zuerst das Ziel-Datum."_s});
         QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
     }
 };

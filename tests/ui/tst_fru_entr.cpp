@@ -302,7 +302,7 @@ private Q_SLOTS:
                 QVERIFY(editor->isVisible());
                 QCOMPARE(fixture_.recorder().events.size(), 1);
                 QVERIFY(fixture_.recorder().events.front().startsWith(
-                    u"Fehler: Bitte höchstens 255 Urlaubstage"_s));
+                    u"Fehler: Bitte geben Sie höchstens 255 Urlaubstage an"_s));
                 edit->setMaskedText(u"  1"_s);
             }
         });
