@@ -3,10 +3,12 @@
 // ProgramForm: names, caption, size and look in one place; Escape and close requests handled alike.
 #include "ui/ProgramForm.h"
 
+#include "desktop/MotifHints.h"
 #include "ui/Centring.h"
 #include "ui/FormStyle.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 ProgramForm::ProgramForm(QWidget* owner, const char* name, const QString& caption, QSize clientSize,
                          OnClose onClose, Qt::WindowType kind)
@@ -21,6 +23,12 @@ ProgramForm::ProgramForm(QWidget* owner, const char* name, const QString& captio
     setFont(FormFont());
     setWindowIcon(ProgramIcon());
     CentreWhenShown(this);
+}
+
+void ProgramForm::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Qt writes its own hints when it maps the window, after this event: these follow them.
+    QTimer::singleShot(0, this, [this] { AskForTitleAndBorderOnly(windowHandle()); });
 }
 
 void ProgramForm::reject() {}

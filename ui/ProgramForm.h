@@ -32,6 +32,8 @@ protected:
     ProgramForm(QWidget* owner, const char* name, const QString& caption, QSize clientSize, OnClose onClose,
                 Qt::WindowType kind = Qt::Dialog);
 
+    // Under X11 the window manager is asked for a title bar and a border only, in the whole Motif hint.
+    void showEvent(QShowEvent* event) override;
     void reject() override; // Escape closes nothing
     void closeEvent(QCloseEvent* event) override;
     void abort() { done(AbortResult); }

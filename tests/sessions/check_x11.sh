@@ -36,6 +36,16 @@ window() {
         sleep 0.05
     done
 }
+# A visible window titled exactly $1 other than window $2, now; and waiting for it up to 10 s.
+other_window_now() { xdotool search --onlyvisible --name "$(title "$1")" 2>/dev/null | grep -vx "$2" | head -1; }
+other_window() {
+    local id
+    for _ in $(seq 200); do
+        id=$(other_window_now "$1" "$2")
+        [ -n "$id" ] && { echo "$id"; return; }
+        sleep 0.05
+    done
+}
 gone() { # gone TITLE: true once no visible window has it (waits up to 10 s)
     for _ in $(seq 200); do
         [ -z "$(xdotool search --onlyvisible --name "$(title "$1")" 2>/dev/null)" ] && return 0
@@ -75,13 +85,16 @@ check_centred() {
     fail "$name: frame ${fw}x${fh} at $fx,$fy is not centred on the work area ${aw}x${ah} at $ax,$ay"
 }
 
-# No minimise and no maximise asked for (Motif hints: functions without 0x8 and 0x10, no decorations
-# beyond border and title), none offered by the manager, and the size fixed.
+# No minimise and no maximise asked for, in the whole Motif hint (both parts: functions to move and close
+# only, decorations border and title only), none offered by the manager (openbox offers minimise whatever
+# the hint: noted), and the size fixed.
 check_title_bar() {
     local id=$1 name=$2 motif functions flags decorations actions
     motif=$(property "$id" _MOTIF_WM_HINTS | sed 's/.*= //; s/,/ /g')
     read -r flags functions decorations _ <<<"$motif"
     [ -n "${flags:-}" ] || { fail "$name: no Motif hints"; return; }
+    [ "$((flags & 3))" -eq 3 ] || fail "$name: Motif hints $motif lack the functions or the decorations part"
+    [ "$((decorations))" -eq $((0x2 | 0x8)) ] || fail "$name: Motif decorations $decorations are not border and title"
     if ((flags & 1)) && ((functions & 0x18)); then fail "$name: Motif functions $functions allow minimise or maximise"; fi
     if ((flags & 2)) && ((decorations & 0x70)); then fail "$name: Motif decorations $decorations ask for buttons"; fi
     actions=$(property "$id" _NET_WM_ALLOWED_ACTIONS)
@@ -236,6 +249,15 @@ for opener in "right button" Menu shift+F10; do
         for _ in $(seq 100); do grep -q '^AnzahlFeiertage=1' "$ini" && break; sleep 0.05; done
         grep -q '^AnzahlFeiertage=1' "$ini" && grep -q '^1=Ziel' "$ini" ||
             fail "holiday menu ($opener): the past entry was not deleted: $(tr '\n' ' ' <"$ini")"
+        # The box that says how many were deleted (titled as the main window), closed by Enter.
+        box=$(other_window "Quindal's Fristuhr" "$main")
+        if [ -n "$box" ]; then
+            xdotool key Return
+            for _ in $(seq 200); do [ -z "$(other_window_now "Quindal's Fristuhr" "$main")" ] && break; sleep 0.05; done
+            [ -z "$(other_window_now "Quindal's Fristuhr" "$main")" ] || fail "holiday menu ($opener): the box did not close"
+        else
+            fail "holiday menu ($opener): no box said what was deleted"
+        fi
         close_request "$editor"
         gone "Fristuhr: Tage-Eingabe-Editor" || fail "holiday menu ($opener): the editor did not close"
     fi
