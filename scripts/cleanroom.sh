@@ -48,19 +48,4 @@ run_inside() {
     return $status
 }
 
-if [ "${1:-}" = --inside ]; then
-    shift
-    run_inside "$@"
-    exit
-fi
-
-[ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=CLEANROOM_CACHE "$0" "$@"
-fresh_root_base
-
-run=$(mktemp -d "$cache/run.XXXXXX")
-trap 'rm -rf "$run"' EXIT
-start=$(date +%s)
-status=0
-CLEANROOM_CACHE=$cache unshare --mount --propagation private -- "$0" --inside "$base" "$run" "$@" || status=$?
-echo "cleanroom: $([ $status -eq 0 ] && echo passed || echo FAILED) in $(($(date +%s) - start)) s${1:+ (with $*)}"
-exit $status
+fresh_root_main "$0" "cleanroom" "$@"

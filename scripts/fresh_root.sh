@@ -70,3 +70,25 @@ root_processes_left() {
     ps -o pid,args -p "$(IFS=,; echo "${left[*]}")" || true
     kill -9 "${left[@]}" 2>/dev/null || true
 }
+
+# fresh_root_main SCRIPT LABEL ARG...: the body of a script that works in a fresh root: inside the mount
+# namespace (SCRIPT --inside BASE RUN ARG...) it calls the script's run_inside BASE RUN ARG...; outside it
+# becomes root, makes the base, runs itself inside a mount namespace of its own and tells how it went.
+fresh_root_main() {
+    local script=$1 label=$2 start status=0
+    shift 2
+    if [ "${1:-}" = --inside ]; then
+        shift
+        run_inside "$@"
+        exit
+    fi
+    [ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=CLEANROOM_CACHE "$script" "$@"
+    fresh_root_base
+    run=$(mktemp -d "$cache/run.XXXXXX")
+    trap 'rm -rf "$run"' EXIT
+    start=$(date +%s)
+    CLEANROOM_CACHE=$cache unshare --mount --propagation private -- "$script" --inside "$base" "$run" "$@" ||
+        status=$?
+    echo "$label: $([ $status -eq 0 ] && echo passed || echo FAILED) in $(($(date +%s) - start)) s${1:+ (with $*)}"
+    exit $status
+}
