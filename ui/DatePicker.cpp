@@ -4,6 +4,7 @@
 // typed into the selected part pick the day.
 #include "ui/DatePicker.h"
 
+#include "ui/Labels.h"
 #include "ui/QtDates.h"
 
 #include <algorithm>
@@ -15,14 +16,36 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTextCharFormat>
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setCalendarPopup(true);
     setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
     // The date as the system writes it; the calendar's month and day names in German, as the program speaks.
     calendarWidget()->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    ReadableWeekend();
     setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     setDate(QDate(2000, 6, 12));
+}
+
+// The calendar's weekend days and their headers in Qt's red, made readable on the day cells (Base) and the
+// header row (AlternateBase) of the picker's palette, which its calendar shares.
+void DatePicker::ReadableWeekend() {
+    QCalendarWidget* calendar = calendarWidget();
+    const QPalette& palette = this->palette();
+    const QColor red =
+        ReadableOn(Qt::red, {palette.color(QPalette::Base), palette.color(QPalette::AlternateBase)});
+    for (const Qt::DayOfWeek day : {Qt::Saturday, Qt::Sunday}) {
+        QTextCharFormat format = calendar->weekdayTextFormat(day);
+        format.setForeground(red);
+        calendar->setWeekdayTextFormat(day, format);
+    }
+}
+
+void DatePicker::changeEvent(QEvent* event) {
+    QDateEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ReadableWeekend(); // a theme switched while the program runs
 }
 
 void DatePicker::setDay(DateValue value) {

@@ -28,8 +28,11 @@ protected:
     // Escape in the calendar puts back the day it was opened on (its arrows change the day as they go).
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+    void changeEvent(QEvent* event) override;
+
 private:
     void selectSection(int index);
+    void ReadableWeekend();
 
     QDate openedOn_; // the day the calendar was last opened on
 };

@@ -63,13 +63,19 @@ double Contrast(const QColor& a, const QColor& b) {
 
 void SetReadableTextColour(QLabel* label, const QColor& colour) {
     const QColor background = label->palette().color(QPalette::Window);
+    SetTextColour(label, background.lightness() < 128 ? ReadableOn(colour, {background}) : colour);
+}
+
+QColor ReadableOn(const QColor& colour, std::initializer_list<QColor> backgrounds) {
+    const auto readableEnough = [&](const QColor& text) {
+        return std::ranges::all_of(backgrounds, [&](const QColor& b) { return Contrast(text, b) >= 4.5; });
+    };
+    const bool dark = std::ranges::all_of(backgrounds, [](const QColor& b) { return b.lightness() < 128; });
     QColor readable = colour.toHsl();
-    if (background.lightness() < 128) {
-        for (int lightness = readable.lightness(); lightness <= 255 && Contrast(readable, background) < 4.5;
-             lightness += 1)
-            readable.setHsl(readable.hslHue(), readable.hslSaturation(), lightness);
-    }
-    SetTextColour(label, readable.toRgb());
+    for (int lightness = readable.lightness();
+         lightness >= 0 && lightness <= 255 && !readableEnough(readable); lightness += dark ? 1 : -1)
+        readable.setHsl(readable.hslHue(), readable.hslSaturation(), lightness);
+    return readable.toRgb();
 }
 
 void TipWhereCut(QLabel* label) {
