@@ -90,6 +90,7 @@ run_inside() {
     start_run
     stop_run
     grep -qx 'ZielDatum=24.12.2030' "$ini" || { cat "$ini"; fail "the countdown did not survive make clean and make run"; }
+    root_processes_settle # xvfb-run's server may still be exiting
     root_processes_left && fail "processes outlived the run"
     echo "first run: passed"
 }

@@ -59,12 +59,26 @@ root_install() {
     in_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$@"
 }
 
+# root_processes: the process ids of the processes running with the root as their root, one a line.
+root_processes() {
+    local proc
+    for proc in /proc/[0-9]*; do
+        [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && echo "${proc#/proc/}"
+    done
+}
+
+# root_processes_settle: waits up to 5 s for the root's processes to end (a server still exiting).
+root_processes_settle() {
+    for _ in $(seq 100); do
+        [ -z "$(root_processes)" ] && return
+        sleep 0.05
+    done
+}
+
 # root_processes_left: ends every process still running with the root as its root; false if there was one.
 root_processes_left() {
-    local proc left=()
-    for proc in /proc/[0-9]*; do
-        [ "$(readlink "$proc/root" 2>/dev/null)" = "$root" ] && left+=("${proc#/proc/}")
-    done
+    local left=()
+    mapfile -t left < <(root_processes)
     [ ${#left[@]} -gt 0 ] || return 1
     echo "fresh root: processes outlived the run:"
     ps -o pid,args -p "$(IFS=,; echo "${left[*]}")" || true
