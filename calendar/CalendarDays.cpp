@@ -24,29 +24,27 @@ namespace {
 
 struct Libical {
     LoadedLibrary library{"libical.so.3"};
-#define FRISTUHR_ICAL(name) decltype(::name)* name = library.function<decltype(::name)>(#name)
-    FRISTUHR_ICAL(icalparser_parse_string);
-    FRISTUHR_ICAL(icalcomponent_isa);
-    FRISTUHR_ICAL(icalcomponent_get_first_component);
-    FRISTUHR_ICAL(icalcomponent_get_next_component);
-    FRISTUHR_ICAL(icalcomponent_get_dtstart);
-    FRISTUHR_ICAL(icalcomponent_get_dtend);
-    FRISTUHR_ICAL(icalcomponent_get_summary);
-    FRISTUHR_ICAL(icalcomponent_get_uid);
-    FRISTUHR_ICAL(icalcomponent_get_recurrenceid);
-    FRISTUHR_ICAL(icalcomponent_get_status);
-    FRISTUHR_ICAL(icalcomponent_get_first_property);
-    FRISTUHR_ICAL(icalcomponent_get_next_property);
-    FRISTUHR_ICAL(icalproperty_get_rrule);
-    FRISTUHR_ICAL(icalproperty_get_exrule);
-    FRISTUHR_ICAL(icalproperty_get_rdate);
-    FRISTUHR_ICAL(icalproperty_get_exdate);
-    FRISTUHR_ICAL(icalrecur_iterator_new);
-    FRISTUHR_ICAL(icalrecur_iterator_set_start);
-    FRISTUHR_ICAL(icalrecur_iterator_next);
-    FRISTUHR_ICAL(icalrecur_iterator_free);
-    FRISTUHR_ICAL(icalcomponent_free);
-#undef FRISTUHR_ICAL
+    FRISTUHR_LOADED_FUNCTION(library, icalparser_parse_string);
+    FRISTUHR_LOADED_FUNCTION(library, icalcomponent_isa);
+    FRISTUHR_LOADED_FUNCTION(library, icalcomponent_get_first_component);
+    FRISTUHR_LOADED_FUNCTION(library, icalcomponent_get_next_component);
+    FRISTUHR_LOADED_FUNCTION(library, icalcomponent_get_dtstart);
+    FRISTUHR_LOADED_FUNCTION(library, icalcomponent_get_dtend);
+    FRISTUHR_LOADED_FUNCTION(library, icalcomponent_get_summary);
+    FRISTUHR_LOADED_FUNCTION(library, icalcomponent_get_uid);
+    FRISTUHR_LOADED_FUNCTION(library, icalcomponent_get_recurrenceid);
+    FRISTUHR_LOADED_FUNCTION(library, icalcomponent_get_status);
+    FRISTUHR_LOADED_FUNCTION(library, icalcomponent_get_first_property);
+    FRISTUHR_LOADED_FUNCTION(library, icalcomponent_get_next_property);
+    FRISTUHR_LOADED_FUNCTION(library, icalproperty_get_rrule);
+    FRISTUHR_LOADED_FUNCTION(library, icalproperty_get_exrule);
+    FRISTUHR_LOADED_FUNCTION(library, icalproperty_get_rdate);
+    FRISTUHR_LOADED_FUNCTION(library, icalproperty_get_exdate);
+    FRISTUHR_LOADED_FUNCTION(library, icalrecur_iterator_new);
+    FRISTUHR_LOADED_FUNCTION(library, icalrecur_iterator_set_start);
+    FRISTUHR_LOADED_FUNCTION(library, icalrecur_iterator_next);
+    FRISTUHR_LOADED_FUNCTION(library, icalrecur_iterator_free);
+    FRISTUHR_LOADED_FUNCTION(library, icalcomponent_free);
 
     bool complete() const {
         return icalparser_parse_string && icalcomponent_isa && icalcomponent_get_first_component &&

@@ -24,12 +24,10 @@ constexpr std::uint32_t BorderDecoration = 2, TitleDecoration = 8;
 
 struct Xcb {
     LoadedLibrary library{"libxcb.so.1"};
-#define FRISTUHR_XCB(name) decltype(::name)* name = library.function<decltype(::name)>(#name)
-    FRISTUHR_XCB(xcb_intern_atom);
-    FRISTUHR_XCB(xcb_intern_atom_reply);
-    FRISTUHR_XCB(xcb_change_property);
-    FRISTUHR_XCB(xcb_flush);
-#undef FRISTUHR_XCB
+    FRISTUHR_LOADED_FUNCTION(library, xcb_intern_atom);
+    FRISTUHR_LOADED_FUNCTION(library, xcb_intern_atom_reply);
+    FRISTUHR_LOADED_FUNCTION(library, xcb_change_property);
+    FRISTUHR_LOADED_FUNCTION(library, xcb_flush);
 
     bool complete() const {
         return xcb_intern_atom && xcb_intern_atom_reply && xcb_change_property && xcb_flush;

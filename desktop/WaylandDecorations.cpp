@@ -37,20 +37,18 @@ void Done(void* data, wl_callback*, std::uint32_t) {
 
 struct Wayland {
     LoadedLibrary library{"libwayland-client.so.0"};
-#define FRISTUHR_WAYLAND(name) decltype(::name)* name = library.function<decltype(::name)>(#name)
-    FRISTUHR_WAYLAND(wl_display_connect);
-    FRISTUHR_WAYLAND(wl_display_disconnect);
-    FRISTUHR_WAYLAND(wl_display_get_fd);
-    FRISTUHR_WAYLAND(wl_display_flush);
-    FRISTUHR_WAYLAND(wl_display_prepare_read);
-    FRISTUHR_WAYLAND(wl_display_read_events);
-    FRISTUHR_WAYLAND(wl_display_cancel_read);
-    FRISTUHR_WAYLAND(wl_display_dispatch_pending);
-    FRISTUHR_WAYLAND(wl_proxy_marshal_flags);
-    FRISTUHR_WAYLAND(wl_proxy_get_version);
-    FRISTUHR_WAYLAND(wl_proxy_add_listener);
-    FRISTUHR_WAYLAND(wl_proxy_destroy);
-#undef FRISTUHR_WAYLAND
+    FRISTUHR_LOADED_FUNCTION(library, wl_display_connect);
+    FRISTUHR_LOADED_FUNCTION(library, wl_display_disconnect);
+    FRISTUHR_LOADED_FUNCTION(library, wl_display_get_fd);
+    FRISTUHR_LOADED_FUNCTION(library, wl_display_flush);
+    FRISTUHR_LOADED_FUNCTION(library, wl_display_prepare_read);
+    FRISTUHR_LOADED_FUNCTION(library, wl_display_read_events);
+    FRISTUHR_LOADED_FUNCTION(library, wl_display_cancel_read);
+    FRISTUHR_LOADED_FUNCTION(library, wl_display_dispatch_pending);
+    FRISTUHR_LOADED_FUNCTION(library, wl_proxy_marshal_flags);
+    FRISTUHR_LOADED_FUNCTION(library, wl_proxy_get_version);
+    FRISTUHR_LOADED_FUNCTION(library, wl_proxy_add_listener);
+    FRISTUHR_LOADED_FUNCTION(library, wl_proxy_destroy);
     const wl_interface* registryInterface = library.data<const wl_interface>("wl_registry_interface");
     const wl_interface* callbackInterface = library.data<const wl_interface>("wl_callback_interface");
 

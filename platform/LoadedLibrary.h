@@ -32,3 +32,8 @@ public:
 private:
     void* library_;
 };
+
+// A member holding the library's function of that name, typed as its header declares it:
+// FRISTUHR_LOADED_FUNCTION(library, xcb_flush); declares xcb_flush, nullptr where the library lacks it.
+#define FRISTUHR_LOADED_FUNCTION(library, name)                                                              \
+    decltype(::name)* name = (library).function<decltype(::name)>(#name)

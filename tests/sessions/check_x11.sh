@@ -27,28 +27,20 @@ start() { # start ARG...: the program, its process id in $pid
 }
 # xdotool's pattern for exactly the title $1.
 title() { printf '^%s$' "$(printf '%s' "$1" | sed 's/[].[*^$\\]/\\&/g')"; }
-# The visible window titled exactly $1 (waits up to 10 s); empty when there is none.
+# The visible windows titled exactly $1, but for window $2 where given, now.
+windows_titled() { xdotool search --onlyvisible --name "$(title "$1")" 2>/dev/null | grep -vx "${2:-}"; }
+# The visible window titled exactly $1 (but for window $2) (waits up to 10 s); empty when there is none.
 window() {
     local id
     for _ in $(seq 200); do
-        id=$(xdotool search --onlyvisible --name "$(title "$1")" 2>/dev/null | head -1)
+        id=$(windows_titled "$@" | head -1)
         [ -n "$id" ] && { echo "$id"; return; }
         sleep 0.05
     done
 }
-# A visible window titled exactly $1 other than window $2, now; and waiting for it up to 10 s.
-other_window_now() { xdotool search --onlyvisible --name "$(title "$1")" 2>/dev/null | grep -vx "$2" | head -1; }
-other_window() {
-    local id
+gone() { # gone TITLE [BUT]: true once no visible window has it, but for window BUT (waits up to 10 s)
     for _ in $(seq 200); do
-        id=$(other_window_now "$1" "$2")
-        [ -n "$id" ] && { echo "$id"; return; }
-        sleep 0.05
-    done
-}
-gone() { # gone TITLE: true once no visible window has it (waits up to 10 s)
-    for _ in $(seq 200); do
-        [ -z "$(xdotool search --onlyvisible --name "$(title "$1")" 2>/dev/null)" ] && return 0
+        [ -z "$(windows_titled "$@")" ] && return 0
         sleep 0.05
     done
     return 1
@@ -250,11 +242,9 @@ for opener in "right button" Menu shift+F10; do
         grep -q '^AnzahlFeiertage=1' "$ini" && grep -q '^1=Ziel' "$ini" ||
             fail "holiday menu ($opener): the past entry was not deleted: $(tr '\n' ' ' <"$ini")"
         # The box that says how many were deleted (titled as the main window), closed by Enter.
-        box=$(other_window "Quindal's Fristuhr" "$main")
-        if [ -n "$box" ]; then
+        if [ -n "$(window "Quindal's Fristuhr" "$main")" ]; then
             xdotool key Return
-            for _ in $(seq 200); do [ -z "$(other_window_now "Quindal's Fristuhr" "$main")" ] && break; sleep 0.05; done
-            [ -z "$(other_window_now "Quindal's Fristuhr" "$main")" ] || fail "holiday menu ($opener): the box did not close"
+            gone "Quindal's Fristuhr" "$main" || fail "holiday menu ($opener): the box did not close"
         else
             fail "holiday menu ($opener): no box said what was deleted"
         fi
