@@ -8,7 +8,6 @@
 #include "ui/FormStyle.h"
 
 #include <QCloseEvent>
-#include <QTimer>
 
 ProgramForm::ProgramForm(QWidget* owner, const char* name, const QString& caption, QSize clientSize,
                          OnClose onClose, Qt::WindowType kind)
@@ -27,8 +26,8 @@ ProgramForm::ProgramForm(QWidget* owner, const char* name, const QString& captio
 
 void ProgramForm::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    // Qt writes its own hints when it maps the window, after this event: these follow them.
-    QTimer::singleShot(0, this, [this] { AskForTitleAndBorderOnly(windowHandle()); });
+    // The window exists and has Qt's hints, and is not mapped yet: the window manager reads these at once.
+    AskForTitleAndBorderOnly(windowHandle());
 }
 
 void ProgramForm::reject() {}
