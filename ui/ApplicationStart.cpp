@@ -4,6 +4,7 @@
 #include "ui/ApplicationStart.h"
 
 #include "desktop/WaylandDecorations.h"
+#include "ui/FocusStyle.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -132,12 +133,16 @@ bool UseGermanQtTexts() {
 }
 
 void UseDesignStyle(const QStringList& typedArguments) {
-    if (NamesAStyle(typedArguments) || QApplication::style()->name() == u"fusion")
+    if (NamesAStyle(typedArguments) || qobject_cast<FocusStyle*>(QApplication::style()))
         return;
+    if (QApplication::style()->name() == u"fusion") {
+        QApplication::setStyle(new FocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
+        return;
+    }
     // A style the user asked for by QT_STYLE_OVERRIDE (a dark one, say) keeps its colours in Fusion.
     const bool asked = !qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE");
     const QPalette current = QApplication::palette();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setStyle(new FocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
     if (!asked)
         return;
     QPalette kept; // every colour set explicitly: a palette that sets none counts as no palette at all

@@ -14,8 +14,9 @@
 // are pixel designs measured in Qt's Fusion style, which they get unless the command line names a style.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv);
 
-// Gives the windows Qt's Fusion style, whatever the desktop or QT_STYLE_OVERRIDE chose, unless the typed
-// arguments name a style (-style). A style chosen by QT_STYLE_OVERRIDE leaves its palette.
+// Gives the windows Qt's Fusion style with a focus ring that can be seen (FocusStyle), whatever the desktop
+// or QT_STYLE_OVERRIDE chose, unless the typed arguments name a style (-style). A style chosen by
+// QT_STYLE_OVERRIDE leaves its palette.
 void UseDesignStyle(const QStringList& typedArguments);
 
 // Qt's own texts (file dialogs, the edits' menus, the calendar's buttons) in German, whatever the locale,

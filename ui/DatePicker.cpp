@@ -4,16 +4,21 @@
 // typed into the selected part pick the day.
 #include "ui/DatePicker.h"
 
-#include "ui/Labels.h"
+#include "ui/Contrast.h"
 #include "ui/QtDates.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QCalendarWidget>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTextCharFormat>
@@ -46,6 +51,30 @@ void DatePicker::changeEvent(QEvent* event) {
     QDateEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         ReadableWeekend(); // a theme switched while the program runs
+}
+
+void DatePicker::contextMenuEvent(QContextMenuEvent* event) {
+    const std::unique_ptr<QMenu> menu(lineEdit()->createStandardContextMenu());
+    for (QAction* action : menu->actions()) {
+        const QString text = action->text().section(u'\t', 0, 0); // without the shortcut
+        for (const char* freeText : {"Cu&t", "&Paste", "Delete"})
+            if (text == QCoreApplication::translate("QLineEdit", freeText))
+                menu->removeAction(action);
+    }
+    menu->addSeparator();
+    QAction* up = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "&Step up"));
+    QAction* down = menu->addAction(QCoreApplication::translate("QAbstractSpinBox", "Step &down"));
+    up->setEnabled(stepEnabled() & StepUpEnabled);
+    down->setEnabled(stepEnabled() & StepDownEnabled);
+    const QPointer<DatePicker> alive(this);
+    const QAction* chosen = menu->exec(event->globalPos());
+    if (!alive)
+        return;
+    if (chosen == up || chosen == down) {
+        stepBy(chosen == up ? 1 : -1);
+        setSelectedSection(currentSection());
+    }
+    event->accept();
 }
 
 void DatePicker::setDay(DateValue value) {

@@ -29,6 +29,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     void changeEvent(QEvent* event) override;
+    // The edit's menu, as Qt gives it, without cutting, pasting and deleting: copying, selecting all and
+    // stepping stay.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void selectSection(int index);

@@ -3,11 +3,15 @@
 // Labels: sizing labels to their text.
 #include "ui/Labels.h"
 
+#include "ui/Contrast.h"
+
 #include <algorithm>
-#include <cmath>
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QSet>
 
 int TextWidth(const QLabel* label, const QString& text) {
     return QFontMetrics(label->font()).horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text);
@@ -45,37 +49,49 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 
 namespace {
 
-// WCAG's relative luminance of a colour.
-double Luminance(const QColor& colour) {
-    const auto channel = [](double c) {
-        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) +
-           0.0722 * channel(colour.blueF());
-}
-
-double Contrast(const QColor& a, const QColor& b) {
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+// The strongest contrast against the background of any pixel the label's text draws in its font and colour
+// (digits where it has no text yet): small regular text seldom covers a whole pixel, so its pixels are mixed
+// with the background and weaker than its colour.
+double StrongestDrawnContrast(const QLabel* label, const QColor& colour, const QColor& background) {
+    const QString text = label->text().isEmpty() ? QStringLiteral("0123456789") : label->text();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRect layout(0, 0, label->wordWrap() ? label->width() : 1 << 16, 1 << 16);
+    const QRect bounds = QFontMetrics(label->font()).boundingRect(layout, flags, text);
+    const qreal scale = label->devicePixelRatioF();
+    QImage drawn((bounds.size() + QSize(2, 2)) * scale, QImage::Format_RGB32);
+    drawn.setDevicePixelRatio(scale);
+    drawn.fill(background);
+    QPainter painter(&drawn);
+    painter.setFont(label->font());
+    painter.setPen(colour);
+    painter.drawText(layout.translated(QPoint(1, 1) - bounds.topLeft()), flags, text);
+    painter.end();
+    QSet<QRgb> seen;
+    double strongest = 1;
+    for (int y = 0; y < drawn.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(drawn.constScanLine(y));
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (!seen.contains(line[x])) {
+                seen.insert(line[x]);
+                strongest = std::max(strongest, Contrast(QColor(line[x]), background));
+            }
+        }
+    }
+    return strongest;
 }
 
 } // namespace
 
 void SetReadableTextColour(QLabel* label, const QColor& colour) {
     const QColor background = label->palette().color(QPalette::Window);
-    SetTextColour(label, background.lightness() < 128 ? ReadableOn(colour, {background}) : colour);
-}
-
-QColor ReadableOn(const QColor& colour, std::initializer_list<QColor> backgrounds) {
-    const auto readableEnough = [&](const QColor& text) {
-        return std::ranges::all_of(backgrounds, [&](const QColor& b) { return Contrast(text, b) >= 4.5; });
-    };
-    const bool dark = std::ranges::all_of(backgrounds, [](const QColor& b) { return b.lightness() < 128; });
-    QColor readable = colour.toHsl();
-    for (int lightness = readable.lightness();
-         lightness >= 0 && lightness <= 255 && !readableEnough(readable); lightness += dark ? 1 : -1)
-        readable.setHsl(readable.hslHue(), readable.hslSaturation(), lightness);
-    return readable.toRgb();
+    if (background.lightness() >= 128) {
+        SetTextColour(label, colour);
+        return;
+    }
+    QColor readable = ReadableOn(colour, {background}).toHsl();
+    while (readable.lightness() < 255 && StrongestDrawnContrast(label, readable, background) < TextContrast)
+        readable.setHsl(readable.hslHue(), readable.hslSaturation(), readable.lightness() + 1);
+    SetTextColour(label, readable.toRgb());
 }
 
 void TipWhereCut(QLabel* label) {

@@ -3,8 +3,6 @@
 // Labels: auto-sized captions, whose width follows the text in the label's font.
 #pragma once
 
-#include <initializer_list>
-
 #include <QColor>
 #include <QString>
 
@@ -31,9 +29,6 @@ QLabel* AddAutoSizedLabel(QWidget* parent, const char* name, int left, int top, 
 void SetTextColour(QLabel* label, const QColor& colour);
 
 // A designed text colour that must stay readable: as given on a light background; on a dark one (a dark
-// desktop palette) the same hue made lighter until it stands out at least 4.5:1 (WCAG AA).
+// desktop palette) the same hue made lighter until the label's text as drawn (its strongest pixel) stands
+// out at least 4.5:1 (WCAG AA).
 void SetReadableTextColour(QLabel* label, const QColor& colour);
-
-// The colour's hue made lighter (on dark backgrounds) or darker (on light ones) until it stands out at least
-// 4.5:1 from each background.
-QColor ReadableOn(const QColor& colour, std::initializer_list<QColor> backgrounds);

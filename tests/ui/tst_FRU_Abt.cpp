@@ -214,6 +214,19 @@ private Q_SLOTS:
                          qPrintable(u"%1: %2 on %3"_s.arg(QLatin1StringView(name), shown.name(),
                                                           background.name())));
                 QVERIFY2(std::abs(shown.hslHue() - colour.hslHue()) <= 1, name);
+                // Small text never covers every pixel wholly: what is drawn in the label's hue must reach
+                // 4.5:1 too, at least in its strongest pixel.
+                const QImage drawn = about->grab(Control<QLabel>(about, name)->geometry()).toImage();
+                double strongest = 1;
+                for (int y = 0; y < drawn.height(); ++y) {
+                    for (int x = 0; x < drawn.width(); ++x) {
+                        const QColor pixel = drawn.pixelColor(x, y);
+                        if (pixel.hslSaturation() > 40 && std::abs(pixel.hslHue() - shown.hslHue()) <= 12)
+                            strongest = std::max(strongest, contrast(pixel, background));
+                    }
+                }
+                QVERIFY2(strongest >= 4.5,
+                         qPrintable(u"%1 drawn: %2"_s.arg(QLatin1StringView(name)).arg(strongest)));
             }
         });
     }

@@ -13,6 +13,7 @@
 #include "tests/support/windows/WindowFixture.h"
 #include "ui/ApplicationStart.h"
 #include "ui/FRU_Main.h"
+#include "ui/FocusStyle.h"
 #include "ui/HandlerGuard.h"
 #include "ui/MaskedEdit.h"
 #include "ui/SystemClose.h"
@@ -67,6 +68,12 @@ public:
     void polish(QPalette& palette) override { palette = standardPalette(); }
     using QProxyStyle::polish;
 };
+
+// The style under the program's focus ring; empty where the program's style is not in place.
+QString DesignStyleBase() {
+    const auto* style = qobject_cast<const FocusStyle*>(QApplication::style());
+    return style ? style->baseStyle()->name() : QString();
+}
 
 // Counts the paint events a widget gets.
 struct PaintCounter : QObject {
@@ -649,7 +656,11 @@ private Q_SLOTS:
         UseDesignStyle({u"-style=windows"_s});
         QCOMPARE(QApplication::style()->name(), u"windows"_s);
         UseDesignStyle({u"CHECK"_s});
-        QCOMPARE(QApplication::style()->name(), u"fusion"_s);
+        QCOMPARE(DesignStyleBase(), u"fusion"_s);
+        // Fusion chosen by the desktop or QT_STYLE_OVERRIDE gets the focus ring too.
+        QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
+        UseDesignStyle({});
+        QCOMPARE(DesignStyleBase(), u"fusion"_s);
     }
 
     // A style the user asks for by QT_STYLE_OVERRIDE gives way to Fusion but keeps its colours (a dark
@@ -672,7 +683,7 @@ private Q_SLOTS:
         QApplication::setStyle(new DarkStyle);
         QCOMPARE(QApplication::palette().color(QPalette::Window), DarkStyle::Window);
         UseDesignStyle({});
-        QCOMPARE(QApplication::style()->name(), u"fusion"_s);
+        QCOMPARE(DesignStyleBase(), u"fusion"_s);
         QCOMPARE(QApplication::palette().color(QPalette::Window) == DarkStyle::Window, asked);
     }
 

@@ -18,6 +18,8 @@
 #include "ui/QtDates.h"
 #include "ui/fru_entr.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 
@@ -30,9 +32,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 using namespace std::chrono;
 using namespace Qt::StringLiterals;
@@ -618,6 +622,51 @@ private Q_SLOTS:
             QTest::keyClick(picker, Qt::Key_V, Qt::ControlModifier);
             QTest::keyClick(editor, Qt::Key_Tab); // leaving the picker takes what it holds
             QCOMPARE(picker->date(), QDate(2026, 12, 15));
+        });
+    }
+
+    // The picker's right-button menu cuts, pastes and deletes nothing (a pasted text is free text); it
+    // copies, and steps the selected part.
+    void datePickerMenuPastesNothing() {
+        start(ThreeHolidays());
+        edit([](QWidget* editor) {
+            auto* picker = Control<DatePicker>(editor, "ZielDatum_DateTimePicker");
+            picker->setDate(QDate(2026, 12, 29));
+            picker->setCurrentSection(QDateTimeEdit::DaySection);
+            QApplication::clipboard()->setText(u"01.01.2030"_s);
+            const auto openMenu = [picker](const std::function<void(QMenu*)>& use) {
+                bool used = false;
+                QTimer::singleShot(0, picker, [&] {
+                    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                    QVERIFY(menu);
+                    use(menu);
+                    used = true;
+                });
+                QContextMenuEvent event(QContextMenuEvent::Mouse, {10, 10},
+                                        picker->mapToGlobal(QPoint(10, 10)));
+                QApplication::sendEvent(picker, &event);
+                QVERIFY(used);
+            };
+            QStringList texts;
+            openMenu([&](QMenu* menu) {
+                for (const QAction* action : menu->actions())
+                    texts << action->text();
+                menu->close();
+            });
+            const auto has = [&](const char* qtText) {
+                return std::ranges::any_of(texts, [&](const QString& text) {
+                    return text.section(u'\t', 0, 0) == QCoreApplication::translate("QLineEdit", qtText);
+                });
+            };
+            QVERIFY2(has("&Copy") && has("Select All"), qPrintable(texts.join(u',')));
+            for (const char* taken : {"Cu&t", "&Paste", "Delete"})
+                QVERIFY2(!has(taken), taken);
+            openMenu([](QMenu* menu) {
+                const QList<QAction*> actions = menu->actions();
+                menu->setActiveAction(actions.at(actions.size() - 2)); // step up
+                QTest::keyClick(menu, Qt::Key_Return);
+            });
+            QCOMPARE(picker->date(), QDate(2026, 12, 30));
         });
     }
 
