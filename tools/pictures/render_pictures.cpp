@@ -64,14 +64,14 @@ QPixmap WithMenus(QWidget* window, const QList<QWidget*>& menus) {
     return picture;
 }
 
-// Opens the holiday list's menu from the keyboard and its first submenu, and saves the picture.
+// Opens the holiday list's menu from the keyboard (its first item highlighted) and the first submenu, and
+// saves the picture.
 bool SaveHolidayMenu(QWidget* editor, const QDir& out) {
     bool ok = false;
     QTimer::singleShot(50, editor, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (!menu)
             return;
-        QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, Qt::Key_Right);
         QTimer::singleShot(50, editor, [&, menu] {
             QMenu* laender = menu->actions().front()->menu();
