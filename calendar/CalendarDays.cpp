@@ -407,11 +407,6 @@ void ReadEvent(icalcomponent* event, const MovedInstances& moved, Collected& col
 
 } // namespace
 
-bool OnWorkWeek(DateValue day, WorkWeek week) {
-    const weekday w(ToSysDays(day));
-    return week.test((w.iso_encoding() - 1) % 7);
-}
-
 CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateValue lastDay, WorkWeek week) {
     const Libical& ical = Ical();
     CalendarDays result;

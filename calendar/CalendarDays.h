@@ -4,15 +4,11 @@
 #pragma once
 
 #include "core/FRU_Decl.h"
+#include "core/WorkWeek.h"
 
-#include <bitset>
 #include <cstddef>
 #include <string_view>
 #include <vector>
-
-// The days of the week that are workdays: bit 0 Monday to bit 6 Sunday.
-using WorkWeek = std::bitset<7>;
-inline constexpr WorkWeek MondayToFriday{0b0011111};
 
 // The most days one file yields: enough that the table's 30 free places are filled however many of its
 // 30 entries already hold days of the file.
@@ -38,6 +34,3 @@ struct CalendarDays {
 // with a time of day, not recurrences more often than daily. A stream of several VCALENDARs is read
 // whole. libical is loaded at the first call.
 CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateValue lastDay, WorkWeek week);
-
-// Whether day falls on the work week.
-bool OnWorkWeek(DateValue day, WorkWeek week);

@@ -4,10 +4,12 @@
 #pragma once
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Days since 30.12.1899 (day 0, a Saturday); the fraction is the time of day; 0 means "no date".
 using DateValue = double;
@@ -22,6 +24,20 @@ struct FeiertagEntry {
     bool operator==(const FeiertagEntry&) const = default;
 };
 
+// The days of the week that are workdays: bit 0 Monday to bit 6 Sunday; never none.
+using WorkWeek = std::bitset<7>;
+inline constexpr WorkWeek MondayToFriday{0b0011111};
+
+inline constexpr std::size_t MaxUrlaubszeitraeume = 20;
+
+// A vacation period: the whole days Von to Bis, both included; Von is never after Bis.
+struct Urlaubszeitraum {
+    DateValue Von = 0;
+    DateValue Bis = 0;
+
+    bool operator==(const Urlaubszeitraum&) const = default;
+};
+
 struct CountdownStateRecord {
     std::uint8_t AnzahlUrlaubstage = 0;
     std::uint8_t AnzahlFeiertage = 0;                    // entries 1..AnzahlFeiertage of Feiertage are valid
@@ -31,6 +47,10 @@ struct CountdownStateRecord {
     bool NurWerktage = false;
     std::string ZielTagBeschr;
     std::string FeiertageLand; // UTF-8: the Land whose public holidays were entered last, or empty
+    // With NurWerktage: the days of the week counted, and the vacation periods whose days are not; at
+    // most MaxUrlaubszeitraeume, earliest first.
+    WorkWeek Werktage = MondayToFriday;
+    std::vector<Urlaubszeitraum> Urlaubszeitraeume;
 
     bool operator==(const CountdownStateRecord&) const = default; // every member, the unused entries too
 };

@@ -4,23 +4,15 @@
 #include "core/FeiertageEintragen.h"
 
 #include "core/FRU_Date.h"
+#include "core/WorkWeek.h"
 
 #include <algorithm>
 #include <set>
 
 using namespace std::chrono;
 
-namespace {
-
-bool MondayToFriday(DateValue day) {
-    const weekday w(ToSysDays(day));
-    return w != Saturday && w != Sunday;
-}
-
-} // namespace
-
 Eintragung FeiertageEintragen(CountdownStateRecord& state, std::vector<FeiertagEntry> candidates,
-                              DateValue today, DateValue target) {
+                              DateValue today, DateValue target, WorkWeek week) {
     for (FeiertagEntry& candidate : candidates)
         candidate.Datum = WholeDay(candidate.Datum);
     std::ranges::stable_sort(candidates, {}, &FeiertagEntry::Datum);
@@ -32,7 +24,7 @@ Eintragung FeiertageEintragen(CountdownStateRecord& state, std::vector<FeiertagE
     for (const FeiertagEntry& candidate : candidates) {
         const DateValue day = candidate.Datum;
         if (day <= today || day > target || day < MinDateValue || day > MaxDateValue ||
-            !MondayToFriday(day) || !taken.insert(day).second)
+            !OnWorkWeek(day, week) || !taken.insert(day).second)
             continue;
         if (AppendFeiertag(state, candidate.Name, day))
             result.entered.push_back(ValidFeiertage(state).back());

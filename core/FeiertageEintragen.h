@@ -15,11 +15,11 @@ struct Eintragung {
     bool more = false;                      // and more than those, not listed
 };
 
-// Enters each candidate that falls after today up to and including target on Monday to Friday, on a day
-// the table has no entry for yet (the first candidate of a day wins), earliest first while the table has
-// room; names are cut to MaxFeiertagNameLength characters.
+// Enters each candidate that falls after today up to and including target on a day of the work week, on a
+// day the table has no entry for yet (the first candidate of a day wins), earliest first while the table
+// has room; names are cut to MaxFeiertagNameLength characters.
 Eintragung FeiertageEintragen(CountdownStateRecord& state, std::vector<FeiertagEntry> candidates,
-                              DateValue today, DateValue target);
+                              DateValue today, DateValue target, WorkWeek week = MondayToFriday);
 
 // The statutory public holidays of land after today up to and including target, earliest first.
 std::vector<FeiertagEntry> GesetzlicheFeiertageBis(Land land, DateValue today, DateValue target);

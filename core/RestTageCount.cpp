@@ -1,46 +1,75 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// RestTageCount: whole weeks plus a remainder, less the distinct holidays on weekdays inside the span.
+// RestTageCount: the work week's days in the span counted at once, less the vacation periods' workdays
+// (merged, so that no day goes twice), less the distinct holidays on workdays outside them.
 #include "core/RestTageCount.h"
 
 #include "core/FRU_Date.h"
+#include "core/WorkWeek.h"
 
 #include <algorithm>
 #include <array>
-#include <chrono>
-
-using namespace std::chrono;
+#include <utility>
 
 namespace {
 
-constexpr bool IsWorkday(weekday day) {
-    return day != Saturday && day != Sunday;
+using Days = std::pair<std::int64_t, std::int64_t>; // first and last whole day, both included
+
+// The vacation periods' days inside [first, last], as disjoint runs in ascending order; gives their count.
+std::size_t VacationRuns(std::span<const Urlaubszeitraum> periods, std::int64_t first, std::int64_t last,
+                         std::array<Days, MaxUrlaubszeitraeume>& runs) {
+    std::size_t count = 0;
+    for (const Urlaubszeitraum& period : periods) {
+        const auto from = std::max(static_cast<std::int64_t>(WholeDay(period.Von)), first);
+        const auto to = std::min(static_cast<std::int64_t>(WholeDay(period.Bis)), last);
+        if (from <= to)
+            runs[count++] = {from, to};
+    }
+    std::sort(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(count));
+    std::size_t merged = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (merged > 0 && runs[i].first <= runs[merged - 1].second + 1)
+            runs[merged - 1].second = std::max(runs[merged - 1].second, runs[i].second);
+        else
+            runs[merged++] = runs[i];
+    }
+    return merged;
 }
 
-// WorkdaysAfter[w][r]: Mondays to Fridays among the r days after a day of weekday w (0 is Sunday).
-constexpr auto WorkdaysAfter = [] {
-    std::array<std::array<std::int8_t, 7>, 7> table{};
-    for (unsigned w = 0; w < 7; ++w)
-        for (unsigned r = 1; r < 7; ++r)
-            table[w][r] =
-                static_cast<std::int8_t>(table[w][r - 1] + (IsWorkday(weekday{(w + r) % 7}) ? 1 : 0));
-    return table;
-}();
-
-// Distinct holidays on a Monday to Friday in (today, target]; only whole days can match a day.
-std::int64_t HolidaysOnWorkdays(std::span<const FeiertagEntry> feiertage, DateValue today, DateValue target) {
+// Distinct holidays on a workday of the week in [first, last] and in none of the runs; only whole days
+// can match a day.
+std::int64_t HolidaysOnWorkdays(std::span<const FeiertagEntry> feiertage, std::int64_t first,
+                                std::int64_t last, WorkWeek week, std::span<const Days> runs) {
     std::array<std::int32_t, MaxFeiertage> found;
-    auto last = found.begin();
+    auto end = found.begin();
     for (const FeiertagEntry& entry : feiertage) {
         const DateValue day = entry.Datum;
-        if (day > today && day <= target && day == WholeDay(day) && IsWorkday(weekday{ToSysDays(day)}))
-            *last++ = static_cast<std::int32_t>(day);
+        if (day >= static_cast<DateValue>(first) && day <= static_cast<DateValue>(last) &&
+            day == WholeDay(day) && OnWorkWeek(day, week))
+            *end++ = static_cast<std::int32_t>(day);
     }
-    std::sort(found.begin(), last);
-    return std::unique(found.begin(), last) - found.begin();
+    std::sort(found.begin(), end);
+    end = std::unique(found.begin(), end);
+    std::int64_t outside = 0;
+    auto run = runs.begin();
+    for (auto day = found.begin(); day != end; ++day) {
+        while (run != runs.end() && run->second < *day)
+            ++run;
+        outside += run == runs.end() || *day < run->first;
+    }
+    return outside;
 }
 
 } // namespace
+
+std::span<const Urlaubszeitraum> ValidUrlaubszeitraeume(const CountdownStateRecord& state) {
+    const std::span<const Urlaubszeitraum> all(state.Urlaubszeitraeume);
+    return all.first(std::min(all.size(), MaxUrlaubszeitraeume));
+}
+
+WorkWeek CountedWorkWeek(const CountdownStateRecord& state) {
+    return state.Werktage.none() ? MondayToFriday : state.Werktage;
+}
 
 RestTageResult CountRestTage(const CountdownStateRecord& state, DateValue today) {
     if (state.ZielDatum == 0)
@@ -49,13 +78,19 @@ RestTageResult CountRestTage(const CountdownStateRecord& state, DateValue today)
     const DateValue target = std::min(WholeDay(state.ZielDatum), MaxDateValue);
     std::int64_t count = 0;
     if (target > today) {
-        const auto span = static_cast<std::int64_t>(target - today);
+        const auto first = static_cast<std::int64_t>(WholeDay(today)) + 1;
+        const auto last = static_cast<std::int64_t>(target);
         if (!state.NurWerktage) {
-            count = span;
+            count = static_cast<std::int64_t>(target - today);
         } else {
-            const unsigned first = weekday{ToSysDays(today)}.c_encoding();
-            count = span / 7 * 5 + WorkdaysAfter[first][static_cast<std::size_t>(span % 7)];
-            count -= HolidaysOnWorkdays(ValidFeiertage(state), today, target);
+            const WorkWeek week = CountedWorkWeek(state);
+            count = WorkdaysBetween(first, last, week);
+            std::array<Days, MaxUrlaubszeitraeume> runs;
+            const std::size_t vacation = VacationRuns(ValidUrlaubszeitraeume(state), first, last, runs);
+            for (std::size_t i = 0; i < vacation; ++i)
+                count -= WorkdaysBetween(runs[i].first, runs[i].second, week);
+            count -= HolidaysOnWorkdays(ValidFeiertage(state), first, last, week,
+                                        std::span(runs.data(), vacation));
         }
     }
 

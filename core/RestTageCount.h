@@ -6,6 +6,7 @@
 #include "core/FRU_Decl.h"
 
 #include <cstdint>
+#include <span>
 
 enum class RestTageOutcome {
     NoTargetDate,           // ZielDatum is 0: nothing counted, RestTage keeps its value (the beep)
@@ -21,6 +22,12 @@ struct RestTageResult {
 };
 
 // Counts the days after today (a whole day) up to and including the target day: every day, or with
-// NurWerktage the Mondays to Fridays that are no holiday, less the vacation days. Targets past
-// 31.12.9999 count to that day.
+// NurWerktage the days of the work week (Werktage) that are no holiday and lie in no vacation period, less
+// the vacation days (AnzahlUrlaubstage). Targets past 31.12.9999 count to that day.
 RestTageResult CountRestTage(const CountdownStateRecord& state, DateValue today);
+
+// The periods the count takes: the first MaxUrlaubszeitraeume.
+std::span<const Urlaubszeitraum> ValidUrlaubszeitraeume(const CountdownStateRecord& state);
+
+// The week the count takes: Werktage, or Monday to Friday where it holds no day.
+WorkWeek CountedWorkWeek(const CountdownStateRecord& state);

@@ -7,6 +7,8 @@
 
 #include <random>
 
+#include <QPointF>
+
 #include <QTest>
 
 using namespace std::chrono;
@@ -129,6 +131,77 @@ private Q_SLOTS:
         QCOMPARE(CountRestTage(state, Today).restTage, 1);
     }
 
+    // The work week and the vacation periods: a day of a period counts as no workday, as a holiday does
+    // not; periods overlap, end before they start, lie in the past; a week without a day counts Monday to
+    // Friday. Today is a Thursday; the target the Friday a week later, so the span is Fri..Fri (6 workdays
+    // Monday to Friday).
+    void workWeekAndPeriods_data() {
+        QTest::addColumn<int>("week"); // bit 0 Monday
+        QTest::addColumn<QList<QPointF>>("periods");
+        QTest::addColumn<QList<double>>("holidays");
+        QTest::addColumn<int>("expected");
+        const double t = Today;
+        const int monToFri = 0b0011111, monToThu = 0b0001111, sunToThu = 0b1001111;
+        const QList<QPointF> none;
+        QTest::newRow("Monday to Friday") << monToFri << none << QList<double>{} << 6;
+        QTest::newRow("Monday to Thursday") << monToThu << none << QList<double>{} << 4;
+        QTest::newRow("Sunday to Thursday") << sunToThu << none << QList<double>{} << 5;
+        QTest::newRow("Saturday only") << 0b0100000 << none << QList<double>{} << 1;
+        QTest::newRow("every day") << 0b1111111 << none << QList<double>{} << 8;
+        QTest::newRow("no day is Monday to Friday") << 0 << none << QList<double>{} << 6;
+        QTest::newRow("holiday off the week") << monToThu << none << QList<double>{t + 1} << 4;
+        QTest::newRow("holiday on a Sunday workday") << sunToThu << none << QList<double>{t + 3} << 4;
+        QTest::newRow("period Mon..Wed") << monToFri << QList<QPointF>{{t + 4, t + 6}} << QList<double>{} << 3;
+        QTest::newRow("one-day period") << monToFri << QList<QPointF>{{t + 5, t + 5}} << QList<double>{} << 5;
+        QTest::newRow("period over the weekend")
+            << monToFri << QList<QPointF>{{t + 2, t + 3}} << QList<double>{} << 6;
+        QTest::newRow("overlapping periods")
+            << monToFri << QList<QPointF>{{t + 4, t + 6}, {t + 5, t + 7}} << QList<double>{} << 2;
+        QTest::newRow("adjacent periods")
+            << monToFri << QList<QPointF>{{t + 4, t + 5}, {t + 6, t + 6}} << QList<double>{} << 3;
+        QTest::newRow("the same period twice")
+            << monToFri << QList<QPointF>{{t + 4, t + 6}, {t + 4, t + 6}} << QList<double>{} << 3;
+        QTest::newRow("holiday inside a period counts once")
+            << monToFri << QList<QPointF>{{t + 4, t + 6}} << QList<double>{t + 5} << 3;
+        QTest::newRow("holiday outside a period")
+            << monToFri << QList<QPointF>{{t + 4, t + 6}} << QList<double>{t + 7} << 2;
+        QTest::newRow("period that is over") << monToFri << QList<QPointF>{{t - 10, t}} << QList<double>{} << 6;
+        QTest::newRow("period from the past into the span")
+            << monToFri << QList<QPointF>{{t - 10, t + 1}} << QList<double>{} << 5;
+        QTest::newRow("period beyond the target")
+            << monToFri << QList<QPointF>{{t + 8, t + 20}} << QList<double>{} << 5;
+        QTest::newRow("period ending before it starts")
+            << monToFri << QList<QPointF>{{t + 6, t + 4}} << QList<double>{} << 6;
+        QTest::newRow("period over the whole span, and more")
+            << monToFri << QList<QPointF>{{t - 100, t + 100}} << QList<double>{} << 0;
+        QTest::newRow("period on Sunday to Thursday")
+            << sunToThu << QList<QPointF>{{t + 3, t + 4}} << QList<double>{} << 3;
+    }
+
+    void workWeekAndPeriods() {
+        QFETCH(int, week);
+        QFETCH(QList<QPointF>, periods);
+        QFETCH(QList<double>, holidays);
+        QFETCH(int, expected);
+        CountdownStateRecord state = StateWith(Today + 8, true, 0, holidays);
+        state.Werktage = WorkWeek(static_cast<unsigned long>(week));
+        for (const QPointF& period : periods)
+            state.Urlaubszeitraeume.push_back({period.x(), period.y()});
+        QCOMPARE(CountRestTage(state, Today).restTage, expected);
+        // The vacation days of the field come off what the periods leave.
+        state.AnzahlUrlaubstage = 1;
+        const RestTageResult less = CountRestTage(state, Today);
+        QCOMPARE(less.restTage, expected > 1 ? expected - 1 : expected);
+    }
+
+    // Periods beyond the table's room are not counted, as the settings file never holds them.
+    void periodsAboveTheRoomAreIgnored() {
+        CountdownStateRecord state = StateWith(Today + 8, true, 0, {});
+        state.Urlaubszeitraeume.assign(MaxUrlaubszeitraeume, {Today - 5, Today - 5});
+        state.Urlaubszeitraeume.push_back({Today + 4, Today + 6});
+        QCOMPARE(CountRestTage(state, Today).restTage, 6);
+    }
+
     // The closed form must give exactly what the day-by-day walk gives.
     void matchesTheDayByDayWalk() {
         const std::uint64_t seed = 20261215;
@@ -203,12 +276,28 @@ private Q_SLOTS:
                 state.Feiertage[static_cast<std::size_t>(i)].Datum = day;
             }
 
+            // Mostly Monday to Friday; else any week, the empty one included.
+            state.Werktage = uniform(0, 2) == 0 ? WorkWeek(static_cast<unsigned long>(uniform(0, 127)))
+                                                : MondayToFriday;
+            const auto near = [&] {
+                return static_cast<double>(
+                    uniform(std::min(today, targetDay) - 10, std::max(today, targetDay) + 10));
+            };
+            const auto periods = uniform(0, 3) == 0 ? 0 : uniform(0, MaxUrlaubszeitraeume + 3);
+            for (std::int64_t i = 0; i < periods; ++i) {
+                const double from = uniform(0, 4) == 0 ? static_cast<double>(uniform(first, last)) : near();
+                const double length = uniform(0, 5) == 0 ? static_cast<double>(uniform(-5, 0)) // ends before
+                                                         : static_cast<double>(uniform(0, 30));
+                state.Urlaubszeitraeume.push_back(
+                    {from, std::clamp(from + length, static_cast<double>(first), static_cast<double>(last))});
+            }
+
             const RestTageResult fast = CountRestTage(state, static_cast<double>(today));
             const RestTageResult walked = DayByDayCount(state, static_cast<double>(today));
             if (!(fast == walked)) {
                 QFAIL(qPrintable(
-                    QStringLiteral("seed %1 case %2: today %3, target %4, workdays %5, vacation %6: "
-                                   "closed form %7/%8, walk %9/%10")
+                    QStringLiteral("seed %1 case %2: today %3, target %4, workdays %5, vacation %6, "
+                                   "week %11, %12 periods: closed form %7/%8, walk %9/%10")
                         .arg(seed)
                         .arg(n)
                         .arg(today)
@@ -218,7 +307,9 @@ private Q_SLOTS:
                         .arg(QLatin1String(OutcomeName(fast.outcome)))
                         .arg(fast.restTage)
                         .arg(QLatin1String(OutcomeName(walked.outcome)))
-                        .arg(walked.restTage)));
+                        .arg(walked.restTage)
+                        .arg(QString::fromStdString(state.Werktage.to_string()))
+                        .arg(state.Urlaubszeitraeume.size())));
             }
         }
     }

@@ -9,8 +9,9 @@
 
 #include <chrono>
 
-// Steps d from today to the target day, counting every day or every Monday to Friday that IsFeiertag
-// does not find in state, then subtracts the vacation days.
+// Steps d from today to the target day, counting every day, or every day of the work week (Monday to
+// Friday where it holds none) that IsFeiertag does not find in state and that lies in none of the first
+// MaxUrlaubszeitraeume vacation periods; then subtracts the vacation days.
 inline RestTageResult DayByDayCount(const CountdownStateRecord& state, DateValue today) {
     if (state.ZielDatum == 0)
         return {RestTageOutcome::NoTargetDate, 0};
@@ -23,8 +24,14 @@ inline RestTageResult DayByDayCount(const CountdownStateRecord& state, DateValue
             ++restTage;
         } else {
             const std::chrono::weekday weekday{ToSysDays(d)};
-            const bool mondayToFriday = weekday != std::chrono::Saturday && weekday != std::chrono::Sunday;
-            if (mondayToFriday && !IsFeiertag(state, d))
+            const WorkWeek week = state.Werktage.none() ? MondayToFriday : state.Werktage;
+            const bool workday = week.test(weekday.iso_encoding() - 1);
+            bool onVacation = false;
+            for (std::size_t i = 0; i < state.Urlaubszeitraeume.size() && i < MaxUrlaubszeitraeume; ++i) {
+                const Urlaubszeitraum& period = state.Urlaubszeitraeume[i];
+                onVacation = onVacation || (WholeDay(period.Von) <= d && d <= WholeDay(period.Bis));
+            }
+            if (workday && !onVacation && !IsFeiertag(state, d))
                 ++restTage;
         }
     }
