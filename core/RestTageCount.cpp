@@ -15,17 +15,33 @@ namespace {
 
 using Days = std::pair<std::int64_t, std::int64_t>; // first and last whole day, both included
 
+// Insertion sort: the tables are short and mostly in order already (entered earliest first), where it
+// takes one comparison per element.
+template <typename T> void SortShort(T* first, T* last) {
+    for (T* i = first + (first != last); i < last; ++i) {
+        const T value = *i;
+        T* j = i;
+        for (; j > first && value < *(j - 1); --j)
+            *j = *(j - 1);
+        *j = value;
+    }
+}
+
 // The vacation periods' days inside [first, last], as disjoint runs in ascending order; gives their count.
 std::size_t VacationRuns(std::span<const Urlaubszeitraum> periods, std::int64_t first, std::int64_t last,
                          std::array<Days, MaxUrlaubszeitraeume>& runs) {
     std::size_t count = 0;
+    const auto firstDay = static_cast<DateValue>(first), lastDay = static_cast<DateValue>(last);
     for (const Urlaubszeitraum& period : periods) {
-        const auto from = std::max(static_cast<std::int64_t>(WholeDay(period.Von)), first);
-        const auto to = std::min(static_cast<std::int64_t>(WholeDay(period.Bis)), last);
+        // Whole days by conversion, cut toward zero as WholeDay cuts; only values in range are converted.
+        if (!(period.Von < lastDay + 1) || !(period.Bis > firstDay - 1))
+            continue;
+        const std::int64_t from = period.Von < firstDay ? first : static_cast<std::int64_t>(period.Von);
+        const std::int64_t to = period.Bis > lastDay ? last : static_cast<std::int64_t>(period.Bis);
         if (from <= to)
             runs[count++] = {from, to};
     }
-    std::sort(runs.begin(), runs.begin() + static_cast<std::ptrdiff_t>(count));
+    SortShort(runs.data(), runs.data() + count);
     std::size_t merged = 0;
     for (std::size_t i = 0; i < count; ++i) {
         if (merged > 0 && runs[i].first <= runs[merged - 1].second + 1)
@@ -44,11 +60,13 @@ std::int64_t HolidaysOnWorkdays(std::span<const FeiertagEntry> feiertage, std::i
     auto end = found.begin();
     for (const FeiertagEntry& entry : feiertage) {
         const DateValue day = entry.Datum;
-        if (day >= static_cast<DateValue>(first) && day <= static_cast<DateValue>(last) &&
-            day == WholeDay(day) && OnWorkWeek(day, week))
-            *end++ = static_cast<std::int32_t>(day);
+        if (!(day >= static_cast<DateValue>(first) && day <= static_cast<DateValue>(last)))
+            continue;
+        const auto whole = static_cast<std::int32_t>(day); // in range: the conversion is defined
+        if (day == static_cast<DateValue>(whole) && week.test(static_cast<std::size_t>(WeekdayIndex(whole))))
+            *end++ = whole;
     }
-    std::sort(found.begin(), end);
+    SortShort(found.data(), found.data() + (end - found.begin()));
     end = std::unique(found.begin(), end);
     std::int64_t outside = 0;
     auto run = runs.begin();

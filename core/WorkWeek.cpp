@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// WorkWeek: whole weeks counted at once, the rest of a week day by day of a table.
+// WorkWeek: the week's days by name.
 #include "core/WorkWeek.h"
 
 #include <array>
@@ -12,36 +12,7 @@ constexpr std::array<std::string_view, 7> ShortNames{"Mo", "Di", "Mi", "Do", "Fr
 constexpr std::array<std::string_view, 7> Names{"Montag",  "Dienstag", "Mittwoch", "Donnerstag",
                                                 "Freitag", "Samstag",  "Sonntag"};
 
-std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
-    return a / b - (a % b != 0 && (a < 0) != (b < 0));
-}
-
-// The workdays among the days from the Monday of day 0's week (day -5) up to and including day.
-std::int64_t WorkdaysUpTo(std::int64_t day, WorkWeek week) {
-    const std::int64_t sinceMonday = day + 5; // day -5, 25.12.1899, is a Monday
-    const std::int64_t weeks = FloorDiv(sinceMonday, 7);
-    const int rest = static_cast<int>(sinceMonday - weeks * 7); // 0 (Monday) to 6
-    // The week's days from Monday to the rest's day: the low rest + 1 bits.
-    const auto head = (week.to_ulong() & ((2UL << rest) - 1));
-    return weeks * static_cast<std::int64_t>(week.count()) + std::bitset<7>(head).count();
-}
-
 } // namespace
-
-int WeekdayIndex(std::int64_t day) {
-    const std::int64_t sinceMonday = day + 5;
-    return static_cast<int>(sinceMonday - FloorDiv(sinceMonday, 7) * 7);
-}
-
-bool OnWorkWeek(DateValue day, WorkWeek week) {
-    return week.test(static_cast<std::size_t>(WeekdayIndex(static_cast<std::int64_t>(day))));
-}
-
-std::int64_t WorkdaysBetween(std::int64_t first, std::int64_t last, WorkWeek week) {
-    if (last < first)
-        return 0;
-    return WorkdaysUpTo(last, week) - WorkdaysUpTo(first - 1, week);
-}
 
 std::string_view WeekdayShortName(int index) {
     return ShortNames.at(static_cast<std::size_t>(index));
