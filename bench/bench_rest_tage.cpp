@@ -30,7 +30,8 @@ CountdownStateRecord StateUntil(DateValue target, bool periods) {
         state.Werktage = WorkWeek(0b0001111);
         const double every = std::max(1.0, (target - Today) / Periods);
         for (int i = 0; i < Periods; ++i) {
-            const DateValue from = WholeDay(Today + 1 + i * every); // earliest first, as the program keeps them
+            const DateValue from =
+                WholeDay(Today + 1 + i * every); // earliest first, as the program keeps them
             state.Urlaubszeitraeume.push_back({from, from + (i % 4 == 0 ? 2 * every : 13)});
         }
     }

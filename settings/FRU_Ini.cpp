@@ -9,6 +9,7 @@
 #include "platform/ProgramPath.h"
 #include "platform/Utf8.h"
 #include "settings/FeiertageMerge.h"
+#include "settings/WeekAndPeriods.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -27,7 +28,16 @@ constexpr QStringView FeiertageDatum = u"Feiertage_Datum";
 
 // The settings as units of change: where another instance wrote the file since it was loaded, a save
 // writes the keys of the settings this instance changed only. The holiday table with its count is one.
-enum class Setting { Urlaubstage, Feiertage, ZielDatum, ZielTagBeschr, NurWerktage, FeiertageLand };
+enum class Setting {
+    Urlaubstage,
+    Feiertage,
+    ZielDatum,
+    ZielTagBeschr,
+    NurWerktage,
+    FeiertageLand,
+    Werktage,
+    Urlaubszeitraeume
+};
 
 QString DateText(DateValue day) {
     return FromUtf8(DateToText(day));
@@ -68,9 +78,9 @@ struct SettingKey {
     QStringView key; // empty for the numbered keys
     QString (*written)(const CountdownStateRecord& state, std::size_t entry);
     void (*read)(CountdownStateRecord& state, std::size_t entry, const QString& text);
-    // A key newer than the file format: written only with a value, so that a file of a state without
-    // one keeps its bytes.
-    bool onlyWithValue = false;
+    // A key newer than the file format: written only while the state uses it or the file holds it
+    // already, so that the file of a state that never used it keeps its bytes.
+    bool (*inUse)(const CountdownStateRecord& state) = nullptr;
 };
 
 const SettingKey SettingKeys[] = {
@@ -115,7 +125,17 @@ const SettingKey SettingKeys[] = {
     {Setting::FeiertageLand, Common, u"FeiertageLand",
      [](const CountdownStateRecord& s, std::size_t) { return FromUtf8(s.FeiertageLand); },
      [](CountdownStateRecord& s, std::size_t, const QString& text) { s.FeiertageLand = text.toStdString(); },
-     true},
+     [](const CountdownStateRecord& s) { return !s.FeiertageLand.empty(); }},
+    {Setting::Werktage, Common, u"Werktage",
+     [](const CountdownStateRecord& s, std::size_t) { return WerktageText(s.Werktage); },
+     [](CountdownStateRecord& s, std::size_t, const QString& text) { s.Werktage = ReadWerktage(text); },
+     [](const CountdownStateRecord& s) { return s.Werktage != MondayToFriday; }},
+    {Setting::Urlaubszeitraeume, Common, u"Urlaubszeitraeume",
+     [](const CountdownStateRecord& s, std::size_t) { return UrlaubszeitraeumeText(s.Urlaubszeitraeume); },
+     [](CountdownStateRecord& s, std::size_t, const QString& text) {
+         s.Urlaubszeitraeume = ReadUrlaubszeitraeume(text);
+     },
+     [](const CountdownStateRecord& s) { return !s.Urlaubszeitraeume.empty(); }},
 };
 
 bool Numbered(const SettingKey& row) {
@@ -130,15 +150,14 @@ struct KeyValue {
     bool operator==(const KeyValue&) const = default;
 };
 
-// Every key a save writes, in the order it writes them.
-QList<KeyValue> KeysToWrite(const CountdownStateRecord& state) {
+// Every key a save writes over file, in the order it writes them.
+QList<KeyValue> KeysToWrite(const CountdownStateRecord& state, const ProfileFile& file) {
     QList<KeyValue> keys;
     const std::size_t entries = ValidFeiertage(state).size();
     for (const SettingKey& row : SettingKeys) {
         if (!Numbered(row)) {
-            const QString value = row.written(state, 0);
-            if (!row.onlyWithValue || !value.isEmpty())
-                keys.append({row.setting, row.section.toString(), row.key.toString(), value});
+            if (!row.inUse || row.inUse(state) || file.contains(row.section, row.key))
+                keys.append({row.setting, row.section.toString(), row.key.toString(), row.written(state, 0)});
             continue;
         }
         for (std::size_t i = 0; i < entries; ++i)
@@ -374,7 +393,7 @@ void Save() {
     const bool fromDefaults = defaults && defaults->contents.status == FileRead::Status::Read;
     const ProfileFile onDisk =
         ProfileFile::fromBytes(fromDefaults ? defaults->contents.bytes : contents.bytes);
-    QList<KeyValue> keys = KeysToWrite(CountdownState);
+    QList<KeyValue> keys = KeysToWrite(CountdownState, onDisk);
     // A file removed meanwhile gets the whole state; one that another instance wrote, our changes only.
     const bool diverged = snapshot.taken && contents.status != FileRead::Status::Missing &&
                           (snapshot.diverged || !contents.sameContents(snapshot.contents));
@@ -386,7 +405,8 @@ void Save() {
         notFitting = MergeFeiertage(snapshot.state, CountdownState, disk);
         merged.AnzahlFeiertage = disk.AnzahlFeiertage;
         merged.Feiertage = disk.Feiertage;
-        keys = ChangedKeys(KeysToWrite(CountdownState), KeysToWrite(snapshot.state), KeysToWrite(merged));
+        keys = ChangedKeys(KeysToWrite(CountdownState, onDisk), KeysToWrite(snapshot.state, onDisk),
+                           KeysToWrite(merged, onDisk));
         if (keys.isEmpty()) // our table is as loaded, so nothing of ours can have failed to fit
             return;
     }

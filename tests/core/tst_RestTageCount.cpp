@@ -8,7 +8,6 @@
 #include <random>
 
 #include <QPointF>
-
 #include <QTest>
 
 using namespace std::chrono;
@@ -151,7 +150,8 @@ private Q_SLOTS:
         QTest::newRow("no day is Monday to Friday") << 0 << none << QList<double>{} << 6;
         QTest::newRow("holiday off the week") << monToThu << none << QList<double>{t + 1} << 4;
         QTest::newRow("holiday on a Sunday workday") << sunToThu << none << QList<double>{t + 3} << 4;
-        QTest::newRow("period Mon..Wed") << monToFri << QList<QPointF>{{t + 4, t + 6}} << QList<double>{} << 3;
+        QTest::newRow("period Mon..Wed")
+            << monToFri << QList<QPointF>{{t + 4, t + 6}} << QList<double>{} << 3;
         QTest::newRow("one-day period") << monToFri << QList<QPointF>{{t + 5, t + 5}} << QList<double>{} << 5;
         QTest::newRow("period over the weekend")
             << monToFri << QList<QPointF>{{t + 2, t + 3}} << QList<double>{} << 6;
@@ -165,7 +165,8 @@ private Q_SLOTS:
             << monToFri << QList<QPointF>{{t + 4, t + 6}} << QList<double>{t + 5} << 3;
         QTest::newRow("holiday outside a period")
             << monToFri << QList<QPointF>{{t + 4, t + 6}} << QList<double>{t + 7} << 2;
-        QTest::newRow("period that is over") << monToFri << QList<QPointF>{{t - 10, t}} << QList<double>{} << 6;
+        QTest::newRow("period that is over")
+            << monToFri << QList<QPointF>{{t - 10, t}} << QList<double>{} << 6;
         QTest::newRow("period from the past into the span")
             << monToFri << QList<QPointF>{{t - 10, t + 1}} << QList<double>{} << 5;
         QTest::newRow("period beyond the target")
@@ -277,8 +278,8 @@ private Q_SLOTS:
             }
 
             // Mostly Monday to Friday; else any week, the empty one included.
-            state.Werktage = uniform(0, 2) == 0 ? WorkWeek(static_cast<unsigned long>(uniform(0, 127)))
-                                                : MondayToFriday;
+            state.Werktage =
+                uniform(0, 2) == 0 ? WorkWeek(static_cast<unsigned long>(uniform(0, 127))) : MondayToFriday;
             const auto near = [&] {
                 return static_cast<double>(
                     uniform(std::min(today, targetDay) - 10, std::max(today, targetDay) + 10));

@@ -5,6 +5,7 @@
 #include "core/FRU_Date.h"
 #include "platform/ProgramPath.h"
 #include "settings/FRU_Ini.h"
+#include "settings/WeekAndPeriods.h"
 #include "tests/support/FileSizeLimit.h"
 #include "tests/support/OddFiles.h"
 #include "tests/support/StateText.h"
@@ -66,6 +67,17 @@ std::span<const SettingChange> SettingChanges() {
         {"Land", [](CountdownStateRecord& s) { s.FeiertageLand = "Thüringen"; }, "NurWerktage=1",
          "NurWerktage=1\r\nFeiertageLand=Sachsen",
          [](CountdownStateRecord& s) { s.FeiertageLand = "Sachsen"; }},
+        {"Woche", [](CountdownStateRecord& s) { s.Werktage = WorkWeek(0b0001111); }, "NurWerktage=1",
+         "NurWerktage=1\r\nWerktage=So-Do",
+         [](CountdownStateRecord& s) { s.Werktage = WorkWeek(0b1001111); }},
+        {"Urlaubszeiträume",
+         [](CountdownStateRecord& s) {
+             s.Urlaubszeitraeume = {{Day(2025y / December / 1), Day(2025y / December / 5)}};
+         },
+         "NurWerktage=1", "NurWerktage=1\r\nUrlaubszeitraeume=22.12.2025 bis 02.01.2026",
+         [](CountdownStateRecord& s) {
+             s.Urlaubszeitraeume = {{Day(2025y / December / 22), Day(2026y / January / 2)}};
+         }},
     };
     return changes;
 }
@@ -127,6 +139,91 @@ private Q_SLOTS:
                             "[Feiertage_Datum]\n1=01.01.2001\n2=13.04.2001\n"
                             "[Common]\nAnzahlUrlaubstage=3\nAnzahlFeiertage=2\nZielDatum=30.04.2001\n"
                             "ZielTagBeschr=Beginn des Urlaubs\nNurWerktage=1\n"));
+    }
+
+    // The work week and the vacation periods: written only once used, then kept in the file (emptied, not
+    // left stale, when the use ends), and read back as written.
+    void weekAndPeriodsAreWrittenOnceUsed() {
+        QVERIFY(!SaveSettings());
+        const QByteArray unused = ReadAll(ini_);
+        QVERIFY(!unused.contains("\nWerktage=") && !unused.contains("Urlaubszeitraeume"));
+
+        CountdownState.Werktage = WorkWeek(0b1001111); // Sunday to Thursday
+        CountdownState.Urlaubszeitraeume = {{Day(2026y / December / 24), Day(2027y / January / 6)},
+                                            {Day(2027y / August / 10), Day(2027y / August / 10)}};
+        QVERIFY(!SaveSettings());
+        const QByteArray used = ReadAll(ini_);
+        QVERIFY2(used.endsWith("NurWerktage=0\nWerktage=Mo,Di,Mi,Do,So\n"
+                               "Urlaubszeitraeume=24.12.2026 bis 06.01.2027; 10.08.2027 bis 10.08.2027\n"),
+                 used.constData());
+        const CountdownStateRecord saved = CountdownState;
+        CountdownState = {};
+        QVERIFY(!LoadSettings());
+        QCOMPARE(StoredSettings(CountdownState), StoredSettings(saved));
+
+        CountdownState.Werktage = MondayToFriday;
+        CountdownState.Urlaubszeitraeume.clear();
+        QVERIFY(!SaveSettings());
+        QVERIFY(ReadAll(ini_).endsWith("NurWerktage=0\nWerktage=Mo,Di,Mi,Do,Fr\nUrlaubszeitraeume=\n"));
+        CountdownState.Werktage = WorkWeek(1);
+        CountdownState.Urlaubszeitraeume = saved.Urlaubszeitraeume;
+        QVERIFY(!LoadSettings());
+        QCOMPARE(CountdownState.Werktage, MondayToFriday);
+        QVERIFY(CountdownState.Urlaubszeitraeume.empty());
+    }
+
+    // Hand edits of the new keys: a clear rule for each oddity, and every other setting still read.
+    void weekAndPeriodsAsEditedByHand_data() {
+        QTest::addColumn<QByteArray>("lines");
+        QTest::addColumn<QString>("week");    // Monday first, as WorkWeek::to_string gives it reversed
+        QTest::addColumn<QString>("periods"); // as the program writes them
+        QTest::newRow("as written") << QByteArray("Werktage=Mo,Di,Mi,Do\nUrlaubszeitraeume=01.08.2027 bis "
+                                                  "14.08.2027")
+                                    << u"1111000"_s << u"01.08.2027 bis 14.08.2027"_s;
+        QTest::newRow("full names, any case, blanks")
+            << QByteArray("Werktage= montag  DIENSTAG;mittwoch") << u"1110000"_s << QString();
+        QTest::newRow("a range through Sunday")
+            << QByteArray("Werktage=So - Do") << u"1111001"_s << QString();
+        QTest::newRow("a range, dash") << QByteArray("Werktage=Mo–Mi") << u"1110000"_s << QString();
+        QTest::newRow("no day named: Monday to Friday")
+            << QByteArray("Werktage=keiner") << u"1111100"_s << QString();
+        QTest::newRow("empty: Monday to Friday") << QByteArray("Werktage=") << u"1111100"_s << QString();
+        QTest::newRow("unknown words passed over")
+            << QByteArray("Werktage=Mo,Xy,Fr") << u"1000100"_s << QString();
+        QTest::newRow("end before start: the days between")
+            << QByteArray("Urlaubszeitraeume=14.08.2027 bis 01.08.2027") << u"1111100"_s
+            << u"01.08.2027 bis 14.08.2027"_s;
+        QTest::newRow("a day that does not exist: that period left out")
+            << QByteArray("Urlaubszeitraeume=30.02.2027 bis 05.03.2027; 1.8.2027-14.8.2027") << u"1111100"_s
+            << u"01.08.2027 bis 14.08.2027"_s;
+        QTest::newRow("a single day, commas, sorted")
+            << QByteArray("Urlaubszeitraeume=24.12.2027, 01.08.2027 BIS 02.08.2027,,") << u"1111100"_s
+            << u"01.08.2027 bis 02.08.2027; 24.12.2027 bis 24.12.2027"_s;
+        QTest::newRow("nonsense") << QByteArray("Urlaubszeitraeume=bis; - ;x-y") << u"1111100"_s << QString();
+        QByteArray many = "Urlaubszeitraeume=";
+        QStringList first;
+        for (int i = 1; i <= 25; ++i) {
+            const QString day = u"%1.01.2028"_s.arg(i, 2, 10, QChar(u'0'));
+            many += (i > 1 ? "; " : "") + day.toLatin1();
+            if (i <= int(MaxUrlaubszeitraeume))
+                first << day + u" bis "_s + day;
+        }
+        QTest::newRow("more than the room: the first") << many << u"1111100"_s << first.join(u"; "_s);
+    }
+
+    void weekAndPeriodsAsEditedByHand() {
+        QFETCH(QByteArray, lines);
+        QFETCH(QString, week);
+        QFETCH(QString, periods);
+        WriteAll(ini_, "[Common]\nZielDatum=24.12.2027\nNurWerktage=1\n" + lines + "\nAnzahlUrlaubstage=2\n");
+        QVERIFY(!LoadSettings());
+        QString days = QString::fromStdString(CountdownState.Werktage.to_string());
+        std::reverse(days.begin(), days.end());
+        QCOMPARE(days, week);
+        QCOMPARE(UrlaubszeitraeumeText(CountdownState.Urlaubszeitraeume), periods);
+        QCOMPARE(CountdownState.ZielDatum, Day(2027y / December / 24));
+        QCOMPARE(CountdownState.AnzahlUrlaubstage, std::uint8_t(2));
+        QVERIFY(CountdownState.NurWerktage);
     }
 
     void windowsFileLoadsAndSavesUnchanged() {
@@ -778,6 +875,12 @@ private Q_SLOTS:
             state.ZielDatum = uniform(0, 5) == 0 ? 0.0 : static_cast<double>(uniform(-693593, 2958465));
             state.NurWerktage = uniform(0, 1) == 1;
             state.ZielTagBeschr = text(uniform(0, 60));
+            state.Werktage = WorkWeek(static_cast<unsigned long>(uniform(1, 127)));
+            for (int i = uniform(0, int(MaxUrlaubszeitraeume)); i > 0; --i) {
+                const auto from = static_cast<double>(uniform(-693593, 2958465));
+                state.Urlaubszeitraeume.push_back({from, std::min(from + uniform(0, 40), 2958465.0)});
+            }
+            SortUrlaubszeitraeume(state.Urlaubszeitraeume);
             CountdownState = state;
             QVERIFY(!SaveSettings());
             CountdownState = {};

@@ -1,0 +1,109 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// WeekAndPeriods: written in one form, read with the tolerance hand edits need.
+#include "settings/WeekAndPeriods.h"
+
+#include "core/FRU_Date.h"
+#include "core/WorkWeek.h"
+
+#include <algorithm>
+#include <optional>
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace {
+
+// The weekday a word names by its first two letters ("Mo", "montag"), or none.
+std::optional<int> Weekday(QStringView word) {
+    for (int day = 0; day < 7; ++day) {
+        if (word.size() >= 2 &&
+            word.first(2).compare(QLatin1StringView(WeekdayShortName(day).data(), 2), Qt::CaseInsensitive) ==
+                0 &&
+            QLatin1StringView(WeekdayName(day).data(), WeekdayName(day).size())
+                .startsWith(word, Qt::CaseInsensitive))
+            return day;
+    }
+    return std::nullopt;
+}
+
+// A date written as the file writes dates, or none.
+std::optional<DateValue> Day(QStringView text) {
+    try {
+        const DateValue day = TextToDate(text.trimmed().toString().toStdString());
+        if (day >= MinDateValue && day <= MaxDateValue)
+            return day;
+    } catch (const EConvertError&) {
+    }
+    return std::nullopt;
+}
+
+std::optional<Urlaubszeitraum> Period(QStringView text) {
+    static const QRegularExpression bis(QStringLiteral("\\s+bis\\s+|-"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    const QList<QStringView> days = text.split(bis);
+    if (days.size() > 2)
+        return std::nullopt;
+    const std::optional<DateValue> from = Day(days.front()), to = Day(days.back());
+    if (!from || !to)
+        return std::nullopt;
+    return Urlaubszeitraum{std::min(*from, *to), std::max(*from, *to)};
+}
+
+} // namespace
+
+QString WerktageText(WorkWeek week) {
+    QStringList days;
+    for (int day = 0; day < 7; ++day) {
+        if (week.test(static_cast<std::size_t>(day)))
+            days << QString::fromLatin1(WeekdayShortName(day).data(), 2);
+    }
+    return days.join(u',');
+}
+
+WorkWeek ReadWerktage(QStringView text) {
+    static const QRegularExpression dash(QStringLiteral("\\s*[-–]\\s*"));
+    static const QRegularExpression separators(QStringLiteral("[,;\\s]+"));
+    const QString words = text.toString().replace(dash, QStringLiteral("-"));
+    WorkWeek week;
+    for (const QStringView word : QStringView(words).split(separators, Qt::SkipEmptyParts)) {
+        const QList<QStringView> ends = word.split(u'-');
+        const std::optional<int> from = Weekday(ends.front()), to = Weekday(ends.back());
+        if (ends.size() > 2 || !from || !to)
+            continue;
+        for (int day = *from;; day = (day + 1) % 7) {
+            week.set(static_cast<std::size_t>(day));
+            if (day == *to)
+                break;
+        }
+    }
+    return week.none() ? MondayToFriday : week;
+}
+
+QString UrlaubszeitraeumeText(const std::vector<Urlaubszeitraum>& periods) {
+    QStringList texts;
+    for (const Urlaubszeitraum& period : periods)
+        texts << QString::fromStdString(DateToText(period.Von) + " bis " + DateToText(period.Bis));
+    return texts.join(QStringLiteral("; "));
+}
+
+std::vector<Urlaubszeitraum> ReadUrlaubszeitraeume(QStringView text) {
+    static const QRegularExpression separators(QStringLiteral("[;,]"));
+    std::vector<Urlaubszeitraum> periods;
+    for (const QStringView part : text.split(separators)) {
+        if (part.trimmed().isEmpty())
+            continue;
+        if (const std::optional<Urlaubszeitraum> period = Period(part.trimmed()))
+            periods.push_back(*period);
+        if (periods.size() == MaxUrlaubszeitraeume)
+            break;
+    }
+    SortUrlaubszeitraeume(periods);
+    return periods;
+}
+
+void SortUrlaubszeitraeume(std::vector<Urlaubszeitraum>& periods) {
+    std::ranges::stable_sort(periods, [](const Urlaubszeitraum& a, const Urlaubszeitraum& b) {
+        return a.Von != b.Von ? a.Von < b.Von : a.Bis < b.Bis;
+    });
+}
