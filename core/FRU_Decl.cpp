@@ -110,3 +110,9 @@ void RemoveFeiertag(CountdownStateRecord& state, std::size_t index) {
     state.Feiertage[count - 1] = {};
     state.AnzahlFeiertage = static_cast<std::uint8_t>(count - 1);
 }
+
+void SortUrlaubszeitraeume(std::vector<Urlaubszeitraum>& periods) {
+    std::ranges::stable_sort(periods, [](const Urlaubszeitraum& a, const Urlaubszeitraum& b) {
+        return a.Von != b.Von ? a.Von < b.Von : a.Bis < b.Bis;
+    });
+}

@@ -84,5 +84,8 @@ bool IsUtf8(std::string_view text);
 // to the whole day. False, changing nothing, when the table is full.
 bool AppendFeiertag(CountdownStateRecord& state, std::string_view name, DateValue day);
 
+// The periods in the order the program keeps them: earliest first, then shortest first.
+void SortUrlaubszeitraeume(std::vector<Urlaubszeitraum>& periods);
+
 // Removes valid entry index (counted from 0); the entries after it move up one place each.
 void RemoveFeiertag(CountdownStateRecord& state, std::size_t index);

@@ -101,9 +101,3 @@ std::vector<Urlaubszeitraum> ReadUrlaubszeitraeume(QStringView text) {
     SortUrlaubszeitraeume(periods);
     return periods;
 }
-
-void SortUrlaubszeitraeume(std::vector<Urlaubszeitraum>& periods) {
-    std::ranges::stable_sort(periods, [](const Urlaubszeitraum& a, const Urlaubszeitraum& b) {
-        return a.Von != b.Von ? a.Von < b.Von : a.Bis < b.Bis;
-    });
-}

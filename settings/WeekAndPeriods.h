@@ -25,6 +25,3 @@ QString UrlaubszeitraeumeText(const std::vector<Urlaubszeitraum>& periods);
 // single day. A period whose end lies before its start is the days between the two; one with a day that
 // is no date (31.02.2027) is left out. The first MaxUrlaubszeitraeume periods, earliest first.
 std::vector<Urlaubszeitraum> ReadUrlaubszeitraeume(QStringView text);
-
-// The periods in the order the program keeps them: earliest first, then shortest first.
-void SortUrlaubszeitraeume(std::vector<Urlaubszeitraum>& periods);

@@ -6,6 +6,7 @@
 #include "core/Clock.h"
 #include "core/FRU_Date.h"
 #include "core/FeiertageEintragen.h"
+#include "core/WorkWeek.h"
 #include "desktop/CalendarFile.h"
 #include "desktop/MessageBoxes.h"
 #include "platform/FileAccess.h"
@@ -105,9 +106,10 @@ QString DayList(const std::vector<FeiertagEntry>& days, bool more) {
 }
 
 // What was entered, in sentences: the days entered and, where the list was full, those without room.
-QString Outcome(const QString& what, DateValue target, const Eintragung& result) {
-    QString text = QStringLiteral("%1 bis zum %2 (nur Montag bis Freitag): ")
-                       .arg(what, QString::fromStdString(DateToText(target)));
+QString Outcome(const QString& what, DateValue target, WorkWeek week, const Eintragung& result) {
+    QString text = QStringLiteral("%1 bis zum %2 (nur %3): ")
+                       .arg(what, QString::fromStdString(DateToText(target)),
+                            QString::fromStdString(WorkWeekText(week)));
     if (result.entered.empty())
         text += QStringLiteral("Es wurde kein neuer Feiertag eingetragen.");
     else
@@ -231,7 +233,8 @@ void TTageEingabeForm::GesetzlicheFeiertageEintragen(Land land) {
     state_.FeiertageLand = name;
     Eintragung result;
     if (target > today)
-        result = FeiertageEintragen(state_, GesetzlicheFeiertageBis(land, today, target), today, target);
+        result = FeiertageEintragen(state_, GesetzlicheFeiertageBis(land, today, target), today, target,
+                                    werktage_);
     if (!result.entered.empty() || landChanged)
         FeiertageGeaendert();
     if (target <= today) {
@@ -239,7 +242,8 @@ void TTageEingabeForm::GesetzlicheFeiertageEintragen(Land land) {
         return;
     }
     CurrentMessageBoxes().ShowInformation(
-        this, Outcome(QStringLiteral("Gesetzliche Feiertage in %1").arg(LandText(land)), target, result));
+        this, Outcome(QStringLiteral("Gesetzliche Feiertage in %1").arg(LandText(land)), target, werktage_,
+                      result));
 }
 
 // Every file is read before anything is entered: one that cannot be read, or is no calendar, changes
@@ -273,14 +277,14 @@ void TTageEingabeForm::KalenderdateienEintragen(const QStringList& paths) {
         candidates.insert(candidates.end(), days.days.days.begin(), days.days.days.end());
         more = more || days.days.more;
     }
-    Eintragung result = FeiertageEintragen(state_, candidates, today, target);
+    Eintragung result = FeiertageEintragen(state_, candidates, today, target, werktage_);
     result.more = more;
     if (!result.entered.empty())
         FeiertageGeaendert();
     const QString files = paths.size() == 1 ? QFileInfo(paths.front()).fileName()
                                             : QStringLiteral("%1 Dateien").arg(paths.size());
     CurrentMessageBoxes().ShowInformation(
-        this, Outcome(QStringLiteral("Ganztägige Termine aus %1").arg(files), target, result));
+        this, Outcome(QStringLiteral("Ganztägige Termine aus %1").arg(files), target, werktage_, result));
 }
 
 // The reader runs in a process of its own; meanwhile the windows are drawn and answer, and once it takes
@@ -288,7 +292,7 @@ void TTageEingabeForm::KalenderdateienEintragen(const QStringList& paths) {
 // termination signal) cancels it too.
 CalendarRead TTageEingabeForm::ReadShowingProgress(const QString& path, const QByteArray& bytes,
                                                    DateValue first, DateValue last) {
-    CalendarReading reading(bytes, first, last, MondayToFriday);
+    CalendarReading reading(bytes, first, last, werktage_);
     if (reading.done())
         return reading.result();
     QEventLoop loop;

@@ -3,7 +3,10 @@
 // fru_entr: the settings editor's controls, the enabling rule and the holiday list's add and delete.
 #include "ui/fru_entr.h"
 
+#include "core/Clock.h"
 #include "core/FRU_Date.h"
+#include "core/RestTageCount.h"
+#include "core/WorkWeek.h"
 #include "desktop/MessageBoxes.h"
 #include "platform/ProfileFile.h"
 #include "platform/Utf8.h"
@@ -13,6 +16,8 @@
 #include "ui/HandlerGuard.h"
 #include "ui/Labels.h"
 #include "ui/MaskedEdit.h"
+#include "ui/UrlaubszeitraeumeForm.h"
+#include "ui/WerktageForm.h"
 
 #include <algorithm>
 
@@ -59,6 +64,13 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner, CountdownStateRecord& state)
     UrlaubMaskEdit = Place(new MaskedEdit(QStringLiteral("000"), panel), "UrlaubMaskEdit", 161, 86, 65, 21);
     UrlaubMaskEdit->setToolTip(QStringLiteral(
         "freie und Urlaubstage; bitte nach Verstreichen selbst korrigieren, sonst gibt's Fehlberechnungen!"));
+    // Not designed: to the right of the check box and the vacation field, which they belong to.
+    WerktageButton = Place(new QPushButton(panel), "WerktageButton", 184, 59, 151, 22);
+    WerktageButton->setToolTip(QStringLiteral("welche Wochentage als Werktage zählen"));
+    UrlaubszeitraeumeButton = Place(new QPushButton(panel), "UrlaubszeitraeumeButton", 234, 85, 101, 22);
+    UrlaubszeitraeumeButton->setToolTip(
+        QStringLiteral("Urlaub nach Datum: die Tage dieser Zeiträume zählen nicht als Werktage, und nach "
+                       "Verstreichen ist nichts zu korrigieren"));
     AddAutoSizedLabel(panel, "Label3", 8, 115, QStringLiteral("Feiertage bis zum Zieldatum: "));
     FeiertageComboBox = Place(new QComboBox(panel), "FeiertageComboBox", 161, 111, 177, 21);
     FeiertageComboBox->setToolTip(QStringLiteral("listet die Feiertage bis zum Zieldatum auf, die für Sie "
@@ -79,8 +91,10 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner, CountdownStateRecord& state)
     }
 
     setTabOrder(BitBtn1, WorkdaysOnlyCheckBox);
-    setTabOrder(WorkdaysOnlyCheckBox, UrlaubMaskEdit);
-    setTabOrder(UrlaubMaskEdit, FeiertagHinzufuegenButton);
+    setTabOrder(WorkdaysOnlyCheckBox, WerktageButton);
+    setTabOrder(WerktageButton, UrlaubMaskEdit);
+    setTabOrder(UrlaubMaskEdit, UrlaubszeitraeumeButton);
+    setTabOrder(UrlaubszeitraeumeButton, FeiertagHinzufuegenButton);
     setTabOrder(FeiertagHinzufuegenButton, FeiertagLoeschenButton);
     setTabOrder(FeiertagLoeschenButton, FeiertageComboBox);
     setTabOrder(FeiertageComboBox, ZielDatum_DateTimePicker);
@@ -94,6 +108,9 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner, CountdownStateRecord& state)
     ConnectGuarded(FeiertagLoeschenButton, &QPushButton::clicked, this,
                    [this] { FeiertagLoeschenButtonClick(); });
     ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
+    ConnectGuarded(WerktageButton, &QPushButton::clicked, this, [this] { WerktageButtonClick(); });
+    ConnectGuarded(UrlaubszeitraeumeButton, &QPushButton::clicked, this,
+                   [this] { UrlaubszeitraeumeButtonClick(); });
     // The holiday list's menu: the right mouse button, the Menu key, Shift+F10; calendar files dropped on
     // the editor do as its calendar item does.
     FeiertageComboBox->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -107,6 +124,7 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner, CountdownStateRecord& state)
 }
 
 void TTageEingabeForm::FormCreate() {
+    showWeekAndPeriods();
     WorkdaysOnlyCheckBoxClick();
 }
 
@@ -117,6 +135,46 @@ void TTageEingabeForm::WorkdaysOnlyCheckBoxClick() {
     UrlaubMaskEdit->setEnabled(on);
     FeiertagLoeschenButton->setEnabled(on);
     FeiertagHinzufuegenButton->setEnabled(on && !FeiertageFull(state_));
+    WerktageButton->setEnabled(on);
+    UrlaubszeitraeumeButton->setEnabled(on);
+}
+
+// The week in short words on its button where they fit ("Mo–Fr"), in whole words for screen readers; the
+// periods' count on theirs.
+void TTageEingabeForm::showWeekAndPeriods() {
+    const QString shortWeek = QString::fromStdString(WorkWeekText(werktage_, true));
+    const QString caption = QStringLiteral("&Wochentage: %1 …").arg(shortWeek);
+    const bool fits = WerktageButton->fontMetrics().horizontalAdvance(QString(caption).remove(u'&')) <=
+                      WerktageButton->width() - 12;
+    WerktageButton->setText(fits ? caption : QStringLiteral("&Wochentage …"));
+    WerktageButton->setAccessibleDescription(
+        QStringLiteral("Werktage: %1").arg(QString::fromStdString(WorkWeekText(werktage_))));
+
+    const std::size_t periods = urlaubszeitraeume_.size();
+    UrlaubszeitraeumeButton->setText(periods == 0 ? QStringLiteral("&Zeiträume …")
+                                                  : QStringLiteral("&Zeiträume (%1) …").arg(periods));
+    QStringList lines;
+    for (const Urlaubszeitraum& period : urlaubszeitraeume_)
+        lines << UrlaubszeitraumZeile(period, Clock::Today());
+    UrlaubszeitraeumeButton->setAccessibleDescription(
+        periods == 0 ? QStringLiteral("keine Urlaubszeiträume")
+                     : QStringLiteral("Urlaubszeiträume: %1").arg(lines.join(QStringLiteral(", "))));
+}
+
+void TTageEingabeForm::WerktageButtonClick() {
+    TWerktageForm dialog(this, werktage_);
+    if (dialog.exec() == QDialog::Accepted && dialog.week().any()) {
+        werktage_ = dialog.week();
+        showWeekAndPeriods();
+    }
+}
+
+void TTageEingabeForm::UrlaubszeitraeumeButtonClick() {
+    TUrlaubszeitraeumeForm dialog(this, urlaubszeitraeume_);
+    if (dialog.exec() == QDialog::Accepted) {
+        urlaubszeitraeume_ = dialog.periods();
+        showWeekAndPeriods();
+    }
 }
 
 void TTageEingabeForm::showState() {
@@ -125,6 +183,10 @@ void TTageEingabeForm::showState() {
     UrlaubMaskEdit->setMaskedText(QString::number(state_.AnzahlUrlaubstage).rightJustified(3, u' '));
     WorkdaysOnlyCheckBox->setChecked(state_.NurWerktage);
     ZielTagBeschreibungsEdit->setText(FromUtf8(state_.ZielTagBeschr));
+    werktage_ = CountedWorkWeek(state_);
+    const auto periods = ValidUrlaubszeitraeume(state_);
+    urlaubszeitraeume_.assign(periods.begin(), periods.end());
+    showWeekAndPeriods();
     fillFeiertage();
 }
 
@@ -133,6 +195,8 @@ void TTageEingabeForm::storeState() {
     state_.AnzahlUrlaubstage = static_cast<std::uint8_t>(urlaubstage());
     state_.NurWerktage = WorkdaysOnlyCheckBox->isChecked();
     state_.ZielTagBeschr = ZielTagBeschreibungsEdit->text().toStdString();
+    state_.Werktage = werktage_;
+    state_.Urlaubszeitraeume = urlaubszeitraeume_;
 }
 
 void TTageEingabeForm::fillFeiertage() {

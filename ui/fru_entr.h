@@ -8,6 +8,7 @@
 #include "ui/ProgramForm.h"
 
 #include <functional>
+#include <vector>
 
 #include <QStringList>
 
@@ -27,8 +28,8 @@ class TTageEingabeForm : public ProgramForm {
     Q_OBJECT
 
 public:
-    // The editor works on state: the holidays it adds or deletes are in it at once, the other values are
-    // handed back by storeState.
+    // The editor works on state: the holidays it adds or deletes are in it at once, the other values (the
+    // work week and the vacation periods too) are handed back by storeState.
     TTageEingabeForm(QWidget* owner, CountdownStateRecord& state);
 
     // Shows the state's target, vacation days, workdays, description and holidays, in the order the
@@ -56,6 +57,9 @@ private:
     void FeiertagHinzufuegenButtonClick();
     void FeiertagLoeschenButtonClick();
     void BitBtn1Click();
+    void WerktageButtonClick();
+    void UrlaubszeitraeumeButtonClick();
+    void showWeekAndPeriods();
     void addLine(const QString& line);
     void fillFeiertage();
 
@@ -77,6 +81,12 @@ private:
     QComboBox* FeiertageComboBox;
     QPushButton* FeiertagHinzufuegenButton;
     QPushButton* FeiertagLoeschenButton;
+    // Beside the workdays check box and the vacation field: the work week and the vacation periods, shown
+    // and kept here until OK hands them to the state with the other values.
+    QPushButton* WerktageButton;
+    QPushButton* UrlaubszeitraeumeButton;
+    WorkWeek werktage_ = MondayToFriday;
+    std::vector<Urlaubszeitraum> urlaubszeitraeume_;
     QPushButton* BitBtn1;
     QPushButton* AbbruchBitBtn;
 

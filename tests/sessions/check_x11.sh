@@ -139,8 +139,9 @@ if [ -n "$editor" ]; then
     xdotool key Escape
     sleep 0.3
     [ -n "$(window "Fristuhr: Tage-Eingabe-Editor")" ] || fail "editor: Escape closed it"
-    # Tab from OK: the check box, the vacation days, "Feiertag hinzufügen"; Enter presses that button.
-    xdotool key Tab Tab Tab Return
+    # Tab from OK: the check box, the work week, the vacation days, the periods, "Feiertag hinzufügen";
+    # Enter presses that button.
+    xdotool key Tab Tab Tab Tab Tab Return
     holiday=$(window "Fristuhr: Feiertag neu eingeben ...")
     if [ -n "$holiday" ]; then
         check_type "$holiday" "new-holiday dialog" DIALOG
@@ -160,10 +161,10 @@ else
     fail "Alt+A did not open the editor"
 fi
 
-# Tab from OK to the date picker (six stops), one more Tab leaves it for the description, Enter is OK.
+# Tab from OK to the date picker (eight stops), one more Tab leaves it for the description, Enter is OK.
 open_editor
 if [ -n "$editor" ]; then
-    xdotool key Tab Tab Tab Tab Tab Tab Tab
+    xdotool key Tab Tab Tab Tab Tab Tab Tab Tab Tab
     xdotool type --delay 20 "mit Tab"
     xdotool key Return
     gone "Fristuhr: Tage-Eingabe-Editor" || fail "editor: Enter in the description did not press OK"
@@ -173,7 +174,7 @@ xdotool windowactivate --sync "$main" 2>/dev/null
 xdotool key Return
 ended "$pid" || fail "Enter in the main window did not end the program with exit code 0"
 # Tab selects the description's text, so what is typed replaces it.
-grep -q '^ZielTagBeschr=mit Tab$' "$ini" || fail "the description typed after seven Tabs was not saved: $(grep ZielTagBeschr "$ini")"
+grep -q '^ZielTagBeschr=mit Tab$' "$ini" || fail "the description typed after nine Tabs was not saved: $(grep ZielTagBeschr "$ini")"
 grep -q 'Verworfen' "$ini" && fail "the closed new-holiday dialog added its holiday"
 
 # 3. The About dialog: opened by a click on the picture and by F1, centred, closed by Escape and by a close
@@ -234,7 +235,7 @@ for opener in "right button" Menu shift+F10; do
         if [ "$opener" = "right button" ]; then
             xdotool mousemove --window "$editor" 249 121 click 3 # the list: 161,111, 177 x 21
         else
-            xdotool key Tab Tab Tab Tab Tab "$opener" # from OK to the list: five stops
+            xdotool key Tab Tab Tab Tab Tab Tab Tab "$opener" # from OK to the list: seven stops
         fi
         sleep 0.5
         xdotool key Up Return # the last item, "Vergangene Feiertage löschen"

@@ -310,6 +310,22 @@ private Q_SLOTS:
         QCOMPARE(laender.size(), 18);
     }
 
+    // The user's own work week, as the editor shows it: holidays on other days are not entered, and the
+    // box names the week. Bayern's 25.12.2026 and 01.01.2027 are Fridays, 06.01.2027 a Wednesday.
+    void holidaysOnTheUsersWorkWeek() {
+        start("Werktage=Mo,Di,Mi,Do\n");
+        QStringList lines;
+        edit([&](QWidget* editor) {
+            useMenu(editor, [](QMenu* menu) { Item(Item(menu, LandMenu)->menu(), u"Bayern"_s)->trigger(); });
+            lines = Lines(Control<QComboBox>(editor, "FeiertageComboBox"));
+        });
+        QCOMPARE(lines, (QStringList{u"01.12.2026 (Vorbei)"_s, u"06.01.2027 (Heilige Drei Könige)"_s,
+                                     u"24.12.2026 (Heiligabend)"_s}));
+        QCOMPARE(fixture_.recorder().events,
+                 QStringList{u"Info: Gesetzliche Feiertage in Bayern bis zum 08.01.2027 (nur Montag bis "
+                             u"Donnerstag): 1 Feiertag neu eingetragen:\n06.01.2027 Heilige Drei Könige"_s});
+    }
+
     // A full table: the earliest that fit are entered, the box counts the rest.
     void aFullTableTakesTheEarliest() {
         QByteArray names = "[Feiertage_Namen]\n", dates = "[Feiertage_Datum]\n";

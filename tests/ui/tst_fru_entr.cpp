@@ -16,6 +16,8 @@
 #include "ui/FRU_Main.h"
 #include "ui/MaskedEdit.h"
 #include "ui/QtDates.h"
+#include "ui/UrlaubszeitraeumeForm.h"
+#include "ui/WerktageForm.h"
 #include "ui/fru_entr.h"
 
 #include <algorithm>
@@ -32,6 +34,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -206,19 +209,179 @@ private Q_SLOTS:
             // Tab order: OK, the panel's controls, Abbrechen.
             QStringList order;
             QWidget* w = Control<QWidget>(editor, "BitBtn1");
-            for (int i = 0; i < 9; ++i, w = w->nextInFocusChain()) {
+            for (int i = 0; i < 11; ++i, w = w->nextInFocusChain()) {
                 while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty() ||
                        w->objectName().startsWith(u"qt_"_s))
                     w = w->nextInFocusChain();
                 order << w->objectName();
             }
-            QCOMPARE(order, (QStringList{u"BitBtn1"_s, u"WorkdaysOnlyCheckBox"_s, u"UrlaubMaskEdit"_s,
+            QCOMPARE(order, (QStringList{u"BitBtn1"_s, u"WorkdaysOnlyCheckBox"_s, u"WerktageButton"_s,
+                                         u"UrlaubMaskEdit"_s, u"UrlaubszeitraeumeButton"_s,
                                          u"FeiertagHinzufuegenButton"_s, u"FeiertagLoeschenButton"_s,
                                          u"FeiertageComboBox"_s, u"ZielDatum_DateTimePicker"_s,
                                          u"ZielTagBeschreibungsEdit"_s, u"AbbruchBitBtn"_s}));
             QTest::keyClick(editor, Qt::Key_Escape);
             QVERIFY(editor->isVisible());
         });
+    }
+
+    // The work week and the vacation periods, each on a button beside the control it belongs to: changed
+    // in their dialogs, kept by the editor until OK applies them with the other values, then counted and
+    // written. Today Tuesday 15.12.2026, target Tuesday 29.12.2026, holiday Thursday 24.12.2026, 2 vacation
+    // days: Monday to Friday 10 - 1 - 2 = 7; Monday to Thursday 8 - 1, less 21./22.12. - 2 = 3.
+    void weekAndPeriodsApplyAtOk() {
+        start(ThreeHolidays());
+        QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"7"_s);
+        edit([](QWidget* editor) {
+            auto* week = Control<QPushButton>(editor, "WerktageButton");
+            QCOMPARE(week->text(), u"&Wochentage: Mo–Fr …"_s);
+            QCOMPARE(week->accessibleDescription(), u"Werktage: Montag bis Freitag"_s);
+            WhenModalOpens([](QWidget* dialog) {
+                QCOMPARE(dialog->windowTitle(), u"Fristuhr: Werktage der Woche"_s);
+                Control<QCheckBox>(dialog, "Tag5")->setChecked(false); // Friday
+                Control<QPushButton>(dialog, "OkBitBtn")->click();
+            });
+            week->click();
+            QCOMPARE(week->text(), u"&Wochentage: Mo–Do …"_s);
+            QCOMPARE(week->accessibleDescription(), u"Werktage: Montag bis Donnerstag"_s);
+
+            auto* periods = Control<QPushButton>(editor, "UrlaubszeitraeumeButton");
+            QCOMPARE(periods->text(), u"&Zeiträume …"_s);
+            WhenModalOpens([](QWidget* dialog) {
+                Control<DatePicker>(dialog, "VonPicker")->setDate(QDate(2026, 12, 22));
+                Control<DatePicker>(dialog, "BisPicker")->setDate(QDate(2026, 12, 21)); // the days between
+                Control<QPushButton>(dialog, "HinzufuegenButton")->click();
+                Control<QPushButton>(dialog, "OkBitBtn")->click();
+            });
+            periods->click();
+            QCOMPARE(periods->text(), u"&Zeiträume (1) …"_s);
+            QCOMPARE(periods->accessibleDescription(), u"Urlaubszeiträume: 21.12.2026 bis 22.12.2026"_s);
+            QCOMPARE(CountdownState.Werktage, MondayToFriday); // nothing applied before OK
+            QVERIFY(CountdownState.Urlaubszeitraeume.empty());
+        });
+        QCOMPARE(CountdownState.Werktage, WorkWeek(0b0001111));
+        QCOMPARE(CountdownState.Urlaubszeitraeume,
+                 (std::vector<Urlaubszeitraum>{
+                     {ToDateValue(2026y / December / 21), ToDateValue(2026y / December / 22)}}));
+        QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"3"_s);
+        const ProfileFile file = ProfileFile::fromBytes(ReadAll(fixture_.settingsFile()));
+        QCOMPARE(file.value(u"Common", u"Werktage", {}), u"Mo,Di,Mi,Do"_s);
+        QCOMPARE(file.value(u"Common", u"Urlaubszeitraeume", {}), u"21.12.2026 bis 22.12.2026"_s);
+    }
+
+    // Abbrechen applies nothing of them: the editor's, or a dialog's (which leaves the editor's values).
+    void weekAndPeriodsAbbrechen_data() {
+        QTest::addColumn<QByteArray>("dialogsLeaveWith");
+        QTest::addColumn<QByteArray>("editorLeavesWith");
+        QTest::newRow("the editor's Abbrechen") << QByteArray("OkBitBtn") << QByteArray("AbbruchBitBtn");
+        QTest::newRow("the dialogs' Abbrechen") << QByteArray("abbruchBitBtn") << QByteArray("BitBtn1");
+    }
+
+    void weekAndPeriodsAbbrechen() {
+        QFETCH(QByteArray, dialogsLeaveWith);
+        QFETCH(QByteArray, editorLeavesWith);
+        start(ThreeHolidays());
+        const QByteArray before = ReadAll(fixture_.settingsFile());
+        edit(
+            [&](QWidget* editor) {
+                WhenModalOpens([&](QWidget* dialog) {
+                    Control<QCheckBox>(dialog, "Tag1")->setChecked(false);
+                    Control<QPushButton>(dialog, dialogsLeaveWith.constData())->click();
+                });
+                Control<QPushButton>(editor, "WerktageButton")->click();
+                WhenModalOpens([&](QWidget* dialog) {
+                    Control<QPushButton>(dialog, "HinzufuegenButton")->click();
+                    Control<QPushButton>(dialog, dialogsLeaveWith.constData())->click();
+                });
+                Control<QPushButton>(editor, "UrlaubszeitraeumeButton")->click();
+            },
+            editorLeavesWith.constData());
+        QCOMPARE(CountdownState.Werktage, MondayToFriday);
+        QVERIFY(CountdownState.Urlaubszeitraeume.empty());
+        const QByteArray after = ReadAll(fixture_.settingsFile());
+        QVERIFY(!after.contains("\nWerktage=") && !after.contains("Urlaubszeitraeume"));
+        if (editorLeavesWith == "AbbruchBitBtn")
+            QCOMPARE(after, before);
+        QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"7"_s);
+    }
+
+    // They belong to workdays only, like the holiday controls; Alt+W and Alt+Z reach them from the keyboard.
+    void weekAndPeriodsFollowTheCheckBox() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
+        start(ThreeHolidays());
+        edit([](QWidget* editor) {
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            for (const auto& [key, title] : {std::pair{Qt::Key_W, u"Fristuhr: Werktage der Woche"_s},
+                                             std::pair{Qt::Key_Z, u"Fristuhr: Urlaubszeiträume"_s}}) {
+                QString opened;
+                WhenModalOpens([&](QWidget* dialog) {
+                    opened = dialog->windowTitle();
+                    Control<QPushButton>(dialog, "abbruchBitBtn")->click();
+                });
+                editor->activateWindow(); // the offscreen platform gives the focus back to no window
+                QVERIFY(QTest::qWaitForWindowActive(editor));
+                QTest::keyClick(editor, key, Qt::AltModifier);
+                QTRY_COMPARE(opened, title);
+            }
+            Control<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->setChecked(false);
+            QVERIFY(!Control<QPushButton>(editor, "WerktageButton")->isEnabled());
+            QVERIFY(!Control<QPushButton>(editor, "UrlaubszeitraeumeButton")->isEnabled());
+        });
+    }
+
+    // A week needs a day: OK waits for one, and the dialog says why.
+    void weekNeedsADay() {
+        TWerktageForm dialog(nullptr, WorkWeek(0b0000001));
+        auto* ok = Control<QPushButton>(&dialog, "OkBitBtn");
+        QVERIFY(ok->isEnabled());
+        QVERIFY(Control<QLabel>(&dialog, "KeinTagLabel")->isHidden());
+        Control<QCheckBox>(&dialog, "Tag1")->setChecked(false);
+        QVERIFY(!ok->isEnabled());
+        QVERIFY(!Control<QLabel>(&dialog, "KeinTagLabel")->isHidden());
+        Control<QCheckBox>(&dialog, "Tag7")->setChecked(true);
+        QVERIFY(ok->isEnabled());
+        QCOMPARE(dialog.week(), WorkWeek(0b1000000));
+    }
+
+    // The periods' list: earliest first, a period that is over marked, the same period once, at most
+    // MaxUrlaubszeitraeume, the selected one removed.
+    void periodsList() {
+        std::vector<Urlaubszeitraum> periods;
+        for (std::size_t i = 0; i + 1 < MaxUrlaubszeitraeume; ++i) {
+            const DateValue from = Today + 10 + 7 * static_cast<double>(i);
+            periods.push_back({from, from + 2});
+        }
+        periods.insert(periods.begin(), {Today - 10, Today});
+        periods.pop_back();
+        TUrlaubszeitraeumeForm dialog(nullptr, periods);
+        auto* list = Control<QListWidget>(&dialog, "ZeitraeumeListBox");
+        auto* add = Control<QPushButton>(&dialog, "HinzufuegenButton");
+        auto* remove = Control<QPushButton>(&dialog, "EntfernenButton");
+        QCOMPARE(list->count(), int(MaxUrlaubszeitraeume) - 1);
+        QCOMPARE(list->item(0)->text(), u"05.12.2026 bis 15.12.2026 (vorbei)"_s);
+        QCOMPARE(list->item(1)->text(), u"25.12.2026 bis 27.12.2026"_s);
+        QVERIFY(!remove->isEnabled());
+
+        Control<DatePicker>(&dialog, "VonPicker")->setDate(QDate(2026, 12, 25));
+        Control<DatePicker>(&dialog, "BisPicker")->setDate(QDate(2026, 12, 27));
+        add->click(); // listed already: selected, not added
+        QCOMPARE(list->count(), int(MaxUrlaubszeitraeume) - 1);
+        QCOMPARE(list->currentRow(), 1);
+        Control<DatePicker>(&dialog, "VonPicker")->setDate(QDate(2026, 12, 16));
+        Control<DatePicker>(&dialog, "BisPicker")->setDate(QDate(2026, 12, 16));
+        add->click();
+        QCOMPARE(list->count(), int(MaxUrlaubszeitraeume));
+        QCOMPARE(list->item(1)->text(), u"16.12.2026 bis 16.12.2026"_s);
+        QCOMPARE(list->currentRow(), 1);
+        QVERIFY(!add->isEnabled()); // full
+        QVERIFY(!Control<QLabel>(&dialog, "VollLabel")->isHidden());
+
+        list->setCurrentRow(0);
+        remove->click();
+        QCOMPARE(dialog.periods().size(), MaxUrlaubszeitraeume - 1);
+        QCOMPARE(dialog.periods().front(),
+                 (Urlaubszeitraum{ToDateValue(2026y / December / 16), ToDateValue(2026y / December / 16)}));
+        QVERIFY(add->isEnabled());
     }
 
     void noTargetOpensAt12June2000AndOkMakesItTheTarget() {

@@ -10,11 +10,13 @@
 #include "settings/SettingsPlace.h"
 #include "tests/support/windows/Controls.h"
 #include "tests/support/windows/ModalDriver.h"
+#include "ui/DatePicker.h"
 #include "ui/FRU_Main.h"
 
 #include <cstdio>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -121,6 +123,24 @@ int main(int argc, char* argv[]) {
             Control<QPushButton>(dialog, "abbruchBitBtn")->click();
         });
         Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
+        WhenModalOpens([&](QWidget* dialog) {
+            Control<QCheckBox>(dialog, "Tag5")->setChecked(false);
+            ok &= Save(dialog, out, "work-week.png");
+            Control<QPushButton>(dialog, "abbruchBitBtn")->click();
+        });
+        Control<QPushButton>(editor, "WerktageButton")->click();
+        WhenModalOpens([&](QWidget* dialog) {
+            for (const auto& [from, to] :
+                 {std::pair{ToDateValue(2026y / December / 21), ToDateValue(2027y / January / 1)},
+                  std::pair{ToDateValue(2026y / November / 2), ToDateValue(2026y / November / 6)}}) {
+                Control<DatePicker>(dialog, "VonPicker")->setDay(from);
+                Control<DatePicker>(dialog, "BisPicker")->setDay(to);
+                Control<QPushButton>(dialog, "HinzufuegenButton")->click();
+            }
+            ok &= Save(dialog, out, "vacation-periods.png");
+            Control<QPushButton>(dialog, "abbruchBitBtn")->click();
+        });
+        Control<QPushButton>(editor, "UrlaubszeitraeumeButton")->click();
         Control<QPushButton>(editor, "AbbruchBitBtn")->click();
     });
     Control<QPushButton>(&main, "AnpassenBitBtn")->click();

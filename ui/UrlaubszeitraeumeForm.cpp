@@ -1,0 +1,118 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// UrlaubszeitraeumeForm: the list, two date pickers for a new period, and the buttons that change the list.
+#include "ui/UrlaubszeitraeumeForm.h"
+
+#include "core/Clock.h"
+#include "core/FRU_Date.h"
+#include "ui/DatePicker.h"
+#include "ui/FormStyle.h"
+#include "ui/Labels.h"
+
+#include <algorithm>
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+QString UrlaubszeitraumZeile(const Urlaubszeitraum& period, DateValue today) {
+    QString line = QString::fromStdString(DateToText(period.Von) + " bis " + DateToText(period.Bis));
+    if (period.Bis <= today)
+        line += QStringLiteral(" (vorbei)");
+    return line;
+}
+
+// The window manager's close acts as "&Abbrechen".
+TUrlaubszeitraeumeForm::TUrlaubszeitraeumeForm(QWidget* owner, std::vector<Urlaubszeitraum> periods)
+    : ProgramForm(owner, "UrlaubszeitraeumeForm", QStringLiteral("Fristuhr: Urlaubszeiträume"), {300, 262},
+                  OnClose::Aborts),
+      periods_(std::move(periods)) {
+    auto* intro = Place(new QLabel(QStringLiteral("Die Tage dieser Zeiträume zählen nicht als Werktage; "
+                                                  "ein vergangener Zeitraum ändert nichts mehr."),
+                                   this),
+                        "HinweisLabel", 12, 8, 276, 28);
+    intro->setTextFormat(Qt::PlainText);
+    intro->setWordWrap(true);
+    intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    ZeitraeumeListBox = Place(new QListWidget(this), "ZeitraeumeListBox", 12, 40, 276, 106);
+    ZeitraeumeListBox->setAccessibleName(QStringLiteral("Urlaubszeiträume"));
+
+    const DateValue tomorrow = Clock::Today() + 1;
+    QLabel* von = AddAutoSizedLabel(this, "VonLabel", 12, 160, QStringLiteral("&vom:"));
+    VonPicker = Place(new DatePicker(this), "VonPicker", 44, 156, 98, 21);
+    QLabel* bis = AddAutoSizedLabel(this, "BisLabel", 158, 160, QStringLiteral("b&is:"));
+    BisPicker = Place(new DatePicker(this), "BisPicker", 190, 156, 98, 21);
+    for (auto [label, picker] : {std::pair{von, VonPicker}, std::pair{bis, BisPicker}}) {
+        label->setTextFormat(Qt::AutoText); // the access key underlined
+        label->setBuddy(picker);
+        picker->setDay(tomorrow);
+    }
+    VonPicker->setAccessibleName(QStringLiteral("Urlaub vom"));
+    BisPicker->setAccessibleName(QStringLiteral("Urlaub bis"));
+
+    HinzufuegenButton =
+        Place(new QPushButton(QStringLiteral("&Hinzufügen"), this), "HinzufuegenButton", 12, 186, 100, 23);
+    EntfernenButton =
+        Place(new QPushButton(QStringLiteral("&Entfernen"), this), "EntfernenButton", 120, 186, 100, 23);
+    VollLabel = AddAutoSizedLabel(
+        this, "VollLabel", 12, 212,
+        QStringLiteral("Die Liste fasst höchstens %1 Zeiträume.").arg(MaxUrlaubszeitraeume));
+
+    auto* ok =
+        AddGlyphButton(this, "OkBitBtn", QStringLiteral("ok"), QStringLiteral("&OK"), {52, 230, 85, 25});
+    ok->setDefault(true);
+    auto* abbruch = AddGlyphButton(this, "abbruchBitBtn", QStringLiteral("abort"),
+                                   QStringLiteral("&Abbrechen"), {163, 230, 85, 25});
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(abbruch, &QPushButton::clicked, this, [this] { abort(); });
+    connect(HinzufuegenButton, &QPushButton::clicked, this, [this] { HinzufuegenClick(); });
+    connect(EntfernenButton, &QPushButton::clicked, this, [this] { EntfernenClick(); });
+    connect(ZeitraeumeListBox, &QListWidget::currentRowChanged, this, [this] { enableButtons(); });
+
+    setTabOrder(ZeitraeumeListBox, VonPicker);
+    setTabOrder(VonPicker, BisPicker);
+    setTabOrder(BisPicker, HinzufuegenButton);
+    setTabOrder(HinzufuegenButton, EntfernenButton);
+    setTabOrder(EntfernenButton, ok);
+    setTabOrder(ok, abbruch);
+    fill(-1);
+    VonPicker->setFocus();
+}
+
+void TUrlaubszeitraeumeForm::fill(int selected) {
+    const DateValue today = Clock::Today();
+    ZeitraeumeListBox->clear();
+    for (const Urlaubszeitraum& period : periods_)
+        ZeitraeumeListBox->addItem(UrlaubszeitraumZeile(period, today));
+    ZeitraeumeListBox->setCurrentRow(selected);
+    enableButtons();
+}
+
+void TUrlaubszeitraeumeForm::enableButtons() {
+    const bool full = periods_.size() >= MaxUrlaubszeitraeume;
+    HinzufuegenButton->setEnabled(!full);
+    VollLabel->setVisible(full);
+    EntfernenButton->setEnabled(ZeitraeumeListBox->currentRow() >= 0);
+}
+
+// The days between the two pickers, whichever comes first; a period already listed is only selected.
+void TUrlaubszeitraeumeForm::HinzufuegenClick() {
+    const DateValue von = VonPicker->day(), bis = BisPicker->day();
+    const Urlaubszeitraum period{std::min(von, bis), std::max(von, bis)};
+    if (std::ranges::find(periods_, period) == periods_.end()) {
+        if (periods_.size() >= MaxUrlaubszeitraeume)
+            return;
+        periods_.push_back(period);
+        SortUrlaubszeitraeume(periods_);
+    }
+    fill(static_cast<int>(std::ranges::find(periods_, period) - periods_.begin()));
+}
+
+void TUrlaubszeitraeumeForm::EntfernenClick() {
+    const int row = ZeitraeumeListBox->currentRow();
+    if (row < 0 || row >= static_cast<int>(periods_.size()))
+        return;
+    periods_.erase(periods_.begin() + row);
+    fill(std::min(row, static_cast<int>(periods_.size()) - 1));
+}

@@ -1,0 +1,41 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// UrlaubszeitraeumeForm: the dialog that lists the vacation periods and adds and removes them.
+#pragma once
+
+#include "core/FRU_Decl.h"
+#include "ui/ProgramForm.h"
+
+#include <vector>
+
+class DatePicker;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+// One line of the list: "24.12.2026 bis 06.01.2027", and "(vorbei)" after a period that is over.
+QString UrlaubszeitraumZeile(const Urlaubszeitraum& period, DateValue today);
+
+class TUrlaubszeitraeumeForm : public ProgramForm {
+    Q_OBJECT
+
+public:
+    // Shows periods (earliest first); the dialog works on its own copy, which periods() gives back.
+    TUrlaubszeitraeumeForm(QWidget* owner, std::vector<Urlaubszeitraum> periods);
+
+    const std::vector<Urlaubszeitraum>& periods() const { return periods_; }
+
+private:
+    void HinzufuegenClick();
+    void EntfernenClick();
+    void fill(int selected);
+    void enableButtons();
+
+    std::vector<Urlaubszeitraum> periods_;
+    QListWidget* ZeitraeumeListBox;
+    DatePicker* VonPicker;
+    DatePicker* BisPicker;
+    QPushButton* HinzufuegenButton;
+    QPushButton* EntfernenButton;
+    QLabel* VollLabel;
+};

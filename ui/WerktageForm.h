@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// WerktageForm: the dialog that asks which days of the week are workdays.
+#pragma once
+
+#include "core/FRU_Decl.h"
+#include "ui/ProgramForm.h"
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+
+class TWerktageForm : public ProgramForm {
+    Q_OBJECT
+
+public:
+    // Shows week; OK is there while at least one day is checked.
+    TWerktageForm(QWidget* owner, WorkWeek week);
+
+    WorkWeek week() const;
+
+private:
+    void dayToggled();
+
+    std::array<QCheckBox*, 7> dayBoxes_; // Monday first
+    QLabel* noDayLabel_;
+    QPushButton* okButton_;
+};
