@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Fristuhr developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's view of the program, through AT-SPI: the main window's date field and picture have
-names, the picture's press action opens the About dialog, and the About picture's press action closes it.
+names, the picture's press action opens the About dialog, and the About picture's press action closes it;
+the settings editor's work-week and vacation-period buttons are found with names and descriptions, and the
+first one's press opens its dialog, whose days are check boxes named by the day.
 Usage: check_atspi.py PROGRAM_FOLDER (the program, beside its settings file, is started by the caller)."""
 import sys
 import time
@@ -59,15 +61,30 @@ press(picture, "the main window's picture")
 about = wait_for(lambda o: o.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME)
                  and o.name == "Info über Quindal's Fristuhr", "the About dialog")
 press(wait_for(named(pyatspi.ROLE_PUSH_BUTTON, "Info beenden"), "the About picture"), "the About picture")
-deadline = time.time() + 20
-while time.time() < deadline:
-    state = about.getState() if about is not None else None
+
+
+def closed(accessible):
     try:
-        if state is None or not state.contains(pyatspi.STATE_SHOWING):
-            print("AT-SPI: the pictures have names and press actions; About opened and closed")
-            sys.exit(0)
-    except Exception:
-        print("AT-SPI: the pictures have names and press actions; About opened and closed")
-        sys.exit(0)
+        return accessible is None or not accessible.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:  # gone
+        return True
+
+
+deadline = time.time() + 20
+while not closed(about):
+    if time.time() > deadline:
+        sys.exit("FAIL: the About picture's press action did not close the dialog")
     time.sleep(0.2)
-sys.exit("FAIL: the About picture's press action did not close the dialog")
+print("AT-SPI: the pictures have names and press actions; About opened and closed")
+
+press(wait_for(named(pyatspi.ROLE_PUSH_BUTTON, "Anpassen"), "the Anpassen button"), "Anpassen")
+week = wait_for(lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name.startswith("Wochentage")
+                and o.description == "Werktage: Montag bis Freitag", "the work-week button with its description")
+wait_for(lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name.startswith("Zeiträume")
+         and o.description == "keine Urlaubszeiträume", "the vacation-periods button with its description")
+press(week, "the work-week button")
+wait_for(lambda o: o.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME)
+         and o.name == "Fristuhr: Werktage der Woche", "the work-week dialog")
+wait_for(named(pyatspi.ROLE_CHECK_BOX, "Donnerstag"), "the work-week dialog's check box Donnerstag")
+print("AT-SPI: the editor's work-week and vacation-period buttons have names and descriptions; "
+      "the work-week dialog opened")

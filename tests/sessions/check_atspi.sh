@@ -12,7 +12,7 @@ launcher=/usr/libexec/at-spi-bus-launcher
 [ -x "$launcher" ] || { echo "skipped: no at-spi-bus-launcher"; exit 77; }
 
 place_program "$program"
-printf '[Common]\nZielDatum=24.12.2099\nNurWerktage=0\n' >"$ini"
+printf '[Common]\nZielDatum=24.12.2099\nNurWerktage=1\n' >"$ini"
 "$launcher" --launch-immediately >/dev/null 2>&1 &
 track $!
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 "$run" >/dev/null 2>&1 &
