@@ -31,6 +31,14 @@ void CheckInvariants(const CountdownStateRecord& state) {
         Check(day == 0 || (day == WholeDay(day) && day >= MinDateValue && day <= MaxDateValue));
     }
     Check(state.ZielDatum == 0 || (state.ZielDatum >= MinDateValue && state.ZielDatum <= MaxDateValue));
+    Check(state.Werktage.any());
+    Check(state.Urlaubszeitraeume.size() <= MaxUrlaubszeitraeume);
+    for (std::size_t i = 0; i < state.Urlaubszeitraeume.size(); ++i) {
+        const Urlaubszeitraum& period = state.Urlaubszeitraeume[i];
+        Check(period.Von == WholeDay(period.Von) && period.Bis == WholeDay(period.Bis));
+        Check(period.Von >= MinDateValue && period.Von <= period.Bis && period.Bis <= MaxDateValue);
+        Check(i == 0 || state.Urlaubszeitraeume[i - 1].Von <= period.Von);
+    }
 }
 
 // A NUL cannot be stored: it is written as a blank.
@@ -95,6 +103,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reloaded.ZielTagBeschr = loaded.ZielTagBeschr;
     Check(reloaded.AnzahlUrlaubstage == loaded.AnzahlUrlaubstage &&
           reloaded.AnzahlFeiertage == loaded.AnzahlFeiertage && reloaded.NurWerktage == loaded.NurWerktage &&
+          reloaded.Werktage == loaded.Werktage && reloaded.Urlaubszeitraeume == loaded.Urlaubszeitraeume &&
           (reloaded.ZielDatum == loaded.ZielDatum ||
            (std::isnan(reloaded.ZielDatum) && std::isnan(loaded.ZielDatum))));
     for (std::size_t i = 0; i < MaxFeiertage; ++i)
