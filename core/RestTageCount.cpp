@@ -9,11 +9,15 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 
 namespace {
 
-using Days = std::pair<std::int64_t, std::int64_t>; // first and last whole day, both included
+// First and last whole day, both included; left uninitialised in the arrays below, which the count fills.
+struct Days {
+    std::int64_t first;
+    std::int64_t second;
+    bool operator<(const Days& other) const { return first < other.first; }
+};
 
 // Insertion sort: the tables are short and mostly in order already (entered earliest first), where it
 // takes one comparison per element.
