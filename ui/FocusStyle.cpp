@@ -16,8 +16,8 @@ namespace {
 
 constexpr int RingWidth = 2;
 
-// Against the palette's plain colours; Fusion draws buttons and fields in shades of them, against which
-// the ring then still stands out 3:1.
+// The ring's contrast with the palette's window, field and button colours: with this much it still stands
+// out 3:1 from the lighter and darker shades of them that Fusion draws buttons and fields in.
 constexpr double FocusRingContrast = 5.5;
 
 bool HasFocus(const QStyleOption* option) {
