@@ -14,14 +14,12 @@
 
 namespace {
 
-// The weekday a word names by its first two letters ("Mo", "montag"), or none.
+// The weekday a word names: its name or the name's start, at least two letters ("Mo", "montag").
 std::optional<int> Weekday(QStringView word) {
     for (int day = 0; day < 7; ++day) {
-        if (word.size() >= 2 &&
-            word.first(2).compare(QLatin1StringView(WeekdayShortName(day).data(), 2), Qt::CaseInsensitive) ==
-                0 &&
-            QLatin1StringView(WeekdayName(day).data(), WeekdayName(day).size())
-                .startsWith(word, Qt::CaseInsensitive))
+        const std::string_view name = WeekdayName(day);
+        if (word.size() >= 2 && QLatin1StringView(name.data(), static_cast<qsizetype>(name.size()))
+                                    .startsWith(word, Qt::CaseInsensitive))
             return day;
     }
     return std::nullopt;
