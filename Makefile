@@ -67,7 +67,7 @@ no-autostart:
 
 pictures:
 	@$(SETUP) default
-	QT_QPA_PLATFORM=offscreen LC_ALL=de_DE.UTF-8 build/default/tools/pictures/fristuhr_pictures docs
+	@scripts/pictures.sh
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
