@@ -116,3 +116,12 @@ void SortUrlaubszeitraeume(std::vector<Urlaubszeitraum>& periods) {
         return a.Von != b.Von ? a.Von < b.Von : a.Bis < b.Bis;
     });
 }
+
+std::span<const Urlaubszeitraum> ValidUrlaubszeitraeume(const CountdownStateRecord& state) {
+    const std::span<const Urlaubszeitraum> all(state.Urlaubszeitraeume);
+    return all.first(std::min(all.size(), MaxUrlaubszeitraeume));
+}
+
+WorkWeek CountedWorkWeek(const CountdownStateRecord& state) {
+    return state.Werktage.none() ? MondayToFriday : state.Werktage;
+}

@@ -61,6 +61,12 @@ extern CountdownStateRecord CountdownState;
 // Entries 1 to AnzahlFeiertage, never more than the table holds, whatever the count says.
 std::span<const FeiertagEntry> ValidFeiertage(const CountdownStateRecord& state);
 
+// The first MaxUrlaubszeitraeume periods, what the count and the editor take.
+std::span<const Urlaubszeitraum> ValidUrlaubszeitraeume(const CountdownStateRecord& state);
+
+// Werktage, or Monday to Friday where it holds no day.
+WorkWeek CountedWorkWeek(const CountdownStateRecord& state);
+
 // The state as the settings file keeps it: no count result (RestTage 0), the entries after the valid ones
 // empty. Two states with equal settings give equal records, whatever a new member is.
 CountdownStateRecord StoredSettings(CountdownStateRecord state);

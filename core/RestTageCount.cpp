@@ -67,7 +67,7 @@ std::int64_t HolidaysOnWorkdays(std::span<const FeiertagEntry> feiertage, std::i
         if (!(day >= static_cast<DateValue>(first) && day <= static_cast<DateValue>(last)))
             continue;
         const auto whole = static_cast<std::int32_t>(day); // in range: the conversion is defined
-        if (day == static_cast<DateValue>(whole) && week.test(static_cast<std::size_t>(WeekdayIndex(whole))))
+        if (day == static_cast<DateValue>(whole) && OnWorkWeek(whole, week))
             *end++ = whole;
     }
     SortShort(found.data(), found.data() + (end - found.begin()));
@@ -83,15 +83,6 @@ std::int64_t HolidaysOnWorkdays(std::span<const FeiertagEntry> feiertage, std::i
 }
 
 } // namespace
-
-std::span<const Urlaubszeitraum> ValidUrlaubszeitraeume(const CountdownStateRecord& state) {
-    const std::span<const Urlaubszeitraum> all(state.Urlaubszeitraeume);
-    return all.first(std::min(all.size(), MaxUrlaubszeitraeume));
-}
-
-WorkWeek CountedWorkWeek(const CountdownStateRecord& state) {
-    return state.Werktage.none() ? MondayToFriday : state.Werktage;
-}
 
 RestTageResult CountRestTage(const CountdownStateRecord& state, DateValue today) {
     if (state.ZielDatum == 0)

@@ -6,7 +6,6 @@
 #include "core/FRU_Decl.h"
 
 #include <cstdint>
-#include <span>
 
 enum class RestTageOutcome {
     NoTargetDate,           // ZielDatum is 0: nothing counted, RestTage keeps its value (the beep)
@@ -25,9 +24,3 @@ struct RestTageResult {
 // NurWerktage the days of the work week (Werktage) that are no holiday and lie in no vacation period, less
 // the vacation days (AnzahlUrlaubstage). Targets past 31.12.9999 count to that day.
 RestTageResult CountRestTage(const CountdownStateRecord& state, DateValue today);
-
-// The periods the count takes: the first MaxUrlaubszeitraeume.
-std::span<const Urlaubszeitraum> ValidUrlaubszeitraeume(const CountdownStateRecord& state);
-
-// The week the count takes: Werktage, or Monday to Friday where it holds no day.
-WorkWeek CountedWorkWeek(const CountdownStateRecord& state);

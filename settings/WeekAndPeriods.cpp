@@ -78,10 +78,14 @@ WorkWeek ReadWerktage(QStringView text) {
     return week.none() ? MondayToFriday : week;
 }
 
+QString UrlaubszeitraumText(const Urlaubszeitraum& period) {
+    return QString::fromStdString(DateToText(period.Von) + " bis " + DateToText(period.Bis));
+}
+
 QString UrlaubszeitraeumeText(const std::vector<Urlaubszeitraum>& periods) {
     QStringList texts;
     for (const Urlaubszeitraum& period : periods)
-        texts << QString::fromStdString(DateToText(period.Von) + " bis " + DateToText(period.Bis));
+        texts << UrlaubszeitraumText(period);
     return texts.join(QStringLiteral("; "));
 }
 

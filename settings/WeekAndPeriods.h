@@ -18,6 +18,9 @@ QString WerktageText(WorkWeek week);
 // first). Other words are passed over; where no day is named, Monday to Friday.
 WorkWeek ReadWerktage(QStringView text);
 
+// One period: "24.12.2026 bis 06.01.2027".
+QString UrlaubszeitraumText(const Urlaubszeitraum& period);
+
 // "24.12.2026 bis 06.01.2027; 10.08.2027 bis 21.08.2027".
 QString UrlaubszeitraeumeText(const std::vector<Urlaubszeitraum>& periods);
 

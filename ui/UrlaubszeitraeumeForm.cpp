@@ -4,7 +4,7 @@
 #include "ui/UrlaubszeitraeumeForm.h"
 
 #include "core/Clock.h"
-#include "core/FRU_Date.h"
+#include "settings/WeekAndPeriods.h"
 #include "ui/DatePicker.h"
 #include "ui/FormStyle.h"
 #include "ui/Labels.h"
@@ -16,7 +16,7 @@
 #include <QPushButton>
 
 QString UrlaubszeitraumZeile(const Urlaubszeitraum& period, DateValue today) {
-    QString line = QString::fromStdString(DateToText(period.Von) + " bis " + DateToText(period.Bis));
+    QString line = UrlaubszeitraumText(period);
     if (period.Bis <= today)
         line += QStringLiteral(" (vorbei)");
     return line;

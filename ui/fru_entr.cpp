@@ -5,7 +5,6 @@
 
 #include "core/Clock.h"
 #include "core/FRU_Date.h"
-#include "core/RestTageCount.h"
 #include "core/WorkWeek.h"
 #include "desktop/MessageBoxes.h"
 #include "platform/ProfileFile.h"
