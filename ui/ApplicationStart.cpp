@@ -135,15 +135,12 @@ bool UseGermanQtTexts() {
 void UseDesignStyle(const QStringList& typedArguments) {
     if (NamesAStyle(typedArguments) || qobject_cast<FocusStyle*>(QApplication::style()))
         return;
-    if (QApplication::style()->name() == u"fusion") {
-        QApplication::setStyle(new FocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
-        return;
-    }
     // A style the user asked for by QT_STYLE_OVERRIDE (a dark one, say) keeps its colours in Fusion.
-    const bool asked = !qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE");
+    const bool keepPalette =
+        !qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE") && QApplication::style()->name() != u"fusion";
     const QPalette current = QApplication::palette();
     QApplication::setStyle(new FocusStyle(QStyleFactory::create(QStringLiteral("Fusion"))));
-    if (!asked)
+    if (!keepPalette)
         return;
     QPalette kept; // every colour set explicitly: a palette that sets none counts as no palette at all
     for (int group = 0; group < QPalette::NColorGroups; ++group) {
