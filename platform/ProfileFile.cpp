@@ -4,6 +4,7 @@
 // once; only section and key lines are indexed, so a large file of other lines costs little.
 #include "platform/ProfileFile.h"
 
+#include <algorithm>
 #include <optional>
 
 #include <QStringDecoder>
@@ -99,21 +100,7 @@ QStringView Trimmed(QStringView text) {
 }
 
 bool SameName(QStringView a, QStringView b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-// FNV-1a over the case-folded code points: names that SameName takes as equal hash alike.
-quint32 NameHash(QStringView name) {
-    quint32 hash = 2166136261u;
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        char32_t c = name[i].unicode();
-        if (name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
-            c = QChar::surrogateToUcs4(name[i], name[i + 1]);
-            ++i;
-        }
-        hash = (hash ^ QChar::toCaseFolded(c)) * 16777619u;
-    }
-    return hash;
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0; // folding keeps the length
 }
 
 // One line of the file, taken apart.
@@ -191,15 +178,14 @@ ProfileFile ProfileFile::fromBytes(QByteArrayView bytes) {
                 file.newline_ = ending;
         }
 
-        const ParsedLine line = Parse(QStringView(text + start, end - start));
-        const Kind kind = line.kind;
-        if (kind == Kind::Other && !file.segments_.isEmpty() && file.segments_.back().kind == Kind::Other) {
+        const Segment line = file.segmentOf(start, QStringView(text + start, end - start), ending);
+        if (line.kind == Kind::Other && !file.segments_.isEmpty() &&
+            file.segments_.back().kind == Kind::Other) {
             Segment& run = file.segments_.back();
             run.length = static_cast<quint32>(end - run.start);
             run.ending = ending;
         } else {
-            file.segments_.append({static_cast<quint32>(start), static_cast<quint32>(end - start),
-                                   kind == Kind::Other ? 0 : NameHash(line.name), kind, ending});
+            file.segments_.append(line);
         }
         start = next;
     }
@@ -210,19 +196,38 @@ QStringView ProfileFile::textOf(const Segment& segment) const {
     return QStringView(text_).sliced(segment.start, segment.length);
 }
 
+QStringView ProfileFile::nameOf(const Segment& segment) const {
+    if (segment.nameStart == Unplaced || segment.nameLength == Unplaced)
+        return Parse(textOf(segment)).name;
+    return QStringView(text_).sliced(segment.start + segment.nameStart, segment.nameLength);
+}
+
+// The line at text_[start, start + line.size()) as a segment that knows where its name stands. 16 bytes:
+// an 8 MiB file of short keys has two million of them.
+ProfileFile::Segment ProfileFile::segmentOf(qsizetype start, QStringView line, Ending ending) const {
+    const ParsedLine parsed = Parse(line);
+    const qsizetype nameStart = parsed.kind == Kind::Other ? 0 : parsed.name.data() - line.data();
+    const auto placed = [](qsizetype n) { return static_cast<quint16>(std::min<qsizetype>(n, Unplaced)); };
+    return {static_cast<quint32>(start),
+            static_cast<quint32>(line.size()),
+            placed(nameStart),
+            placed(parsed.name.size()),
+            parsed.kind,
+            ending};
+}
+
 ProfileFile::Found ProfileFile::find(QStringView section, QStringView key) const {
-    const quint32 sectionHash = NameHash(section), keyHash = NameHash(key);
     Found found;
     for (qsizetype i = 0; i < segments_.size(); ++i) {
         const Segment& segment = segments_[i];
         if (segment.kind == Kind::Section) {
             if (found.section >= 0)
                 break;
-            if (segment.nameHash == sectionHash && SameName(Parse(textOf(segment)).name, section))
+            if (SameName(nameOf(segment), section))
                 found.section = found.lastKey = i;
         } else if (segment.kind == Kind::Key && found.section >= 0) {
             found.lastKey = i;
-            if (found.key < 0 && segment.nameHash == keyHash && SameName(Parse(textOf(segment)).name, key))
+            if (found.key < 0 && SameName(nameOf(segment), key))
                 found.key = i;
         }
     }
@@ -254,8 +259,7 @@ void ProfileFile::setValue(QStringView section, QStringView key, QStringView val
             return;
         const QString line = parsed.name.toString() + u'=' + written;
         Segment& segment = segments_[found.key];
-        segment.start = static_cast<quint32>(text_.size());
-        segment.length = static_cast<quint32>(line.size());
+        segment = segmentOf(text_.size(), line, segment.ending);
         text_ += line;
         return;
     }
@@ -271,10 +275,7 @@ void ProfileFile::setValue(QStringView section, QStringView key, QStringView val
 void ProfileFile::insertLine(qsizetype at, const QString& text) {
     if (at > 0 && segments_[at - 1].ending == Ending::None)
         segments_[at - 1].ending = newline_;
-    const ParsedLine line = Parse(text);
-    const Kind kind = line.kind;
-    segments_.insert(at, {static_cast<quint32>(text_.size()), static_cast<quint32>(text.size()),
-                          kind == Kind::Other ? 0 : NameHash(line.name), kind, newline_});
+    segments_.insert(at, segmentOf(text_.size(), text, newline_));
     text_ += text;
 }
 

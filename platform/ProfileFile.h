@@ -47,7 +47,10 @@ private:
     struct Segment {
         quint32 start = 0;
         quint32 length = 0;
-        quint32 nameHash = 0; // of the section's or key's name, case folded
+        // Where the section's or key's name stands in the text: text_[start + nameStart, + nameLength);
+        // Unplaced in either where it lies too far in, or is too long, to be kept in 16 bits.
+        quint16 nameStart = 0;
+        quint16 nameLength = 0;
         Kind kind = Kind::Other;
         Ending ending = Ending::None;
     };
@@ -57,7 +60,10 @@ private:
         qsizetype lastKey = -1; // in the section; the section line itself when it has no key
     };
 
+    static constexpr quint16 Unplaced = 0xFFFF;
     QStringView textOf(const Segment& segment) const;
+    QStringView nameOf(const Segment& segment) const;
+    Segment segmentOf(qsizetype start, QStringView line, Ending ending) const;
     Found find(QStringView section, QStringView key) const;
     void insertLine(qsizetype at, const QString& text);
 

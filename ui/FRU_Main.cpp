@@ -120,7 +120,6 @@ void TFristuhrMainForm::CreateControls() {
 
 void TFristuhrMainForm::FormCreate() {
     WorkdayShift = false;
-    // Every date the program writes is "dd.mm.yyyy" (DateToText), whatever the regional settings.
     if (startedWithCheck_) {
         AnpassenBitBtn->hide();
         AnpassenBitBtn->setEnabled(false);

@@ -23,7 +23,8 @@ class TFristuhrMainForm : public ProgramForm {
 public:
     explicit TFristuhrMainForm(bool startedWithCheck, QWidget* parent = nullptr);
 
-    // Step of creation that shows the stored target date; on its own for the case no stored file can give.
+    // Shows the state's target date in the date field; one it cannot show is reported and cleared. Public
+    // for tests: no settings file gives such a date (years 1 to 9999 read, and all of them show).
     void ShowZielDatum();
     // Recomputes RestTage and rebuilds and lays out the countdown line.
     void UpdateCountdownDisplay();

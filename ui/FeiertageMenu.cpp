@@ -333,6 +333,6 @@ void TTageEingabeForm::VergangeneFeiertageLoeschenClick() {
 void TTageEingabeForm::FeiertageGeaendert() {
     FeiertageComboBox->clear();
     fillFeiertage();
-    FeiertagHinzufuegenButton->setEnabled(FeiertageComboBox->isEnabled() && !FeiertageFull(state_));
+    enableFeiertagHinzufuegen();
     Q_EMIT feiertageChanged();
 }

@@ -29,7 +29,7 @@ QPixmap AtScreenScale(QPixmap pixmap);
 // The project's own button glyphs: "ok", "retry", "abort".
 QIcon Glyph(const QString& name);
 
-// The program's icon, 32 x 32 in 16 colours (from twice the pixels on a scaled screen), as a picture
-// and as a window icon.
+// The program's icon, 32 x 32 in 16 colours (on a scaled screen, the rendering made for its scale), as a
+// picture and as a window icon.
 QPixmap ProgramPicture();
 QIcon ProgramIcon();

@@ -127,15 +127,20 @@ void TTageEingabeForm::FormCreate() {
     WorkdaysOnlyCheckBoxClick();
 }
 
-// The holiday controls work only for workdays; the add button also needs a free slot.
+// The holiday, vacation and week controls work only for workdays.
 void TTageEingabeForm::WorkdaysOnlyCheckBoxClick() {
     const bool on = WorkdaysOnlyCheckBox->isChecked();
     FeiertageComboBox->setEnabled(on);
     UrlaubMaskEdit->setEnabled(on);
     FeiertagLoeschenButton->setEnabled(on);
-    FeiertagHinzufuegenButton->setEnabled(on && !FeiertageFull(state_));
     WerktageButton->setEnabled(on);
     UrlaubszeitraeumeButton->setEnabled(on);
+    enableFeiertagHinzufuegen();
+}
+
+// The add button, after every change of the check box or the table: for workdays, while there is room.
+void TTageEingabeForm::enableFeiertagHinzufuegen() {
+    FeiertagHinzufuegenButton->setEnabled(WorkdaysOnlyCheckBox->isChecked() && !FeiertageFull(state_));
 }
 
 // The week in short words on its button where they fit ("Mo–Fr"), in whole words for screen readers; the
@@ -233,11 +238,11 @@ void TTageEingabeForm::FeiertagHinzufuegenButtonClick() {
         AppendFeiertag(state_, dialog.name().toStdString(), dialog.day())) {
         addLine(FeiertagZeile(ValidFeiertage(state_).back()));
         FeiertageComboBox->setCurrentIndex(0);
-        FeiertagHinzufuegenButton->setEnabled(!FeiertageFull(state_));
+        enableFeiertagHinzufuegen();
         Q_EMIT feiertageChanged();
         return;
     }
-    FeiertagHinzufuegenButton->setEnabled(!FeiertageFull(state_));
+    enableFeiertagHinzufuegen();
 }
 
 void TTageEingabeForm::FeiertagLoeschenButtonClick() {
@@ -252,7 +257,7 @@ void TTageEingabeForm::FeiertagLoeschenButtonClick() {
     if (removed)
         RemoveFeiertag(state_, static_cast<std::size_t>(found - entries.begin()));
     FeiertageComboBox->setCurrentIndex(-1);
-    FeiertagHinzufuegenButton->setEnabled(true);
+    enableFeiertagHinzufuegen();
     if (removed)
         Q_EMIT feiertageChanged();
 }

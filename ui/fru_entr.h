@@ -59,6 +59,7 @@ private:
     void BitBtn1Click();
     void WerktageButtonClick();
     void UrlaubszeitraeumeButtonClick();
+    void enableFeiertagHinzufuegen();
     void showWeekAndPeriods();
     void addLine(const QString& line);
     void fillFeiertage();

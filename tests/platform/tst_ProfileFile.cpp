@@ -98,6 +98,21 @@ private Q_SLOTS:
             << QByteArray("[ \tCommon\t ]\nk=1\n") << "Common"
             << "k"
             << "1";
+        // Names are matched where they stand in the line, also far into it and when very long.
+        const QByteArray longName(70000, 'n');
+        QTest::newRow("name after 70000 blanks")
+            << QByteArray("[a]\n" + QByteArray(70000, ' ') + "k=far\n") << "a"
+            << "k"
+            << "far";
+        QTest::newRow("name of 70000 letters") << QByteArray("[a]\n" + longName + "=long\nk=1\n") << "a"
+                                               << QString::fromLatin1(longName) << "long";
+        QTest::newRow("section after 70000 blanks")
+            << QByteArray(QByteArray(70000, ' ') + "[ a ]\nk=1\n") << "A"
+            << "k"
+            << "1";
+        QTest::newRow("no prefix match") << QByteArray("[ab]\nkey=1\n[a]\nk=2\n") << "a"
+                                         << "k"
+                                         << "2";
         QTest::newRow("UTF-8 byte-order mark before Windows-1252")
             << QByteArray("\xEF\xBB\xBF[a]\nk=\xE4\n") << "a"
             << "k" << QStringLiteral("ä");
@@ -170,6 +185,19 @@ private Q_SLOTS:
             << QByteArray("\xEF\xBB\xBF;x\r\n[a]\n\tk\t=1\r\n\r\n[z]\rq") << "a"
             << "k"
             << "2" << QByteArray("\xEF\xBB\xBF;x\r\n[a]\nk=2\r\n\r\n[z]\rq");
+    }
+
+    // A line rewritten in place, or added, is found by its name afterwards.
+    void writtenLinesAreFoundAgain() {
+        ProfileFile file = ProfileFile::fromBytes("[a]\n  Key = 1\n[b]\n");
+        file.setValue(u"A", u"key", u"2");
+        file.setValue(u"b", u"neu", u"3");
+        file.setValue(u"c", u"x", u"4");
+        QCOMPARE(file.value(u"a", u"KEY", u"-"), u"2"_s);
+        QCOMPARE(file.value(u"B", u"Neu", u"-"), u"3"_s);
+        QCOMPARE(file.value(u"c", u"x", u"-"), u"4"_s);
+        file.setValue(u"a", u"key", u"5");
+        QCOMPARE(file.toBytes(), QByteArray("[a]\nKey=5\n[b]\nneu=3\n[c]\nx=4\n"));
     }
 
     void write() {
