@@ -1,24 +1,26 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program entry: the application, its title, the main window, the message loop; the exit code is 0
-// for every run that started. "--help" and "--version" are answered on the terminal instead.
+// The program entry: the command line, the application, the settings file, the main window, the message
+// loop; the exit code is 0 for every run that started. "--help" and "--version" are answered on the
+// terminal instead.
+#include "app/ApplicationStart.h"
+#include "app/CommandLine.h"
 #include "desktop/MessageBoxes.h"
 #include "platform/ProgramPath.h"
-#include "ui/ApplicationStart.h"
-#include "ui/CommandLine.h"
+#include "settings/FRU_Ini.h"
 #include "ui/FRU_Main.h"
 #include "ui/SystemClose.h"
 
 int main(int argc, char* argv[]) {
     ProgramPath::ResolveAtStart(); // before anything can replace the program file
-    const QStringList typed = TypedArguments(argc, argv);
-    if (const std::optional<int> answered = AnswerOnTheTerminal(typed, QStringLiteral(FRISTUHR_VERSION)))
-        return *answered;
-    const bool startedWithCheck = IsCheckArgument(typed);
-    const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
+    const StartOptions options = ReadStartOptions(argc, argv);
+    if (options.answer != StartOptions::Answer::None)
+        return AnswerOnTheTerminal(options.answer, QStringLiteral(FRISTUHR_VERSION));
+    const std::unique_ptr<QApplication> application = StartApplication(argc, argv, options);
     QApplication::setApplicationName(ApplicationTitle());
-    SystemCloseRequests closeRequests; // before anything can show a box
-    TFristuhrMainForm mainForm(startedWithCheck);
+    SettingsFile settings;
+    SystemCloseRequests closeRequests(settings); // before anything can show a box
+    TFristuhrMainForm mainForm(settings, options.check);
     closeRequests.attach(&mainForm);
     mainForm.show();
     QApplication::exec();

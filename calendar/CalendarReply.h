@@ -10,6 +10,20 @@
 #include <string>
 #include <string_view>
 
+// What the reading of one calendar file came to.
+struct CalendarRead {
+    enum class Status {
+        Read,
+        NotICalendar,
+        NoLibrary,  // libical is not installed
+        Unreadable, // the reader crashed, ran out of time or memory, or replied what it may not
+        NoReader,   // the reader program is missing or cannot be started
+        Cancelled,
+    };
+    Status status = Status::Read;
+    CalendarDays days; // Read: the days, checked
+};
+
 // The largest calendar file read: room for decades of a busy calendar's export.
 inline constexpr std::size_t MaxCalendarFileBytes = 32 * 1024 * 1024;
 // What the reader takes on its input: such a file in UTF-8, which a Windows-1252 one can triple.

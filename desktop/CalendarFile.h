@@ -4,7 +4,7 @@
 // limits of time and memory, while the windows go on.
 #pragma once
 
-#include "calendar/CalendarDays.h"
+#include "calendar/CalendarReply.h"
 
 #include <optional>
 
@@ -13,19 +13,6 @@
 #include <QProcess>
 #include <QString>
 #include <QTimer>
-
-struct CalendarRead {
-    enum class Status {
-        Read,
-        NotICalendar,
-        NoLibrary,  // libical is not installed
-        Unreadable, // the reader crashed, ran out of time or memory, or replied what it may not
-        NoReader,   // the reader program is missing or cannot be started
-        Cancelled,
-    };
-    Status status = Status::Read;
-    CalendarDays days; // Read: the days, checked
-};
 
 // The reader program: beside the running program file, else where the install put it (libexec/fristuhr/).
 QString CalendarReaderProgram();

@@ -3,6 +3,8 @@
 // MessageBoxes: QMessageBox with German buttons and the program's titles.
 #include "desktop/MessageBoxes.h"
 
+#include "messages/Meldungen.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -35,7 +37,7 @@ public:
 
     bool AskCloseWithoutSaving(QWidget* parent, const QString& message) override {
         QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
-                        message + QStringLiteral("\n\nOhne Speichern der Einstellungen beenden?"),
+                        message + QStringLiteral("\n\n") + Meldungen::CloseWithoutSavingQuestion(),
                         QMessageBox::NoButton, parent);
         QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("&Nein"), QMessageBox::NoRole);
@@ -47,10 +49,7 @@ public:
 
     bool AskGoOnWithoutSaving(QWidget* parent, const QString& message) override {
         QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
-                        message +
-                            QStringLiteral("\n\nDie Änderung bleibt im Fenster, aber die Einstellungsdatei "
-                                           "kann sie jetzt nicht aufnehmen. Beim Beenden werden Sie "
-                                           "noch einmal gefragt."),
+                        message + QStringLiteral("\n\n") + Meldungen::GoOnWithoutSavingNote(),
                         QMessageBox::NoButton, parent);
         QPushButton* goOn = box.addButton(QStringLiteral("&Ohne Speichern weiter"), QMessageBox::AcceptRole);
         box.addButton(QStringLiteral("&Erneut versuchen"), QMessageBox::RejectRole);

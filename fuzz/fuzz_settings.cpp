@@ -64,20 +64,21 @@ const QByteArray& Folder() {
 // The bytes saved as the settings file, loaded, changed and saved again: the file loads as saved.
 void SaveAndReadBack(const QByteArray& bytes) {
     const QByteArray file = Folder() + "/Fristuhr.INI";
-    Check(ReplaceFile(file, bytes).written);
+    Check(!ReplaceFile(file, bytes));
+    SettingsFile settings; // a fresh start for each input
     CountdownState = {};
-    Check(!LoadSettings());
+    Check(!settings.load(CountdownState));
     CountdownState.AnzahlUrlaubstage = static_cast<std::uint8_t>(CountdownState.AnzahlUrlaubstage + 1);
     CountdownState.ZielTagBeschr = Stored(CountdownState.ZielTagBeschr);
     CountdownState.FeiertageLand = Stored(CountdownState.FeiertageLand);
     for (std::size_t i = 0; i < ValidFeiertage(CountdownState).size(); ++i)
         CountdownState.Feiertage[i].Name = Stored(CountdownState.Feiertage[i].Name);
     const CountdownStateRecord saved = CountdownState;
-    Check(!SaveSettings());
+    Check(!settings.save(CountdownState));
     const FileRead written = ReadRegularFile(file, MaxSettingsFileBytes);
     Check(written.status == FileRead::Status::Read);
     CountdownState = {};
-    Check(!LoadSettings());
+    Check(!settings.load(CountdownState));
     Check(SameSettings(CountdownState, saved));
 }
 

@@ -4,7 +4,6 @@
 #include "platform/FileAccess.h"
 
 #include "platform/Descriptor.h"
-#include "platform/ProgramPath.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -13,6 +12,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -84,18 +84,10 @@ bool WriteAll(int fd, QByteArrayView bytes, off_t offset = -1) {
     return true;
 }
 
-// A German sentence, with the path for messages in place of %1 where it has one.
-QString Sentence(const char* german, const QByteArray& path = {}) {
-    const QString text = QString::fromUtf8(german);
-    return path.isEmpty() ? text : text.arg(ProgramPath::DisplayName(path));
-}
+using Step = FileProblem::Step;
 
-FileWrite Refused(QString reason) {
-    return {false, std::move(reason)};
-}
-
-FileWrite RefusedBy(const char* what, const QByteArray& path, int error) {
-    return Refused(Sentence(what, path) + u' ' + SystemErrorText(error));
+FileProblem Problem(Step step, const QByteArray& path, int error = 0) {
+    return {step, error, path, 0};
 }
 
 // Why a file is rewritten in place instead of replaced by a new one.
@@ -105,16 +97,14 @@ enum class InPlace {
 };
 
 // Rewrites a file in place: room first, so a full disk changes nothing.
-FileWrite WriteInPlace(const QByteArray& target, QByteArrayView bytes, InPlace why) {
+std::optional<FileProblem> WriteInPlace(const QByteArray& target, QByteArrayView bytes, InPlace why) {
     Descriptor fd(open(target.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd.valid())
-        return why == InPlace::FolderRefuses
-                   ? RefusedBy("Weder der Ordner %1 noch die Datei ist beschreibbar.", FolderOf(target),
-                               errno)
-                   : RefusedBy("Die Datei konnte nicht zum Schreiben geöffnet werden.", {}, errno);
+        return why == InPlace::FolderRefuses ? Problem(Step::ReadOnlyFolderAndFile, FolderOf(target), errno)
+                                             : Problem(Step::OpenInPlace, target, errno);
     struct stat info {};
     if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode))
-        return Refused(Sentence("Die Datei ist keine gewöhnliche Datei."));
+        return Problem(Step::NotRegular, target);
     const off_t oldSize = info.st_size;
     const auto newSize = static_cast<off_t>(bytes.size());
     if (newSize > oldSize) {
@@ -122,18 +112,14 @@ FileWrite WriteInPlace(const QByteArray& target, QByteArrayView bytes, InPlace w
             if (ftruncate(fd.get(), oldSize) != 0) {
                 // the size is as it was or the reserved room stays: the old bytes are untouched either way
             }
-            return why == InPlace::FolderRefuses
-                       ? RefusedBy("Im Ordner %1 darf keine neue Datei angelegt werden, und in der Datei "
-                                   "selbst ist kein "
-                                   "Platz für die neuen Einstellungen.",
-                                   FolderOf(target), error)
-                       : RefusedBy("In der Datei ist kein Platz für die neuen Einstellungen.", {}, error);
+            return why == InPlace::FolderRefuses ? Problem(Step::NoRoomNoNewFile, FolderOf(target), error)
+                                                 : Problem(Step::NoRoom, target, error);
         }
     }
     if (!WriteAll(fd.get(), bytes, 0) || (newSize < oldSize && ftruncate(fd.get(), newSize) != 0) ||
         fsync(fd.get()) != 0 || !fd.close())
-        return RefusedBy("Die Datei konnte nicht an ihrem Platz geschrieben werden.", {}, errno);
-    return {true, {}};
+        return Problem(Step::WriteInPlace, target, errno);
+    return std::nullopt;
 }
 
 // The name of ReplaceFile's new file beside target, before mkostemp fills in the six characters.
@@ -152,62 +138,26 @@ QByteArray FolderOf(const QByteArray& path) {
     return slash == 0 ? QByteArray("/") : path.first(slash);
 }
 
-QString SystemErrorText(int error) {
-    switch (error) {
-    case ENOSPC:
-        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei.");
-    case EDQUOT:
-        return QStringLiteral("Ihr Kontingent an Speicherplatz ist erschöpft.");
-    case EFBIG:
-        return QStringLiteral("Die erlaubte Dateigröße ist überschritten.");
-    case EROFS:
-        return QStringLiteral("Das Dateisystem ist schreibgeschützt.");
-    case EACCES:
-    case EPERM:
-        return QStringLiteral("Zugriff verweigert.");
-    case EIO:
-        return QStringLiteral("Ein-/Ausgabefehler des Datenträgers.");
-    case ENOENT:
-        return QStringLiteral("Der Ordner ist nicht vorhanden.");
-    case ENOTDIR:
-        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
-    case EISDIR:
-        return QStringLiteral("An ihrer Stelle steht ein Ordner.");
-    case ENAMETOOLONG:
-        return QStringLiteral("Der Pfad ist zu lang.");
-    case ELOOP:
-        return QStringLiteral("Zu viele symbolische Verknüpfungen.");
-    default:
-        // The error's name, not the C library's English description of it.
-        const char* name = strerrorname_np(error);
-        return QStringLiteral("Systemfehler %1 (%2).")
-            .arg(error)
-            .arg(name ? QLatin1StringView(name) : QLatin1StringView("unbekannt"));
-    }
-}
-
 FileRead ReadRegularFile(const QByteArray& path, qint64 maxBytes) {
-    const auto unreadable = [](QString reason) {
-        return FileRead{FileRead::Status::Unreadable, {}, std::move(reason)};
+    const auto unreadable = [&](Step step, int error = 0) {
+        return FileRead{FileRead::Status::Unreadable, {}, {step, error, path, maxBytes}};
     };
     // O_NONBLOCK: a FIFO in the file's place must not hang the program in open().
     Descriptor fd(open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!fd.valid()) {
         if (errno == ENOENT || errno == ENOTDIR)
             return {};
-        return unreadable(SystemErrorText(errno));
+        return unreadable(Step::Read, errno);
     }
     struct stat info {};
     if (fstat(fd.get(), &info) != 0)
-        return unreadable(SystemErrorText(errno));
+        return unreadable(Step::Read, errno);
     if (S_ISDIR(info.st_mode))
-        return unreadable(SystemErrorText(EISDIR));
+        return unreadable(Step::Folder);
     if (!S_ISREG(info.st_mode))
-        return unreadable(QStringLiteral("An ihrer Stelle steht keine gewöhnliche Datei."));
-    const QString tooLarge =
-        QStringLiteral("Sie ist größer als %1 MB.").arg(maxBytes / (qint64(1024) * 1024));
+        return unreadable(Step::NotRegular);
     if (info.st_size > maxBytes)
-        return unreadable(tooLarge);
+        return unreadable(Step::TooLarge);
 
     // Read to the end, whatever size was reported: the file may grow while it is read.
     QByteArray bytes(static_cast<qsizetype>(info.st_size) + 1, Qt::Uninitialized);
@@ -215,20 +165,20 @@ FileRead ReadRegularFile(const QByteArray& path, qint64 maxBytes) {
     for (;;) {
         if (done == bytes.size()) {
             if (done > maxBytes)
-                return unreadable(tooLarge);
+                return unreadable(Step::TooLarge);
             bytes.resize(std::min<qsizetype>(bytes.size() * 2, maxBytes + 1));
         }
         const ssize_t n = read(fd.get(), bytes.data() + done, static_cast<size_t>(bytes.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
-            return unreadable(SystemErrorText(errno));
+            return unreadable(Step::Read, errno);
         if (n == 0)
             break;
         done += n;
     }
     if (done > maxBytes)
-        return unreadable(tooLarge);
+        return unreadable(Step::TooLarge);
     bytes.truncate(done);
     return {FileRead::Status::Read, std::move(bytes), {}};
 }
@@ -257,20 +207,20 @@ void RemoveLeftTemporaries(const QByteArray& path) {
     closedir(dir);
 }
 
-FileWrite ReplaceFile(const QByteArray& path, QByteArrayView bytes) {
+std::optional<FileProblem> ReplaceFile(const QByteArray& path, QByteArrayView bytes) {
     const QByteArray target = LinkTarget(path);
     const QByteArray folder = FolderOf(target);
     struct stat old {};
     const bool exists = stat(target.constData(), &old) == 0;
     if (exists && S_ISDIR(old.st_mode))
-        return Refused(SystemErrorText(EISDIR));
+        return Problem(Step::Folder, target);
     if (exists && !S_ISREG(old.st_mode))
-        return Refused(QStringLiteral("An ihrer Stelle steht keine gewöhnliche Datei."));
+        return Problem(Step::NotRegular, target);
     if (exists && faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0) {
         const int error = errno;
         if (faccessat(AT_FDCWD, folder.constData(), W_OK, AT_EACCESS) != 0)
-            return RefusedBy("Weder der Ordner %1 noch die Datei ist beschreibbar.", folder, error);
-        return RefusedBy("Die Datei ist schreibgeschützt.", {}, error);
+            return Problem(Step::ReadOnlyFolderAndFile, folder, error);
+        return Problem(Step::ReadOnlyFile, target, error);
     }
 
     // Another name of the same file (a hard link) would keep the old bytes after a rename.
@@ -283,7 +233,7 @@ FileWrite ReplaceFile(const QByteArray& path, QByteArrayView bytes) {
         const int error = errno;
         if (exists && (error == EACCES || error == EPERM))
             return WriteInPlace(target, bytes, InPlace::FolderRefuses);
-        return RefusedBy("Im Ordner %1 darf keine neue Datei angelegt werden.", folder, error);
+        return Problem(Step::NoNewFile, folder, error);
     }
     const auto removeTemporary = [&] { unlink(temporary.constData()); };
 
@@ -295,7 +245,7 @@ FileWrite ReplaceFile(const QByteArray& path, QByteArrayView bytes) {
         if (fchmod(fd.get(), old.st_mode & 07777) != 0) {
             const int error = errno;
             removeTemporary();
-            return RefusedBy("Die Rechte der Datei konnten nicht übernommen werden.", {}, error);
+            return Problem(Step::KeepMode, target, error);
         }
         // An ACL (a second user's right to write, say) and the user's attributes go with the file; where
         // the new file cannot take them, the file keeps them by being rewritten in place.
@@ -309,23 +259,39 @@ FileWrite ReplaceFile(const QByteArray& path, QByteArrayView bytes) {
         if (fchmod(fd.get(), 0666 & ~mask) != 0) {
             const int error = errno;
             removeTemporary();
-            return RefusedBy("Die Rechte der neuen Datei konnten nicht gesetzt werden.", {}, error);
+            return Problem(Step::SetMode, target, error);
         }
     }
 
     if (!WriteAll(fd.get(), bytes) || fsync(fd.get()) != 0 || !fd.close()) {
         const int error = errno;
         removeTemporary();
-        return RefusedBy("Die neuen Einstellungen konnten im Ordner %1 nicht geschrieben werden.", folder,
-                         error);
+        return Problem(Step::WriteNew, folder, error);
     }
     if (rename(temporary.constData(), target.constData()) != 0) {
         const int error = errno;
         removeTemporary();
-        return RefusedBy("Die Datei konnte nicht ersetzt werden.", {}, error);
+        return Problem(Step::Rename, target, error);
     }
     // The rename itself reaches the disk with the folder's sync; the data already has.
     if (Descriptor dir(open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)); dir.valid())
         fsync(dir.get());
-    return {true, {}};
+    return std::nullopt;
+}
+
+std::optional<FileProblem> MakeFolders(const QByteArray& folder) {
+    std::error_code error;
+    const std::filesystem::path native(folder.toStdString());
+    if (std::filesystem::is_directory(native, error))
+        return std::nullopt;
+    std::filesystem::path made;
+    for (const auto& part : native) {
+        made /= part;
+        const QByteArray path = QByteArray::fromStdString(made.string());
+        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            return Problem(Step::MakeFolder, path, errno);
+        if (!std::filesystem::is_directory(made, error))
+            return Problem(Step::FolderBlocked, path);
+    }
+    return std::nullopt;
 }

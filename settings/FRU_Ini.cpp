@@ -4,6 +4,7 @@
 #include "settings/FRU_Ini.h"
 
 #include "core/FRU_Date.h"
+#include "messages/Meldungen.h"
 #include "platform/FileAccess.h"
 #include "platform/FolderLock.h"
 #include "platform/ProgramPath.h"
@@ -12,10 +13,8 @@
 #include "settings/WeekAndPeriods.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <filesystem>
 #include <iterator>
-#include <sys/stat.h>
 #include <utility>
 
 #include <QList>
@@ -184,46 +183,15 @@ QList<KeyValue> ChangedKeys(const QList<KeyValue>& now, const QList<KeyValue>& t
     return keys;
 }
 
-// What this process last loaded or saved, to see whether another one has written the file since.
-struct Snapshot {
-    bool taken = false;
-    FileRead contents;
-    CountdownStateRecord state;
-    bool diverged = false; // the file once held changes of another process: write only our own changes
-};
-Snapshot snapshot;
-
-// Added here, not stored by a save because the table in the file was full; until the caller takes them.
-std::vector<FeiertagEntry> unstored;
-
-// Run between the tries while a save waits for the folder lock.
-std::function<void()> whileSavingWaits;
-
-// A save that was refused, with the message SaveSettings gives; thrown from wherever the save finds it.
-struct SaveRefused {
-    QString message;
-};
-
-[[noreturn]] void ThrowRefused(const QString& why) {
-    throw SaveRefused{
-        QStringLiteral("nach %1 kann nicht geschrieben werden\n\n%2").arg(SettingsFilePath(), why)};
-}
-
 // Why a load would not read back what a save is about to write: a value longer than a read returns, or a
 // file larger than a load reads at all. Such a file is never written.
 std::optional<QString> NotReadBack(const QList<KeyValue>& keys, qsizetype fileBytes) {
     for (const KeyValue& kv : keys) {
         if (kv.value.toUcs4().size() > ProfileFile::MaxValueLength)
-            return QStringLiteral(
-                       "Der Wert %1 im Abschnitt [%2] hätte mehr als %3 Zeichen; so lange Werte liest "
-                       "Fristuhr nicht wieder ein. Die Datei bleibt, wie sie war.")
-                .arg(kv.key, kv.section)
-                .arg(ProfileFile::MaxValueLength);
+            return Meldungen::ValueTooLong(kv.key, kv.section, ProfileFile::MaxValueLength);
     }
     if (fileBytes > MaxSettingsFileBytes)
-        return QStringLiteral("Die Datei würde größer als %1 MB; so große Einstellungsdateien liest Fristuhr "
-                              "nicht wieder ein. Die Datei bleibt, wie sie war.")
-            .arg(MaxSettingsFileBytes / (1024 * 1024));
+        return Meldungen::SettingsFileTooLarge(MaxSettingsFileBytes);
     return std::nullopt;
 }
 
@@ -240,29 +208,6 @@ std::optional<Defaults> ReadDefaults() {
             return Defaults{path, std::move(contents)};
     }
     return std::nullopt;
-}
-
-// The user's settings folder, made where it is missing (only the user may enter the new folders).
-void MakeSettingsFolder(const QByteArray& folder) {
-    std::error_code error;
-    const std::filesystem::path native(folder.toStdString());
-    if (std::filesystem::is_directory(native, error))
-        return;
-    std::filesystem::path made;
-    for (const auto& part : native) {
-        made /= part;
-        const QString name = ProgramPath::DisplayName(QByteArray::fromStdString(made.string()));
-        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST) {
-            const int failed = errno;
-            ThrowRefused(QStringLiteral("Der Ordner %1 kann nicht angelegt werden. %2")
-                             .arg(name, SystemErrorText(failed)));
-        }
-        if (!std::filesystem::is_directory(made, error))
-            ThrowRefused(
-                QStringLiteral("Der Ordner %1 kann nicht angelegt werden: an seiner Stelle steht eine "
-                               "Datei oder eine Verknüpfung, die ins Leere zeigt.")
-                    .arg(name));
-    }
 }
 
 } // namespace
@@ -328,14 +273,14 @@ void LoadSettingsFrom(const ProfileFile& file, CountdownStateRecord& state) {
     state.AnzahlFeiertage = static_cast<std::uint8_t>(entries);
 }
 
-std::optional<QString> LoadSettings() {
+std::optional<QString> SettingsFile::load(CountdownStateRecord& state) {
     QByteArray path = SettingsFileNativePath();
     FileRead contents;
     {
         const FolderLock lock(FolderOf(path));
         contents = ReadRegularFile(path, MaxSettingsFileBytes);
     }
-    snapshot = {true, contents, CountdownState, false};
+    snapshot_ = {true, contents, state, false};
     if (contents.status == FileRead::Status::Missing) {
         if (const std::optional<Defaults> defaults = ReadDefaults()) {
             path = defaults->path;
@@ -343,12 +288,9 @@ std::optional<QString> LoadSettings() {
         }
     }
     if (contents.status == FileRead::Status::Unreadable)
-        return QStringLiteral(
-                   "Die Einstellungsdatei %1 kann nicht gelesen werden. %2\n\nFristuhr beginnt mit "
-                   "den Grundeinstellungen und lässt die Datei, wie sie ist.")
-            .arg(ProgramPath::DisplayName(path), contents.reason);
-    LoadSettingsFrom(ProfileFile::fromBytes(contents.bytes), CountdownState);
-    snapshot.state = CountdownState;
+        return Meldungen::SettingsUnreadable(ProgramPath::DisplayName(path), contents.problem);
+    LoadSettingsFrom(ProfileFile::fromBytes(contents.bytes), state);
+    snapshot_.state = state;
     return std::nullopt;
 }
 
@@ -361,91 +303,108 @@ CountdownStateRecord StateOf(const Defaults& defaults) {
     return state;
 }
 
-// Whether the state is just what the defaults give, whatever their spelling: then the user needs no file.
-bool AsTheDefaults(const std::optional<Defaults>& defaults) {
+// Whether state is just what the defaults give, whatever their spelling: then the user needs no file.
+bool AsTheDefaults(const CountdownStateRecord& state, const std::optional<Defaults>& defaults) {
     return defaults && defaults->contents.status == FileRead::Status::Read &&
-           SameSettings(CountdownState, StateOf(*defaults));
+           SameSettings(state, StateOf(*defaults));
 }
 
-void Save() {
-    const QByteArray path = SettingsFileNativePath();
-    if (CurrentSettingsPlace() == SettingsPlace::PerUser) {
-        std::error_code error;
-        // No folder, so no file of the user's: none is made while there is nothing of theirs to keep.
-        if (!std::filesystem::is_directory(FolderOf(path).toStdString(), error) &&
-            AsTheDefaults(ReadDefaults()))
-            return;
-        MakeSettingsFolder(FolderOf(path));
-    }
-    // Reading the file back and replacing it is one step for every instance.
-    const FolderLock lock(FolderOf(path), std::chrono::milliseconds(5000), whileSavingWaits);
-    const FileRead contents = ReadRegularFile(path, MaxSettingsFileBytes);
-    // A file that is there but cannot be read is never replaced by one made without it.
-    if (contents.status == FileRead::Status::Unreadable)
-        ThrowRefused(QStringLiteral("Die Einstellungsdatei kann nicht gelesen werden und wird darum nicht "
-                                    "ersetzt. %1")
-                         .arg(contents.reason));
+// Per user, with no settings folder yet: no file of the user's, and none is made while the state is
+// just what the defaults give.
+bool NoFileNeeded(const QByteArray& path, const CountdownStateRecord& state) {
+    std::error_code error;
+    return !std::filesystem::is_directory(FolderOf(path).toStdString(), error) &&
+           AsTheDefaults(state, ReadDefaults());
+}
 
-    // The user's first save starts from the administrator's defaults, if they can be read.
-    std::optional<Defaults> defaults;
-    if (contents.status == FileRead::Status::Missing)
-        defaults = ReadDefaults();
-    const bool fromDefaults = defaults && defaults->contents.status == FileRead::Status::Read;
-    const ProfileFile onDisk =
-        ProfileFile::fromBytes(fromDefaults ? defaults->contents.bytes : contents.bytes);
-    QList<KeyValue> keys = KeysToWrite(CountdownState, onDisk);
-    // A file removed meanwhile gets the whole state; one that another instance wrote, our changes only.
-    const bool diverged = snapshot.taken && contents.status != FileRead::Status::Missing &&
-                          (snapshot.diverged || !contents.sameContents(snapshot.contents));
-    std::vector<FeiertagEntry> notFitting;
-    if (diverged) {
-        CountdownStateRecord merged = CountdownState;
-        CountdownStateRecord disk;
-        LoadSettingsFrom(onDisk, disk);
-        notFitting = MergeFeiertage(snapshot.state, CountdownState, disk);
-        merged.AnzahlFeiertage = disk.AnzahlFeiertage;
-        merged.Feiertage = disk.Feiertage;
-        keys = ChangedKeys(KeysToWrite(CountdownState, onDisk), KeysToWrite(snapshot.state, onDisk),
-                           KeysToWrite(merged, onDisk));
-        if (keys.isEmpty()) // our table is as loaded, so nothing of ours can have failed to fit
-            return;
-    }
+// The file a save changes: the one on disk, or, for the user's first save, the administrator's defaults
+// where they can be read.
+struct StartingPoint {
+    ProfileFile file;
+    std::optional<Defaults> defaults; // read: the file starts from them
+};
 
-    ProfileFile file = onDisk;
+StartingPoint StartingPointOf(const FileRead& contents) {
+    if (contents.status == FileRead::Status::Missing) {
+        if (std::optional<Defaults> defaults = ReadDefaults();
+            defaults && defaults->contents.status == FileRead::Status::Read)
+            return {ProfileFile::fromBytes(defaults->contents.bytes), std::move(defaults)};
+    }
+    return {ProfileFile::fromBytes(contents.bytes), std::nullopt};
+}
+
+// The keys a save writes. A file removed meanwhile gets the whole state; one that another instance wrote
+// since the snapshot, this instance's changes only, with the holiday table merged.
+struct Changes {
+    QList<KeyValue> keys;
+    bool diverged = false;
+    std::vector<FeiertagEntry> notFitting; // added here, without room in the merged table
+};
+
+Changes ChangesToWrite(const CountdownStateRecord& state, const ProfileFile& onDisk, bool diverged,
+                       const CountdownStateRecord& snapshot) {
+    if (!diverged)
+        return {KeysToWrite(state, onDisk), false, {}};
+    CountdownStateRecord disk;
+    LoadSettingsFrom(onDisk, disk);
+    std::vector<FeiertagEntry> notFitting = MergeFeiertage(snapshot, state, disk);
+    CountdownStateRecord merged = state;
+    merged.AnzahlFeiertage = disk.AnzahlFeiertage;
+    merged.Feiertage = disk.Feiertage;
+    return {
+        ChangedKeys(KeysToWrite(state, onDisk), KeysToWrite(snapshot, onDisk), KeysToWrite(merged, onDisk)),
+        true, std::move(notFitting)};
+}
+
+QByteArray WithKeys(ProfileFile file, const QList<KeyValue>& keys) {
     for (const KeyValue& kv : keys)
         file.setValue(kv.section, kv.key, kv.value);
-    const QByteArray bytes = file.toBytes();
-    if (const std::optional<QString> why = NotReadBack(keys, bytes.size()))
-        ThrowRefused(*why);
-    // A file that already holds these bytes is left alone: a read-only install with nothing changed saves.
-    // Neither is a copy of unchanged defaults made: later changes of the administrator's reach the user.
-    const bool unchanged = (contents.status == FileRead::Status::Read && contents.bytes == bytes) ||
-                           (fromDefaults && AsTheDefaults(defaults));
-    if (!unchanged) {
-        RemoveLeftTemporaries(path); // of saves killed midway: under the lock, no other one is writing
-        if (const FileWrite written = ReplaceFile(path, bytes); !written.written)
-            ThrowRefused(written.reason);
-    }
-    snapshot = {true, unchanged && fromDefaults ? contents : FileRead{FileRead::Status::Read, bytes, {}},
-                CountdownState, diverged};
-    unstored.insert(unstored.end(), notFitting.begin(), notFitting.end());
+    return file.toBytes();
+}
+
+QString Refused(const QString& why) {
+    return Meldungen::SaveRefused(SettingsFilePath(), why);
 }
 
 } // namespace
 
-std::optional<QString> SaveSettings() {
-    try {
-        Save();
-    } catch (const SaveRefused& refused) {
-        return refused.message;
+std::optional<QString> SettingsFile::save(const CountdownStateRecord& state) {
+    const QByteArray path = SettingsFileNativePath();
+    if (CurrentSettingsPlace() == SettingsPlace::PerUser) {
+        if (NoFileNeeded(path, state))
+            return std::nullopt;
+        if (const std::optional<FileProblem> problem = MakeFolders(FolderOf(path)))
+            return Refused(Meldungen::FileProblemText(*problem));
     }
+    // Reading the file back and replacing it is one step for every instance.
+    const FolderLock lock(FolderOf(path), std::chrono::milliseconds(5000), whileSavingWaits_);
+    const FileRead contents = ReadRegularFile(path, MaxSettingsFileBytes);
+    // A file that is there but cannot be read is never replaced by one made without it.
+    if (contents.status == FileRead::Status::Unreadable)
+        return Refused(Meldungen::SettingsUnreadableNotReplaced(contents.problem));
+
+    const StartingPoint start = StartingPointOf(contents);
+    const bool diverged = snapshot_.taken && contents.status != FileRead::Status::Missing &&
+                          (snapshot_.diverged || !contents.sameContents(snapshot_.contents));
+    const Changes changes = ChangesToWrite(state, start.file, diverged, snapshot_.state);
+    if (changes.diverged && changes.keys.isEmpty()) // our table is as loaded: nothing of ours can be lost
+        return std::nullopt;
+    const QByteArray bytes = WithKeys(start.file, changes.keys);
+    if (const std::optional<QString> why = NotReadBack(changes.keys, bytes.size()))
+        return Refused(*why);
+
+    // A file that already holds these bytes is left alone: a read-only install with nothing changed saves.
+    // Neither is a copy of unchanged defaults made: later changes of the administrator's reach the user.
+    const bool fromDefaults = start.defaults.has_value();
+    const bool unchanged = (contents.status == FileRead::Status::Read && contents.bytes == bytes) ||
+                           (fromDefaults && AsTheDefaults(state, start.defaults));
+    if (!unchanged) {
+        RemoveLeftTemporaries(path); // of saves killed midway: under the lock, no other one is writing
+        if (const std::optional<FileProblem> problem = ReplaceFile(path, bytes))
+            return Refused(Meldungen::FileProblemText(*problem));
+    }
+    snapshot_ = {true, unchanged && fromDefaults ? contents : FileRead{FileRead::Status::Read, bytes, {}},
+                 state, diverged};
+    unstored_.insert(unstored_.end(), changes.notFitting.begin(), changes.notFitting.end());
     return std::nullopt;
-}
-
-void WhileSavingWaits(std::function<void()> keepGoing) {
-    whileSavingWaits = std::move(keepGoing);
-}
-
-std::vector<FeiertagEntry> TakeUnstoredFeiertage() {
-    return std::exchange(unstored, {});
 }

@@ -8,6 +8,7 @@
 #include "core/RestTageCount.h"
 #include "desktop/MessageBoxes.h"
 #include "desktop/Sounds.h"
+#include "messages/Meldungen.h"
 #include "platform/Utf8.h"
 #include "settings/FRU_Ini.h"
 #include "ui/ClickableImage.h"
@@ -27,7 +28,6 @@
 #include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QShortcut>
 #include <QStringList>
 #include <QTimer>
@@ -45,23 +45,12 @@ constexpr int CaptionGap = 3;
 
 } // namespace
 
-bool IsCheckArgument(const QStringList& argumentsAfterProgram) {
-    if (argumentsAfterProgram.size() != 1)
-        return false;
-    QString argument = argumentsAfterProgram.front();
-    for (QChar& c : argument) {
-        if (c >= u'a' && c <= u'z')
-            c = QChar(c.unicode() - u'a' + u'A');
-    }
-    return argument == u"CHECK";
-}
-
-TFristuhrMainForm::TFristuhrMainForm(bool startedWithCheck, QWidget* parent)
+TFristuhrMainForm::TFristuhrMainForm(SettingsFile& settings, bool startedWithCheck, QWidget* parent)
     : ProgramForm(parent, "FristuhrMainForm", ApplicationTitle(), {233, 107}, OnClose::Rejects, Qt::Window),
-      startedWithCheck_(startedWithCheck) {
+      settings_(settings), startedWithCheck_(startedWithCheck) {
     // A save waiting for another instance keeps the windows drawn and the window manager answered; input
     // waits for the end of the save, since it could start another change in the middle of this one.
-    WhileSavingWaits([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+    settings_.whileSavingWaits([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
     CreateControls();
     RunGuarded(this, [this] { FormCreate(); });
     WatchTheDay();
@@ -125,7 +114,7 @@ void TFristuhrMainForm::FormCreate() {
         AnpassenBitBtn->setEnabled(false);
         OkBitBtn->move(width() / 2 - OkBitBtn->width() / 2, OkBitBtn->y());
     }
-    if (const std::optional<QString> problem = LoadSettings())
+    if (const std::optional<QString> problem = settings_.load(CountdownState))
         CurrentMessageBoxes().ShowError(this, *problem);
     SetAutoSizedText(ZielTagBeschrLabel, FromUtf8(CountdownState.ZielTagBeschr));
     TipWhereCut(ZielTagBeschrLabel);
@@ -146,8 +135,7 @@ void TFristuhrMainForm::ShowZielDatum() {
     }
     if (!shown) {
         ZielTagMaskEdit->clear();
-        CurrentMessageBoxes().ShowError(this,
-                                        QStringLiteral("Ungültiges Ziel-Datum in der INI-Datei abgelegt!"));
+        CurrentMessageBoxes().ShowError(this, Meldungen::InvalidZielDatum());
         CountdownState.ZielDatum = 0;
     }
 }
@@ -184,14 +172,10 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (const std::optional<QString> refused = SaveSettings()) {
+    if (const std::optional<QString> refused = settings_.save(CountdownState)) {
         // A signal is no person: what could not be saved is named on standard error, and the program ends.
         if (EndingForASignal()) {
-            const QString line =
-                QStringLiteral("fristuhr: beendet, ohne die Einstellungen zu speichern: %1\n")
-                    .arg(QString(*refused).replace(QRegularExpression(QStringLiteral("\n+")),
-                                                   QStringLiteral(" ")));
-            std::fputs(line.toLocal8Bit().constData(), stderr);
+            std::fputs(Meldungen::EndedUnsaved(*refused).toLocal8Bit().constData(), stderr);
             std::fflush(stderr);
             event->accept();
             return;
@@ -202,17 +186,11 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
             event->ignore();
         return;
     }
-    if (const std::vector<FeiertagEntry> unstored = TakeUnstoredFeiertage(); !unstored.empty()) {
+    if (const std::vector<FeiertagEntry> unstored = settings_.takeUnstoredFeiertage(); !unstored.empty()) {
         QStringList lines;
         for (const FeiertagEntry& entry : unstored)
             lines << FeiertagZeile(entry);
-        CurrentMessageBoxes().ShowError(
-            this, QStringLiteral("Die Feiertagsliste in %1 ist inzwischen voll: ein anderes Fenster von "
-                                 "Fristuhr hat sie auf %2 Einträge gebracht. Diese Feiertage konnten "
-                                 "darum nicht gespeichert werden:\n%3")
-                      .arg(SettingsFilePath())
-                      .arg(MaxFeiertage)
-                      .arg(lines.join(u'\n')));
+        CurrentMessageBoxes().ShowError(this, Meldungen::FeiertageUnstored(SettingsFilePath(), lines));
     }
     event->accept();
 }
@@ -223,7 +201,7 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
 // try to save without asking, until one succeeds. Refused here in the main window, it asks, as at the close,
 // whether to end without saving.
 void TFristuhrMainForm::SaveNow(QWidget* boxParent) {
-    while (const std::optional<QString> refused = SaveSettings()) {
+    while (const std::optional<QString> refused = settings_.save(CountdownState)) {
         if (unsavedAccepted_)
             return;
         if (boxParent != this) {
@@ -305,8 +283,7 @@ void TFristuhrMainForm::ComputeRestTage() {
         break;
     case RestTageOutcome::VacationUsesUpWorkdays:
         CountdownState.RestTage = result.restTage;
-        CurrentMessageBoxes().ShowError(
-            this, QStringLiteral("Falls Ihr Urlaub schon vorbei ist, sollten Sie die Angabe dafür löschen!"));
+        CurrentMessageBoxes().ShowError(this, Meldungen::UrlaubVorbei());
         break;
     }
 }

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// FRU_Main: the main window with the countdown line, the command line's check argument and start-up.
+// FRU_Main: the main window with the countdown line, and the start in check mode.
 #pragma once
 
 #include "core/FRU_Decl.h"
@@ -9,19 +9,18 @@
 #include <QStringList>
 
 class ClickableImage;
+class SettingsFile;
 class MaskedEdit;
 class QLabel;
 class QPushButton;
 class QTimer;
 
-// True when the arguments after the program name are exactly one, equal to "CHECK" once a-z are capitals.
-bool IsCheckArgument(const QStringList& argumentsAfterProgram);
-
 class TFristuhrMainForm : public ProgramForm {
     Q_OBJECT
 
 public:
-    explicit TFristuhrMainForm(bool startedWithCheck, QWidget* parent = nullptr);
+    // Loads the settings through settings at its creation and saves through it with every change.
+    TFristuhrMainForm(SettingsFile& settings, bool startedWithCheck, QWidget* parent = nullptr);
 
     // Shows the state's target date in the date field; one it cannot show is reported and cleared. Public
     // for tests: no settings file gives such a date (years 1 to 9999 read, and all of them show).
@@ -58,6 +57,7 @@ private:
     QLabel* Label2;
     QLabel* ZielTagBeschrLabel;
 
+    SettingsFile& settings_;
     bool WorkdayShift = false;
     bool CheckMode = false;        // started with CHECK, and a target date was set after loading
     const bool startedWithCheck_;  // the command line was CHECK

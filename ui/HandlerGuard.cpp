@@ -4,6 +4,7 @@
 #include "ui/HandlerGuard.h"
 
 #include "desktop/MessageBoxes.h"
+#include "messages/Meldungen.h"
 
 #include <exception>
 
@@ -13,6 +14,6 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) {
     } catch (const std::exception& error) {
         CurrentMessageBoxes().ShowGeneralError(parent, QString::fromUtf8(error.what()));
     } catch (...) {
-        CurrentMessageBoxes().ShowGeneralError(parent, QStringLiteral("Unbekannter Fehler"));
+        CurrentMessageBoxes().ShowGeneralError(parent, Meldungen::UnknownError());
     }
 }

@@ -66,7 +66,7 @@ bool EndingForASignal() {
     return signalled;
 }
 
-SystemCloseRequests::SystemCloseRequests() {
+SystemCloseRequests::SystemCloseRequests(SettingsFile& settings) {
     auto* signals = new TerminationSignals(this);
     connect(signals, &TerminationSignals::received, this, [this] {
         signalled = true;
@@ -77,17 +77,17 @@ SystemCloseRequests::SystemCloseRequests() {
 
     // The session ends: the settings are saved before the session manager is answered, then the window
     // closes as for a signal. Before the window is attached, nothing has been loaded that could be saved.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) {
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this, &settings](QSessionManager&) {
         EndModalWindows();
         if (mainWindow_)
-            std::ignore = SaveSettings(); // a refusal is reported by the close that follows
+            std::ignore = settings.save(CountdownState); // a refusal is reported by the close that follows
         request();
     });
     // The program is told to quit without its window being closed (the session manager's last word).
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this] {
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this, &settings] {
         if (!mainWindow_ || !mainWindow_->isVisible())
             return;
-        std::ignore = SaveSettings(); // a refusal: nobody is left to tell
+        std::ignore = settings.save(CountdownState); // a refusal: nobody is left to tell
     });
 }
 

@@ -15,11 +15,14 @@ void CloseAfterModalWindows(QWidget* mainWindow);
 // Whether a termination signal asked the program to end: then no person is there to answer a question.
 bool EndingForASignal();
 
+class SettingsFile;
+
 class SystemCloseRequests : public QObject {
 public:
     // Takes the requests from now on, before the main window exists: a box shown while it is made (an
     // unreadable settings file, the vacation hint) ends as cancelled, and the window closes once attached.
-    SystemCloseRequests();
+    // A session's end saves through settings.
+    explicit SystemCloseRequests(SettingsFile& settings);
 
     // The main window the requests close, for as long as it lives.
     void attach(QWidget* mainWindow);

@@ -7,10 +7,12 @@
 #include "core/FRU_Date.h"
 #include "core/WorkWeek.h"
 #include "desktop/MessageBoxes.h"
+#include "messages/Meldungen.h"
 #include "platform/ProfileFile.h"
 #include "platform/Utf8.h"
 #include "ui/DatePicker.h"
 #include "ui/FRU_FTEd.h"
+#include "ui/FeiertageMenu.h"
 #include "ui/FormStyle.h"
 #include "ui/HandlerGuard.h"
 #include "ui/Labels.h"
@@ -110,13 +112,10 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner, CountdownStateRecord& state)
     ConnectGuarded(WerktageButton, &QPushButton::clicked, this, [this] { WerktageButtonClick(); });
     ConnectGuarded(UrlaubszeitraeumeButton, &QPushButton::clicked, this,
                    [this] { UrlaubszeitraeumeButtonClick(); });
-    // The holiday list's menu: the right mouse button, the Menu key, Shift+F10; calendar files dropped on
-    // the editor do as its calendar item does.
-    FeiertageComboBox->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FeiertageComboBox, &QWidget::customContextMenuRequested, this,
-            [this](QPoint at) { RunGuarded(this, [this, at] { ShowFeiertageMenu(at); }); });
-    FeiertageComboBox->installEventFilter(this);
-    setAcceptDrops(true);
+    // The holiday list's menu enters holidays on the week and up to the day the editor shows.
+    auto* menu = new FeiertageMenu(this, FeiertageComboBox, state_,
+                                   {[this] { return zielDatum(); }, [this] { return werktage_; }});
+    connect(menu, &FeiertageMenu::feiertageChanged, this, [this] { feiertageGeaendert(); });
     connect(AbbruchBitBtn, &QPushButton::clicked, this, [this] { abort(); });
 
     RunGuarded(this, [this] { FormCreate(); });
@@ -265,11 +264,16 @@ void TTageEingabeForm::FeiertagLoeschenButtonClick() {
 // A vacation count above 255 cannot be kept: the editor says so and stays open.
 void TTageEingabeForm::BitBtn1Click() {
     if (!urlaubstageStorable()) {
-        CurrentMessageBoxes().ShowError(this,
-                                        QStringLiteral("Bitte geben Sie höchstens 255 Urlaubstage an; "
-                                                       "größere Zahlen kann Fristuhr nicht speichern."));
+        CurrentMessageBoxes().ShowError(this, Meldungen::UrlaubstageTooMany());
         UrlaubMaskEdit->setFocus();
         return;
     }
     accept();
+}
+
+void TTageEingabeForm::feiertageGeaendert() {
+    FeiertageComboBox->clear();
+    fillFeiertage();
+    enableFeiertagHinzufuegen();
+    Q_EMIT feiertageChanged();
 }

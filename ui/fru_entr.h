@@ -4,21 +4,17 @@
 #pragma once
 
 #include "core/FRU_Decl.h"
-#include "core/GesetzlicheFeiertage.h"
 #include "ui/ProgramForm.h"
 
-#include <functional>
 #include <vector>
 
 #include <QStringList>
 
-struct CalendarRead;
 class DatePicker;
 class MaskedEdit;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 
 // One line of the holiday list: "dd.mm.yyyy (Name)", the date part empty where it cannot be written.
@@ -46,11 +42,6 @@ Q_SIGNALS:
     // A holiday was added to or deleted from the state.
     void feiertageChanged();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-
 private:
     void FormCreate();
     void WorkdaysOnlyCheckBoxClick();
@@ -63,17 +54,8 @@ private:
     void showWeekAndPeriods();
     void addLine(const QString& line);
     void fillFeiertage();
-
-    // The holiday list's context menu (FeiertageMenu.cpp): the Länder's public holidays, calendar files,
-    // past entries.
-    void ShowFeiertageMenu(QPoint at, bool fromKeyboard = false);
-    void AddMenuItem(QMenu* menu, const QString& text, std::function<void()> work);
-    void GesetzlicheFeiertageEintragen(Land land);
-    void KalenderdateienEintragen(const QStringList& paths);
-    CalendarRead ReadShowingProgress(const QString& path, const QByteArray& bytes, DateValue first,
-                                     DateValue last);
-    void VergangeneFeiertageLoeschenClick();
-    void FeiertageGeaendert();
+    // The holiday menu changed the table: the list shows it anew, and the change is saved.
+    void feiertageGeaendert();
 
     DatePicker* ZielDatum_DateTimePicker;
     QLineEdit* ZielTagBeschreibungsEdit;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of reading and replacing files on real file systems: odd files in the file's place, full disks,
 // permissions, owners, links, and the lock between processes.
+#include "messages/Meldungen.h"
 #include "platform/FileAccess.h"
 #include "platform/FolderLock.h"
 #include "tests/support/FileSizeLimit.h"
@@ -94,7 +95,9 @@ private Q_SLOTS:
             return;
         const FileRead read = ReadRegularFile(placed.file, 8 * MiB);
         QCOMPARE(read.status, status);
-        QCOMPARE(read.reason, reason);
+        QCOMPARE(read.status == FileRead::Status::Unreadable ? Meldungen::FileProblemText(read.problem)
+                                                             : QString(),
+                 reason);
         if (status == FileRead::Status::Read)
             QVERIFY(read.bytes == placed.expected);
     }
@@ -102,8 +105,8 @@ private Q_SLOTS:
     void replaceLeavesOnlyTheNewFile() {
         const QByteArray file = path(u"f.ini"_s);
         WriteAll(file, "[a]\nk=1\n");
-        const FileWrite written = ReplaceFile(file, "[a]\nk=2\n");
-        QVERIFY2(written.written, qPrintable(written.reason));
+        const std::optional<FileProblem> written = ReplaceFile(file, "[a]\nk=2\n");
+        QVERIFY2(!written, qPrintable(Meldungen::FileProblemText(written.value_or(FileProblem{}))));
         QCOMPARE(ReadAll(file), QByteArray("[a]\nk=2\n"));
         QCOMPARE(entries(), QStringList{u"f.ini"_s});
     }
@@ -112,13 +115,13 @@ private Q_SLOTS:
         const QByteArray file = path(u"f.ini"_s);
         WriteAll(file, "[a]\n");
         QCOMPARE(chmod(file.constData(), 0640), 0);
-        QVERIFY(ReplaceFile(file, "[b]\n").written);
+        QVERIFY(!ReplaceFile(file, "[b]\n"));
         QCOMPARE(ModeOf(file), mode_t(0640));
 
         const mode_t mask = umask(027);
-        const FileWrite fresh = ReplaceFile(path(u"new.ini"_s), "[c]\n");
+        const std::optional<FileProblem> fresh = ReplaceFile(path(u"new.ini"_s), "[c]\n");
         umask(mask);
-        QVERIFY(fresh.written);
+        QVERIFY(!fresh);
         QCOMPARE(ModeOf(path(u"new.ini"_s)), mode_t(0640));
     }
 
@@ -129,7 +132,7 @@ private Q_SLOTS:
         const QByteArray file = path(u"f.ini"_s);
         WriteAll(file, "[a]\n");
         QCOMPARE(chown(file.constData(), 65534, 65534), 0);
-        QVERIFY(ReplaceFile(file, "[b]\n").written);
+        QVERIFY(!ReplaceFile(file, "[b]\n"));
         struct stat info {};
         QCOMPARE(stat(file.constData(), &info), 0);
         QCOMPARE(info.st_uid, uid_t(65534));
@@ -141,7 +144,7 @@ private Q_SLOTS:
         QVERIFY(QDir(dir_.path()).mkdir(u"real"_s));
         WriteAll(path(u"real/f.ini"_s), "[a]\n");
         QVERIFY(QFile::link(u"real/f.ini"_s, dir_.filePath(u"f.ini"_s)));
-        QVERIFY(ReplaceFile(path(u"f.ini"_s), "[b]\n").written);
+        QVERIFY(!ReplaceFile(path(u"f.ini"_s), "[b]\n"));
         QVERIFY(QFileInfo(dir_.filePath(u"f.ini"_s)).isSymLink());
         QCOMPARE(ReadAll(path(u"real/f.ini"_s)), QByteArray("[b]\n"));
         QCOMPARE(entries(dir_.filePath(u"real"_s)), QStringList{u"f.ini"_s});
@@ -183,10 +186,10 @@ private Q_SLOTS:
         const Placed placed = place(path(u"f.ini"_s));
         if (!folderWritable)
             QCOMPARE(chmod(folder.constData(), 0555), 0);
-        const FileWrite written = ReplaceFile(placed.file, "[b]\n");
+        const std::optional<FileProblem> written = ReplaceFile(placed.file, "[b]\n");
         chmod(folder.constData(), 0755);
-        QVERIFY(!written.written);
-        QCOMPARE(written.reason, QString(reason).replace(u"%1"_s, dir_.path()));
+        QVERIFY(written);
+        QCOMPARE(Meldungen::FileProblemText(*written), QString(reason).replace(u"%1"_s, dir_.path()));
         if (!placed.expected.isEmpty())
             QCOMPARE(ReadAll(placed.file), placed.expected);
         QCOMPARE(entries(), left);
@@ -198,8 +201,8 @@ private Q_SLOTS:
     void replaceThroughADanglingLinkMakesItsTarget() {
         QVERIFY(QDir(dir_.path()).mkdir(u"real"_s));
         QVERIFY(QFile::link(u"real/f.ini"_s, dir_.filePath(u"f.ini"_s)));
-        const FileWrite written = ReplaceFile(path(u"f.ini"_s), "[b]\n");
-        QVERIFY2(written.written, qPrintable(written.reason));
+        const std::optional<FileProblem> written = ReplaceFile(path(u"f.ini"_s), "[b]\n");
+        QVERIFY2(!written, qPrintable(Meldungen::FileProblemText(written.value_or(FileProblem{}))));
         QVERIFY(QFileInfo(dir_.filePath(u"f.ini"_s)).isSymLink());
         QCOMPARE(ReadAll(path(u"real/f.ini"_s)), QByteArray("[b]\n"));
     }
@@ -209,10 +212,10 @@ private Q_SLOTS:
         const QByteArray file = path(u"f.ini"_s), other = path(u"other.ini"_s);
         WriteAll(file, "[a]\nk=1\n");
         QCOMPARE(link(file.constData(), other.constData()), 0);
-        const FileWrite written = ReplaceFile(file, "[a]\nk=2\nlonger=yes\n");
-        QVERIFY2(written.written, qPrintable(written.reason));
+        const std::optional<FileProblem> written = ReplaceFile(file, "[a]\nk=2\nlonger=yes\n");
+        QVERIFY2(!written, qPrintable(Meldungen::FileProblemText(written.value_or(FileProblem{}))));
         QCOMPARE(ReadAll(other), QByteArray("[a]\nk=2\nlonger=yes\n"));
-        QVERIFY(ReplaceFile(file, "[a]\n").written);
+        QVERIFY(!ReplaceFile(file, "[a]\n"));
         QCOMPARE(ReadAll(other), QByteArray("[a]\n"));
         QCOMPARE(entries(), (QStringList{u"f.ini"_s, u"other.ini"_s}));
     }
@@ -235,8 +238,8 @@ private Q_SLOTS:
         const QByteArray before = acl();
         QVERIFY(!before.isEmpty());
 
-        const FileWrite written = ReplaceFile(file, "[b]\n");
-        QVERIFY2(written.written, qPrintable(written.reason));
+        const std::optional<FileProblem> written = ReplaceFile(file, "[b]\n");
+        QVERIFY2(!written, qPrintable(Meldungen::FileProblemText(written.value_or(FileProblem{}))));
         QCOMPARE(ReadAll(file), QByteArray("[b]\n"));
         QCOMPARE(acl(), before);
         char note[8] = {};
@@ -258,9 +261,9 @@ private Q_SLOTS:
         const QByteArray file = path(u"f.ini"_s);
         WriteAll(file, "[Common]\nNurWerktage=0\n");
         QCOMPARE(chmod(QFile::encodeName(dir_.path()).constData(), 0555), 0);
-        const FileWrite written = ReplaceFile(file, bytes);
+        const std::optional<FileProblem> written = ReplaceFile(file, bytes);
         chmod(QFile::encodeName(dir_.path()).constData(), 0755);
-        QVERIFY2(written.written, qPrintable(written.reason));
+        QVERIFY2(!written, qPrintable(Meldungen::FileProblemText(written.value_or(FileProblem{}))));
         QCOMPARE(ReadAll(file), bytes);
     }
 
@@ -280,16 +283,16 @@ private Q_SLOTS:
         WriteAll(file, old);
         if (inPlace)
             QCOMPARE(chmod(QFile::encodeName(dir_.path()).constData(), 0555), 0);
-        FileWrite written;
+        std::optional<FileProblem> written;
         {
             const FileSizeLimit limit(48); // below the new file's size, above the old one's
             written =
                 ReplaceFile(file, "[Common]\nAnzahlUrlaubstage=4\nNurWerktage=1\nZielTagBeschr=Urlaub\n");
         }
         chmod(QFile::encodeName(dir_.path()).constData(), 0755);
-        QVERIFY(!written.written);
-        QVERIFY2(written.reason.endsWith(u"Die erlaubte Dateigröße ist überschritten."),
-                 qPrintable(written.reason));
+        QVERIFY(written);
+        QVERIFY2(Meldungen::FileProblemText(*written).endsWith(u"Die erlaubte Dateigröße ist überschritten."),
+                 qPrintable(Meldungen::FileProblemText(*written)));
         QCOMPARE(ReadAll(file), old);
         QCOMPARE(entries(), QStringList{u"f.ini"_s});
     }
@@ -313,10 +316,11 @@ private Q_SLOTS:
         }
         filler.close();
 
-        const FileWrite written = ReplaceFile(file, "[Common]\nAnzahlUrlaubstage=4\n");
-        QVERIFY(!written.written);
-        QVERIFY2(written.reason.endsWith(u"Auf dem Datenträger ist kein Platz mehr frei."),
-                 qPrintable(written.reason));
+        const std::optional<FileProblem> written = ReplaceFile(file, "[Common]\nAnzahlUrlaubstage=4\n");
+        QVERIFY(written);
+        QVERIFY2(
+            Meldungen::FileProblemText(*written).endsWith(u"Auf dem Datenträger ist kein Platz mehr frei."),
+            qPrintable(Meldungen::FileProblemText(*written)));
         QCOMPARE(ReadAll(file), old);
         QCOMPARE(entries(mountPoint), (QStringList{u"Fristuhr.INI"_s, u"filler"_s}));
     }

@@ -3,9 +3,10 @@
 // The program with its settings edited from inside, for displays no tool can type into (Wayland): opens
 // the settings editor as "&Anpassen" does, types a description and gives OK, then writes "edited" on
 // stdout and stays open until the display goes.
+#include "app/ApplicationStart.h"
 #include "platform/ProgramPath.h"
+#include "settings/FRU_Ini.h"
 #include "tests/support/windows/ModalDriver.h"
-#include "ui/ApplicationStart.h"
 #include "ui/FRU_Main.h"
 #include "ui/SystemClose.h"
 
@@ -16,9 +17,11 @@
 
 int main(int argc, char* argv[]) {
     ProgramPath::ResolveAtStart();
-    const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
-    SystemCloseRequests closeRequests;
-    TFristuhrMainForm form(false);
+    const std::unique_ptr<QApplication> application =
+        StartApplication(argc, argv, ReadStartOptions(argc, argv));
+    SettingsFile settings;
+    SystemCloseRequests closeRequests(settings);
+    TFristuhrMainForm form(settings, false);
     closeRequests.attach(&form);
     form.show();
     QTimer::singleShot(0, &form, [&form] {

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Starts as the program does, shows the main window and prints the platform and the frame drawn around
 // the window by the program itself (Qt's title bar under Wayland): "wayland 0 0 0 0" where it draws none.
+#include "app/ApplicationStart.h"
 #include "platform/ProgramPath.h"
-#include "ui/ApplicationStart.h"
+#include "settings/FRU_Ini.h"
 #include "ui/FRU_Main.h"
 
 #include <cstdio>
@@ -13,8 +14,10 @@
 
 int main(int argc, char* argv[]) {
     ProgramPath::ResolveAtStart();
-    const std::unique_ptr<QApplication> application = StartApplication(argc, argv);
-    TFristuhrMainForm form(false);
+    const std::unique_ptr<QApplication> application =
+        StartApplication(argc, argv, ReadStartOptions(argc, argv));
+    SettingsFile settings;
+    TFristuhrMainForm form(settings, false);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

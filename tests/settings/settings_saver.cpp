@@ -14,7 +14,8 @@ int main(int argc, char* argv[]) {
         return 64;
     ProgramPath::SetFixedNativePath(QByteArray(argv[1]) + "/fristuhr");
     SetSettingsPlace(SettingsPlace::BesideTheProgram);
-    if (const std::optional<QString> problem = LoadSettings()) {
+    SettingsFile settings;
+    if (const std::optional<QString> problem = settings.load(CountdownState)) {
         std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return 2;
     }
@@ -24,7 +25,7 @@ int main(int argc, char* argv[]) {
     const timespec at{static_cast<time_t>(start / 1'000'000'000), static_cast<long>(start % 1'000'000'000)};
     while (clock_nanosleep(CLOCK_REALTIME, TIMER_ABSTIME, &at, nullptr) != 0) {
     }
-    if (const std::optional<QString> refused = SaveSettings()) {
+    if (const std::optional<QString> refused = settings.save(CountdownState)) {
         std::fprintf(stderr, "%s\n", qPrintable(*refused));
         return 4;
     }

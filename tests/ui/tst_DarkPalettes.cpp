@@ -4,8 +4,8 @@
 // weekend days and their headers at least 4.5:1 (WCAG AA) against the calendar's cells and header row, and
 // the focus on every kind of control at least 3:1 against the same pixels without it.
 #include "tests/support/windows/KeyboardFocus.h"
-#include "ui/ApplicationStart.h"
 #include "ui/DatePicker.h"
+#include "ui/DesignStyle.h"
 #include "ui/MaskedEdit.h"
 
 #include <cmath>
@@ -110,7 +110,7 @@ class TestDarkPalettes : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { UseDesignStyle({}); }
+    void initTestCase() { UseDesignStyle(); }
     void cleanup() { QApplication::setPalette(QApplication::style()->standardPalette()); }
 
     void weekendReadable_data() {

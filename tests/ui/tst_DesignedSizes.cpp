@@ -6,7 +6,7 @@
 #include "tests/support/windows/Controls.h"
 #include "tests/support/windows/ModalDriver.h"
 #include "tests/support/windows/WindowFixture.h"
-#include "ui/ApplicationStart.h"
+#include "ui/DesignStyle.h"
 #include "ui/FRU_Main.h"
 
 #include <QAbstractSpinBox>
@@ -125,7 +125,7 @@ class TestDesignedSizes : public QObject {
     WindowFixture fixture_;
 
 private Q_SLOTS:
-    void initTestCase() { UseDesignStyle({}); }
+    void initTestCase() { UseDesignStyle(); }
 
     void init() {
         fixture_.start(ToDateValue(2026y / December / 15));
@@ -138,7 +138,7 @@ private Q_SLOTS:
     void cleanup() { fixture_.stop(); }
 
     void everyWindowFits() {
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         form.show();
         QCOMPARE(Misfits(&form), QStringList{});
 

@@ -11,7 +11,7 @@
 #include "tests/support/windows/KeyboardFocus.h"
 #include "tests/support/windows/ModalDriver.h"
 #include "tests/support/windows/WindowFixture.h"
-#include "ui/ApplicationStart.h"
+#include "ui/DesignStyle.h"
 #include "ui/FRU_Main.h"
 #include "ui/FocusStyle.h"
 #include "ui/HandlerGuard.h"
@@ -133,27 +133,6 @@ private Q_SLOTS:
 
     void cleanup() { fixture_.stop(); }
 
-    void checkArgument_data() {
-        QTest::addColumn<QStringList>("arguments");
-        QTest::addColumn<bool>("check");
-        QTest::newRow("CHECK") << QStringList{u"CHECK"_s} << true;
-        QTest::newRow("check") << QStringList{u"check"_s} << true;
-        QTest::newRow("Check") << QStringList{u"Check"_s} << true;
-        QTest::newRow("none") << QStringList{} << false;
-        QTest::newRow("second argument") << QStringList{u"CHECK"_s, u"x"_s} << false;
-        QTest::newRow("leading slash") << QStringList{u"/CHECK"_s} << false;
-        QTest::newRow("trailing blank") << QStringList{u"CHECK "_s} << false;
-        QTest::newRow("mixed case") << QStringList{u"cHeCk"_s} << true;
-        QTest::newRow("only a-z change") << QStringList{u"chéck"_s} << false;
-        QTest::newRow("full-width letters") << QStringList{u"ＣＨＥＣＫ"_s} << false;
-    }
-
-    void checkArgument() {
-        QFETCH(QStringList, arguments);
-        QFETCH(bool, check);
-        QCOMPARE(IsCheckArgument(arguments), check);
-    }
-
     void startUpModes_data() {
         QTest::addColumn<bool>("check");
         QTest::addColumn<double>("ziel"); // 0: no settings file
@@ -190,7 +169,7 @@ private Q_SLOTS:
         if (ziel != 0)
             writeSettings(Settings(ziel, false));
 
-        TFristuhrMainForm form(check);
+        TFristuhrMainForm form(fixture_.settings(), check);
         auto* anpassenButton = Control<QPushButton>(&form, "AnpassenBitBtn");
         QCOMPARE(anpassenButton->isVisibleTo(&form), anpassen);
         QCOMPARE(anpassenButton->isEnabled(), anpassen);
@@ -211,7 +190,7 @@ private Q_SLOTS:
 
     void checkWithFiveDaysLeft() {
         writeSettings(Settings(Today + 5, false));
-        TFristuhrMainForm form(true);
+        TFristuhrMainForm form(fixture_.settings(), true);
         QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), QStringLiteral("5"));
         QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->text(),
                  QStringLiteral("Noch          Tage bis zum"));
@@ -221,7 +200,7 @@ private Q_SLOTS:
 
     void windowAsDesigned() {
         SKIP_WITHOUT_KEYBOARD_FOCUS();
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         QCOMPARE(form.windowTitle(), QStringLiteral("Quindal's Fristuhr"));
         QCOMPARE(form.size(), QSize(233, 107));
         QVERIFY(!(form.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -249,7 +228,7 @@ private Q_SLOTS:
 
     // No target date: the designed texts stay where they were designed, and nothing is computed.
     void noTargetShowsTheDesignedLine() {
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->pos(), QPoint(24, 34));
         QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->text(),
                  QStringLiteral("Noch          Tage bis zum"));
@@ -278,7 +257,7 @@ private Q_SLOTS:
         const bool target = QByteArray(QTest::currentDataTag()) != "no target, cut";
         writeSettings("[Common]\nZielTagBeschr=" + description +
                       (target ? "\nZielDatum=24.12.2026\n" : "\n"));
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         auto* label = Control<QLabel>(&form, "ZielTagBeschrLabel");
         QCOMPARE(label->toolTip(), tip ? QString::fromUtf8(description) : QString());
         QCOMPARE(label->geometry().right() >= form.width(), tip); // the designed window and label stay
@@ -296,7 +275,7 @@ private Q_SLOTS:
     void failureNoHandlerCatches() {
         QFETCH(bool, standardException);
         QFETCH(QString, shown);
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         form.show();
         auto* failing = new QPushButton(&form);
         ConnectGuarded(failing, &QPushButton::clicked, &form, [standardException] {
@@ -324,7 +303,7 @@ private Q_SLOTS:
             return names + days + "[Common]\nAnzahlFeiertage=" + QByteArray::number(count) + "\n";
         };
         writeSettings(table(29));
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         form.show();
         QVERIFY(AppendFeiertag(CountdownState, "Silvester",
                                ToDateValue(2026y / December / 31))); // as the editor does
@@ -362,7 +341,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
         // Today is Tuesday 15.12.2026; the target Monday 21.12.
         writeSettings(Settings(Today + 6, workdays));
-        TFristuhrMainForm form(check);
+        TFristuhrMainForm form(fixture_.settings(), check);
         form.show();
         auto* number = Control<QLabel>(&form, "TageLabel");
         QCOMPARE(number->text(), before);
@@ -408,7 +387,7 @@ private Q_SLOTS:
         QFETCH(QString, number);
         QFETCH(QString, caption);
         writeSettings(Settings(ziel, werktage));
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), number);
         QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->text(), caption);
         verifyLayout(&form, werktage);
@@ -421,7 +400,7 @@ private Q_SLOTS:
 
     void calendarPluralKeepsTheDesignedPlaces() {
         writeSettings(Settings(Today + 5, false));
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         auto* caption = Control<QLabel>(&form, "StaticTageLabel");
         const int designedWidth = FontWidth(&form, caption->text());
         QCOMPARE(caption->x(), 146 - designedWidth - 3);
@@ -432,7 +411,7 @@ private Q_SLOTS:
 
     void switchingToWorkdaysAndBack() {
         writeSettings(Settings(Today + 10, false));
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         const QList<int> calendar = positions(&form);
         auto* caption = Control<QLabel>(&form, "StaticTageLabel");
         const int shortWidth = FontWidth(&form, caption->text());
@@ -468,13 +447,13 @@ private Q_SLOTS:
         QFETCH(QString, number);
         QFETCH(QStringList, events);
         writeSettings(Settings(Today + 14, true, urlaub));
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), number);
         QCOMPARE(fixture_.recorder().events, events);
     }
 
     void cancelledEditorWithoutTargetShowsZero() {
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         form.UpdateCountdownDisplay();
         QCOMPARE(fixture_.recorder().events, QStringList{u"beep"_s});
         QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), QStringLiteral("0"));
@@ -484,7 +463,7 @@ private Q_SLOTS:
     }
 
     void unshowableTargetDate() {
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         CountdownState.ZielDatum = MaxDateValue + 1;
         form.ShowZielDatum();
         QCOMPARE(fixture_.recorder().events,
@@ -499,7 +478,7 @@ private Q_SLOTS:
     void enterClosesAndSaves() {
         SKIP_WITHOUT_KEYBOARD_FOCUS();
         writeSettings("[Common]\nZielDatum=" + DateText(Today + 3) + "\n");
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_Escape);
@@ -523,7 +502,7 @@ private Q_SLOTS:
     void closeWaitingForAnotherInstanceKeepsTheWindowDrawn() {
         QFETCH(bool, saveMeanwhile);
         writeSettings("[Common]\nZielDatum=" + DateText(Today + 3) + "\n");
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         CountdownState.NurWerktage = true; // a change the close has to write
@@ -542,7 +521,7 @@ private Q_SLOTS:
             painted.count = 0;
             number->update();
             if (saveMeanwhile)
-                QVERIFY(!SaveSettings());
+                QVERIFY(!fixture_.settings().save(CountdownState));
         });
         form.close();
         QVERIFY(ranWhileHeld);
@@ -557,7 +536,7 @@ private Q_SLOTS:
 
     void refusedSaveAsksBeforeClosing() {
         QVERIFY(QDir(fixture_.folder()).mkdir(QStringLiteral("Fristuhr.INI")));
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         form.show();
         QCOMPARE(fixture_.recorder().events.size(), 1); // the folder in the file's place could not be read
         QVERIFY(fixture_.recorder().events.front().startsWith(u"Fehler: "_s));
@@ -595,8 +574,8 @@ private Q_SLOTS:
         QFETCH(int, signal);
         QFETCH(int, dialogs);
         writeSettings(Settings(Today + 10, true)); // workdays: the holiday buttons are enabled
-        SystemCloseRequests requests;
-        TFristuhrMainForm form(false);
+        SystemCloseRequests requests(fixture_.settings());
+        TFristuhrMainForm form(fixture_.settings(), false);
         requests.attach(&form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -627,7 +606,7 @@ private Q_SLOTS:
 
     // A normal top-level window, so taskbars list it; no buttons asked for in its title bar.
     void mainWindowIsANormalWindow() {
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         QCOMPARE(form.windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -640,7 +619,7 @@ private Q_SLOTS:
     // Labels lie beneath edit fields: the date field moved right for workdays covers the comma.
     void dateFieldCoversTheComma() {
         writeSettings(Settings(Today + 10, true));
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         auto* comma = Control<QLabel>(&form, "Label2");
         auto* date = Control<QWidget>(&form, "ZielTagMaskEdit");
         const QRect overlap = comma->geometry() & date->geometry();
@@ -651,15 +630,13 @@ private Q_SLOTS:
     // The windows are designed in Fusion: they get it unless the command line names a style.
     void designStyle() {
         QApplication::setStyle(QStyleFactory::create(u"Windows"_s));
-        UseDesignStyle({u"-style"_s, u"windows"_s});
+        UseDesignStyle(true);
         QCOMPARE(QApplication::style()->name(), u"windows"_s);
-        UseDesignStyle({u"-style=windows"_s});
-        QCOMPARE(QApplication::style()->name(), u"windows"_s);
-        UseDesignStyle({u"CHECK"_s});
+        UseDesignStyle(false);
         QCOMPARE(DesignStyleBase(), u"fusion"_s);
         // Fusion chosen by the desktop or QT_STYLE_OVERRIDE gets the focus ring too.
         QApplication::setStyle(QStyleFactory::create(u"Fusion"_s));
-        UseDesignStyle({});
+        UseDesignStyle();
         QCOMPARE(DesignStyleBase(), u"fusion"_s);
     }
 
@@ -682,7 +659,7 @@ private Q_SLOTS:
             qputenv("QT_STYLE_OVERRIDE", "dark");
         QApplication::setStyle(new DarkStyle);
         QCOMPARE(QApplication::palette().color(QPalette::Window), DarkStyle::Window);
-        UseDesignStyle({});
+        UseDesignStyle();
         QCOMPARE(DesignStyleBase(), u"fusion"_s);
         QCOMPARE(QApplication::palette().color(QPalette::Window) == DarkStyle::Window, asked);
     }
@@ -691,9 +668,9 @@ private Q_SLOTS:
     // tst_FRU_Ini's to pin) as an error, once; the defaults are shown.
     void unreadableFileIsReported() {
         QCOMPARE(mkfifo(QFile::encodeName(fixture_.settingsFile()).constData(), 0600), 0);
-        TFristuhrMainForm form(false);
+        TFristuhrMainForm form(fixture_.settings(), false);
         const CountdownStateRecord shown = CountdownState;
-        const std::optional<QString> problem = LoadSettings();
+        const std::optional<QString> problem = SettingsFile().load(CountdownState);
         CountdownState = shown;
         QVERIFY(problem);
         QCOMPARE(fixture_.recorder().events, QStringList{u"Fehler: "_s + *problem});

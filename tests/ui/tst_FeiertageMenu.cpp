@@ -9,8 +9,8 @@
 #include "tests/support/windows/Controls.h"
 #include "tests/support/windows/ModalDriver.h"
 #include "tests/support/windows/WindowFixture.h"
-#include "ui/ApplicationStart.h"
 #include "ui/DatePicker.h"
+#include "ui/DesignStyle.h"
 #include "ui/FRU_Main.h"
 #include "ui/fru_entr.h"
 
@@ -108,7 +108,7 @@ class TestFeiertageMenu : public QObject {
             "[Feiertage_Namen]\n1=Vorbei\n2=Heiligabend\n[Feiertage_Datum]\n1=01.12.2026\n"
             "2=24.12.2026\n[Common]\nAnzahlFeiertage=2\nNurWerktage=1\nZielDatum=08.01.2027\n" +
             extra);
-        form_ = std::make_unique<TFristuhrMainForm>(false);
+        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), false);
         form_->show();
     }
 
@@ -336,7 +336,7 @@ private Q_SLOTS:
         }
         fixture_.writeSettings(names + dates +
                                "[Common]\nAnzahlFeiertage=29\nNurWerktage=1\nZielDatum=08.01.2027\n");
-        form_ = std::make_unique<TFristuhrMainForm>(false);
+        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), false);
         form_->show();
         edit([&](QWidget* editor) {
             useMenu(editor, [](QMenu* menu) { Item(Item(menu, LandMenu)->menu(), u"Bayern"_s)->trigger(); });

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests that the texts Qt draws for the program are German whatever the locale: an edit's menu, the file
 // dialog, the date picker's calendar. (The file dialog the holiday menu opens: tst_FeiertageMenu.)
-#include "ui/ApplicationStart.h"
 #include "ui/DatePicker.h"
+#include "ui/DesignStyle.h"
 
 #include <memory>
 

@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 #include "core/FRU_Date.h"
 #include "platform/ProgramPath.h"
+#include "settings/FRU_Ini.h"
 #include "settings/SettingsPlace.h"
 #include "tests/support/windows/Controls.h"
 #include "tests/support/windows/ModalDriver.h"
@@ -110,7 +111,8 @@ int main(int argc, char* argv[]) {
     Clock::SetFixedToday(ToDateValue(2026y / December / 15));
 
     bool ok = true;
-    TFristuhrMainForm main(false);
+    SettingsFile settingsFile;
+    TFristuhrMainForm main(settingsFile, false);
     main.show();
     ok &= Save(&main, out, "main-window.png");
 

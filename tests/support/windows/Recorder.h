@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Recorder: sounds and message boxes that write down what the program asked of them.
+// Recorder: sounds and message boxes that write down what the program asked of them (put in place by
+// WindowFixture).
 #pragma once
 
 #include "desktop/MessageBoxes.h"
@@ -10,14 +11,7 @@
 
 class Recorder final : public Sounds, public MessageBoxes {
 public:
-    Recorder() {
-        SetSounds(this);
-        SetMessageBoxes(this);
-    }
-    ~Recorder() override {
-        SetSounds(nullptr);
-        SetMessageBoxes(nullptr);
-    }
+    Recorder() = default;
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 

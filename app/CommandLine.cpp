@@ -1,0 +1,100 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// CommandLine: the options, the help text and the version line, in German as the program speaks.
+#include "app/CommandLine.h"
+
+#include "desktop/MessageBoxes.h"
+#include "settings/FRU_Ini.h"
+#include "settings/SettingsPlace.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+// Where the other kind of install keeps the settings, and how to carry them over.
+QString ElsewhereSettings() {
+    if (CurrentSettingsPlace() == SettingsPlace::PerUser)
+        return QStringLiteral(
+            "(Ein mit \"make run\" oder \"make install\" eingerichtetes Fristuhr hält sie in\n"
+            "~/.local/lib/fristuhr/Fristuhr.INI; kopieren Sie die Datei hierher, um sie zu "
+            "übernehmen.)");
+    return QStringLiteral(
+        "(Das Debian-Paket hält sie je Benutzer in ~/.config/fristuhr/Fristuhr.INI; kopieren "
+        "Sie die\nDatei dorthin, um sie zu übernehmen.)");
+}
+
+// The value after a Qt option -name or --name, the last one given.
+std::optional<QByteArray> OptionValue(const QStringList& arguments, QStringView name) {
+    std::optional<QByteArray> value;
+    for (qsizetype i = 0; i + 1 < arguments.size(); ++i) {
+        QStringView argument = arguments[i];
+        if (argument.startsWith(u"--"))
+            argument = argument.sliced(1);
+        if (argument.startsWith(u'-') && argument.sliced(1) == name)
+            value = arguments[++i].toLocal8Bit();
+    }
+    return value;
+}
+
+bool IsCheck(const QStringList& arguments) {
+    if (arguments.size() != 1)
+        return false;
+    QString argument = arguments.front();
+    for (QChar& c : argument) {
+        if (c >= u'a' && c <= u'z')
+            c = QChar(c.unicode() - u'a' + u'A');
+    }
+    return argument == u"CHECK";
+}
+
+bool NamesAStyle(const QStringList& arguments) {
+    return std::ranges::any_of(arguments, [](const QString& argument) {
+        return argument == u"-style" || argument == u"--style" || argument.startsWith(u"-style=") ||
+               argument.startsWith(u"--style=");
+    });
+}
+
+} // namespace
+
+StartOptions ReadStartOptions(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return ReadStartOptions(arguments);
+}
+
+StartOptions ReadStartOptions(const QStringList& typedArguments) {
+    StartOptions options;
+    if (typedArguments == QStringList{QStringLiteral("--help")})
+        options.answer = StartOptions::Answer::Help;
+    else if (typedArguments == QStringList{QStringLiteral("--version")})
+        options.answer = StartOptions::Answer::Version;
+    options.check = IsCheck(typedArguments);
+    options.styleNamed = NamesAStyle(typedArguments);
+    options.platform = OptionValue(typedArguments, u"platform");
+    options.display = OptionValue(typedArguments, u"display");
+    return options;
+}
+
+int AnswerOnTheTerminal(StartOptions::Answer answer, const QString& version) {
+    QString text;
+    if (answer == StartOptions::Answer::Version) {
+        text = QStringLiteral("%1 %2\n").arg(ApplicationTitle(), version);
+    } else {
+        text = QStringLiteral("Aufruf: fristuhr [CHECK]\n"
+                              "Zeigt, wie viele Tage oder Arbeitstage bis zu einem gewählten Tag bleiben.\n"
+                              "\n"
+                              "  CHECK      für den Start beim Anmelden: warnt mit einem Ton, solange Tage\n"
+                              "             bleiben, und schließt sich von selbst, wenn keine mehr bleiben\n"
+                              "  --help     zeigt diese Hilfe\n"
+                              "  --version  zeigt die Version\n"
+                              "\n"
+                              "Einstellungen: %1\n"
+                              "%2\n"
+                              "Ausführliche Hilfe: man fristuhr\n")
+                   .arg(SettingsFilePath(), ElsewhereSettings());
+    }
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

@@ -1,0 +1,279 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Meldungen: the sentences, in German.
+#include "messages/Meldungen.h"
+
+#include "core/FRU_Date.h"
+#include "core/WorkWeek.h"
+#include "platform/ProgramPath.h"
+#include "platform/Utf8.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace Meldungen {
+
+namespace {
+
+QString Day(DateValue day) {
+    return QString::fromStdString(DateToText(day));
+}
+
+// Holidays as lines "dd.mm.yyyy Name"; a long list shows its first ones and says how many more.
+QString DayList(const std::vector<FeiertagEntry>& days, bool more) {
+    constexpr std::size_t Shown = 10;
+    QStringList lines;
+    for (std::size_t i = 0; i < std::min(days.size(), Shown); ++i)
+        lines << Day(days[i].Datum) + u' ' + FromUtf8(days[i].Name);
+    if (days.size() > Shown || more)
+        lines << (more ? QStringLiteral("… und weitere")
+                       : QStringLiteral("… und %1 weitere").arg(days.size() - Shown));
+    return lines.join(u'\n');
+}
+
+// A step's sentence, with the path the step names in place of %1, then the system's error.
+QString WithError(const QString& sentence, const FileProblem& problem) {
+    const QString text =
+        sentence.contains(u"%1") ? sentence.arg(ProgramPath::DisplayName(problem.path)) : sentence;
+    return text + u' ' + SystemError(problem.error);
+}
+
+} // namespace
+
+QString SystemError(int error) {
+    switch (error) {
+    case ENOSPC:
+        return QStringLiteral("Auf dem Datenträger ist kein Platz mehr frei.");
+    case EDQUOT:
+        return QStringLiteral("Ihr Kontingent an Speicherplatz ist erschöpft.");
+    case EFBIG:
+        return QStringLiteral("Die erlaubte Dateigröße ist überschritten.");
+    case EROFS:
+        return QStringLiteral("Das Dateisystem ist schreibgeschützt.");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("Zugriff verweigert.");
+    case EIO:
+        return QStringLiteral("Ein-/Ausgabefehler des Datenträgers.");
+    case ENOENT:
+        return QStringLiteral("Der Ordner ist nicht vorhanden.");
+    case ENOTDIR:
+        return QStringLiteral("Ein Teil des Pfades ist kein Ordner.");
+    case EISDIR:
+        return QStringLiteral("An ihrer Stelle steht ein Ordner.");
+    case ENAMETOOLONG:
+        return QStringLiteral("Der Pfad ist zu lang.");
+    case ELOOP:
+        return QStringLiteral("Zu viele symbolische Verknüpfungen.");
+    default:
+        // The error's name, not the C library's English description of it.
+        const char* name = strerrorname_np(error);
+        return QStringLiteral("Systemfehler %1 (%2).")
+            .arg(error)
+            .arg(name ? QLatin1StringView(name) : QLatin1StringView("unbekannt"));
+    }
+}
+
+QString FileProblemText(const FileProblem& problem) {
+    using Step = FileProblem::Step;
+    switch (problem.step) {
+    case Step::None:
+        return {};
+    case Step::Read:
+        return SystemError(problem.error);
+    case Step::Folder:
+        return SystemError(EISDIR);
+    case Step::NotRegular:
+        return QStringLiteral("An ihrer Stelle steht keine gewöhnliche Datei.");
+    case Step::TooLarge:
+        return QStringLiteral("Sie ist größer als %1 MB.").arg(problem.limit / (qint64(1024) * 1024));
+    case Step::ReadOnlyFile:
+        return WithError(QStringLiteral("Die Datei ist schreibgeschützt."), problem);
+    case Step::ReadOnlyFolderAndFile:
+        return WithError(QStringLiteral("Weder der Ordner %1 noch die Datei ist beschreibbar."), problem);
+    case Step::NoNewFile:
+        return WithError(QStringLiteral("Im Ordner %1 darf keine neue Datei angelegt werden."), problem);
+    case Step::OpenInPlace:
+        return WithError(QStringLiteral("Die Datei konnte nicht zum Schreiben geöffnet werden."), problem);
+    case Step::NoRoom:
+        return WithError(QStringLiteral("In der Datei ist kein Platz für die neuen Einstellungen."), problem);
+    case Step::NoRoomNoNewFile:
+        return WithError(QStringLiteral("Im Ordner %1 darf keine neue Datei angelegt werden, und in der "
+                                        "Datei selbst ist kein Platz für die neuen Einstellungen."),
+                         problem);
+    case Step::WriteInPlace:
+        return WithError(QStringLiteral("Die Datei konnte nicht an ihrem Platz geschrieben werden."),
+                         problem);
+    case Step::KeepMode:
+        return WithError(QStringLiteral("Die Rechte der Datei konnten nicht übernommen werden."), problem);
+    case Step::SetMode:
+        return WithError(QStringLiteral("Die Rechte der neuen Datei konnten nicht gesetzt werden."), problem);
+    case Step::WriteNew:
+        return WithError(
+            QStringLiteral("Die neuen Einstellungen konnten im Ordner %1 nicht geschrieben werden."),
+            problem);
+    case Step::Rename:
+        return WithError(QStringLiteral("Die Datei konnte nicht ersetzt werden."), problem);
+    case Step::MakeFolder:
+        return WithError(QStringLiteral("Der Ordner %1 kann nicht angelegt werden."), problem);
+    case Step::FolderBlocked:
+        return QStringLiteral("Der Ordner %1 kann nicht angelegt werden: an seiner Stelle steht eine Datei "
+                              "oder eine Verknüpfung, die ins Leere zeigt.")
+            .arg(ProgramPath::DisplayName(problem.path));
+    }
+    return {};
+}
+
+QString SettingsUnreadable(const QString& file, const FileProblem& problem) {
+    return QStringLiteral(
+               "Die Einstellungsdatei %1 kann nicht gelesen werden. %2\n\nFristuhr beginnt mit den "
+               "Grundeinstellungen und lässt die Datei, wie sie ist.")
+        .arg(file, FileProblemText(problem));
+}
+
+QString SaveRefused(const QString& file, const QString& why) {
+    return QStringLiteral("nach %1 kann nicht geschrieben werden\n\n%2").arg(file, why);
+}
+
+QString SettingsUnreadableNotReplaced(const FileProblem& problem) {
+    return QStringLiteral("Die Einstellungsdatei kann nicht gelesen werden und wird darum nicht ersetzt. %1")
+        .arg(FileProblemText(problem));
+}
+
+QString ValueTooLong(const QString& key, const QString& section, qsizetype maxLength) {
+    return QStringLiteral("Der Wert %1 im Abschnitt [%2] hätte mehr als %3 Zeichen; so lange Werte liest "
+                          "Fristuhr nicht wieder ein. Die Datei bleibt, wie sie war.")
+        .arg(key, section)
+        .arg(maxLength);
+}
+
+QString SettingsFileTooLarge(qint64 maxBytes) {
+    return QStringLiteral("Die Datei würde größer als %1 MB; so große Einstellungsdateien liest Fristuhr "
+                          "nicht wieder ein. Die Datei bleibt, wie sie war.")
+        .arg(maxBytes / (1024 * 1024));
+}
+
+QString FeiertageUnstored(const QString& file, const QStringList& lines) {
+    return QStringLiteral(
+               "Die Feiertagsliste in %1 ist inzwischen voll: ein anderes Fenster von Fristuhr hat "
+               "sie auf %2 Einträge gebracht. Diese Feiertage konnten darum nicht gespeichert "
+               "werden:\n%3")
+        .arg(file)
+        .arg(MaxFeiertage)
+        .arg(lines.join(u'\n'));
+}
+
+QString EndedUnsaved(const QString& refused) {
+    const QString oneLine =
+        QString(refused).replace(QRegularExpression(QStringLiteral("\n+")), QStringLiteral(" "));
+    return QStringLiteral("fristuhr: beendet, ohne die Einstellungen zu speichern: %1\n").arg(oneLine);
+}
+
+QString CloseWithoutSavingQuestion() {
+    return QStringLiteral("Ohne Speichern der Einstellungen beenden?");
+}
+
+QString GoOnWithoutSavingNote() {
+    return QStringLiteral("Die Änderung bleibt im Fenster, aber die Einstellungsdatei kann sie jetzt nicht "
+                          "aufnehmen. Beim Beenden werden Sie noch einmal gefragt.");
+}
+
+QString InvalidZielDatum() {
+    return QStringLiteral("Ungültiges Ziel-Datum in der INI-Datei abgelegt!");
+}
+
+QString UrlaubVorbei() {
+    return QStringLiteral("Falls Ihr Urlaub schon vorbei ist, sollten Sie die Angabe dafür löschen!");
+}
+
+QString UrlaubstageTooMany() {
+    return QStringLiteral(
+        "Bitte geben Sie höchstens 255 Urlaubstage an; größere Zahlen kann Fristuhr nicht speichern.");
+}
+
+QString UnknownError() {
+    return QStringLiteral("Unbekannter Fehler");
+}
+
+QString NoDaysBefore(DateValue target) {
+    return QStringLiteral(
+               "Das Ziel-Datum %1 liegt nicht in der Zukunft: Feiertage werden nur für die Tage bis "
+               "zum Ziel-Datum eingetragen. Bitte wählen Sie zuerst das Ziel-Datum.")
+        .arg(Day(target));
+}
+
+QString Eingetragen(const QString& what, DateValue target, WorkWeek week, const Eintragung& result) {
+    QString text = QStringLiteral("%1 bis zum %2 (nur %3): ")
+                       .arg(what, Day(target), QString::fromStdString(WorkWeekText(week)));
+    if (result.entered.empty())
+        text += QStringLiteral("Es wurde kein neuer Feiertag eingetragen.");
+    else
+        text += (result.entered.size() == 1
+                     ? QStringLiteral("1 Feiertag neu eingetragen:\n")
+                     : QStringLiteral("%1 Feiertage neu eingetragen:\n").arg(result.entered.size())) +
+                DayList(result.entered, false);
+    if (!result.withoutRoom.empty())
+        text +=
+            QStringLiteral("\n\n%1%2 weitere %3 keinen Platz mehr; die Liste fasst höchstens %4 Einträge:\n")
+                .arg(result.more ? QStringLiteral("Mehr als ") : QString())
+                .arg(result.withoutRoom.size())
+                .arg(result.withoutRoom.size() == 1 && !result.more ? QStringLiteral("hat")
+                                                                    : QStringLiteral("haben"))
+                .arg(MaxFeiertage) +
+            DayList(result.withoutRoom, result.more);
+    return text;
+}
+
+QString Land(const QString& land) {
+    return QStringLiteral("Gesetzliche Feiertage in %1").arg(land);
+}
+
+QString CalendarFiles(const QStringList& fileNames) {
+    return QStringLiteral("Ganztägige Termine aus %1")
+        .arg(fileNames.size() == 1 ? fileNames.front() : QStringLiteral("%1 Dateien").arg(fileNames.size()));
+}
+
+QString CalendarFileUnreadable(const QString& path, FileRead::Status status, const FileProblem& problem) {
+    return QStringLiteral(
+               "Die Kalenderdatei %1 kann nicht gelesen werden. %2\n\nEs wurde nichts eingetragen.")
+        .arg(path, status == FileRead::Status::Missing ? QStringLiteral("Sie ist nicht vorhanden.")
+                                                       : FileProblemText(problem));
+}
+
+QString CalendarFileError(const QString& path, CalendarRead::Status status, const QString& reader) {
+    switch (status) {
+    case CalendarRead::Status::NoLibrary:
+        return QStringLiteral("Fristuhr kann keine Kalenderdateien lesen, weil libical nicht installiert ist "
+                              "(Paket libical3). Es wurde nichts eingetragen.");
+    case CalendarRead::Status::NotICalendar:
+        return QStringLiteral(
+                   "Die Datei %1 ist keine Kalenderdatei im iCalendar-Format. Es wurde nichts eingetragen.")
+            .arg(path);
+    case CalendarRead::Status::NoReader:
+        return QStringLiteral("Kalenderdateien kann Fristuhr nicht lesen: das Programm %1 fehlt oder lässt "
+                              "sich nicht starten. Es wurde nichts eingetragen.")
+            .arg(reader);
+    default:
+        return QStringLiteral(
+                   "Die Kalenderdatei %1 kann nicht gelesen werden. Sie ist zu verschachtelt oder "
+                   "verlangt zu viel Zeit oder Speicher; Fristuhr hat das Lesen abgebrochen.\n\nEs "
+                   "wurde nichts eingetragen.")
+            .arg(path);
+    }
+}
+
+QString CalendarFileReading(const QString& fileName) {
+    return QStringLiteral("Die Kalenderdatei %1 wird gelesen …").arg(fileName);
+}
+
+QString VergangeneGeloescht(int deleted) {
+    return deleted == 0   ? QStringLiteral("In der Liste steht kein vergangener Feiertag.")
+           : deleted == 1 ? QStringLiteral("1 vergangener Feiertag wurde gelöscht.")
+                          : QStringLiteral("%1 vergangene Feiertage wurden gelöscht.").arg(deleted);
+}
+
+} // namespace Meldungen

@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Meldungen: every sentence the program tells its user in a message box, a refusal or on the terminal, in
+// one place, so that the German can be read and mended in one file. The layers below report what failed
+// as data; the windows' own captions, labels and tips stay with the windows that show them.
+#pragma once
+
+#include "calendar/CalendarReply.h"
+#include "core/FRU_Decl.h"
+#include "core/FeiertageEintragen.h"
+#include "platform/FileAccess.h"
+
+#include <vector>
+
+#include <QString>
+
+namespace Meldungen {
+
+// --- files ---
+
+// The system's error number as a German sentence ("Zugriff verweigert."), never the C library's English.
+QString SystemError(int error);
+// What failed with a file, as one or two sentences; a folder the step names is shown by its path.
+QString FileProblemText(const FileProblem& problem);
+
+// --- the settings file (file: the settings file's path for messages) ---
+
+// A settings file there but unreadable: the program goes on with the defaults and keeps the file.
+QString SettingsUnreadable(const QString& file, const FileProblem& problem);
+// A save refused; why: the sentences that say what stopped it.
+QString SaveRefused(const QString& file, const QString& why);
+QString SettingsUnreadableNotReplaced(const FileProblem& problem);
+QString ValueTooLong(const QString& key, const QString& section, qsizetype maxLength);
+QString SettingsFileTooLarge(qint64 maxBytes);
+// Holidays added here that the file's table, filled by another instance meanwhile, had no room for.
+QString FeiertageUnstored(const QString& file, const QStringList& lines);
+// On standard error when a termination signal ends the program with a save refused.
+QString EndedUnsaved(const QString& refused);
+// The questions after a refused save, below its message.
+QString CloseWithoutSavingQuestion();
+QString GoOnWithoutSavingNote();
+
+// --- the windows ---
+
+QString InvalidZielDatum();   // the stored target date cannot be shown
+QString UrlaubVorbei();       // the vacation uses up every workday left
+QString UrlaubstageTooMany(); // more than 255 in the editor
+QString UnknownError();       // a failure no handler caught, of no known kind
+
+// --- the holiday menu ---
+
+// The target day is today or earlier: nothing can be entered.
+QString NoDaysBefore(DateValue target);
+// What was entered from a source (what: "Gesetzliche Feiertage in Bayern"), up to target, on week.
+QString Eingetragen(const QString& what, DateValue target, WorkWeek week, const Eintragung& result);
+QString Land(const QString& land);                   // the source "Gesetzliche Feiertage in <Land>"
+QString CalendarFiles(const QStringList& fileNames); // the source "Ganztägige Termine aus <file>"
+QString CalendarFileUnreadable(const QString& path, FileRead::Status status, const FileProblem& problem);
+// Why a calendar file's days could not be read; reader: the reader program's path.
+QString CalendarFileError(const QString& path, CalendarRead::Status status, const QString& reader);
+QString CalendarFileReading(const QString& fileName); // the progress box while a file is read
+QString VergangeneGeloescht(int deleted);
+
+} // namespace Meldungen

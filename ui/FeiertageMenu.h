@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// FeiertageMenu: the holiday list's menu in the settings editor. It enters the public holidays of a Land or
+// the all-day events of calendar files (chosen, or dropped on the editor), and deletes past entries; what it
+// enters or deletes changes the holiday table at once, as the editor's own buttons do.
+#pragma once
+
+#include "core/FRU_Decl.h"
+#include "core/GesetzlicheFeiertage.h"
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QObject>
+#include <QStringList>
+
+struct CalendarRead;
+class QComboBox;
+class QDialog;
+class QMenu;
+
+class FeiertageMenu : public QObject {
+    Q_OBJECT
+
+public:
+    // What the editor shows when the menu is used: the target day and the work week holidays go on.
+    struct Shown {
+        std::function<DateValue()> zielDatum;
+        std::function<WorkWeek()> werktage;
+    };
+
+    // The menu of list in editor, on state. It opens on the list's right mouse button, the Menu key and
+    // Shift+F10, and takes calendar files dropped on editor; not while the list is disabled.
+    FeiertageMenu(QDialog* editor, QComboBox* list, CountdownStateRecord& state, Shown shown);
+
+    // Opens the menu at a point of the list; from the keyboard with its first item highlighted.
+    void show(QPoint at, bool fromKeyboard = false);
+
+Q_SIGNALS:
+    // The holiday table or the Land chosen changed.
+    void feiertageChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // The candidates a source yields after today up to the target: std::nullopt where it yields nothing to
+    // enter (it has told the user why, or the user cancelled).
+    struct Tage {
+        std::vector<FeiertagEntry> days;
+        bool more = false; // more days qualified but were left out
+    };
+    // A source of holidays: its name in the outcome ("Gesetzliche Feiertage in Bayern"), and its days.
+    struct Quelle {
+        QString name;
+        std::function<std::optional<Tage>(DateValue first, DateValue last)> days;
+    };
+
+    void addItem(QMenu* menu, const QString& text, std::function<void()> work);
+    // The one path every source enters by: the target against today, the days, the table, the outcome.
+    // chosen: the choice of the source changed the state already (a Land chosen anew).
+    void eintragen(const Quelle& quelle, bool chosen = false);
+    void gesetzlicheFeiertageEintragen(Land land);
+    void kalenderdateienEintragen(const QStringList& paths);
+    std::optional<Tage> readCalendarFiles(const QStringList& paths, DateValue first, DateValue last);
+    CalendarRead readShowingProgress(const QString& path, const QByteArray& bytes, DateValue first,
+                                     DateValue last);
+    void vergangeneFeiertageLoeschen();
+
+    QDialog* editor_;
+    QComboBox* list_;
+    CountdownStateRecord& state_;
+    Shown shown_;
+};
