@@ -4,6 +4,7 @@
 #include "app/ApplicationStart.h"
 
 #include "desktop/WaylandDecorations.h"
+#include "messages/Meldungen.h"
 #include "ui/DesignStyle.h"
 
 #include <cstdio>
@@ -42,13 +43,7 @@ void HoldBack(QtMsgType type, const QMessageLogContext&, const QString& message)
         heldBack.append({type, message});
         return;
     }
-    if (askedDisplay.isEmpty())
-        std::fputs(
-            "fristuhr: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n",
-            stderr);
-    else
-        std::fprintf(stderr, "fristuhr: die grafische Anzeige ist nicht erreichbar (%s).\n",
-                     askedDisplay.constData());
+    std::fputs(Meldungen::NoDisplay(QString::fromLocal8Bit(askedDisplay)).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     std::_Exit(1);
 }

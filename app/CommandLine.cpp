@@ -4,6 +4,7 @@
 #include "app/CommandLine.h"
 
 #include "desktop/MessageBoxes.h"
+#include "messages/Meldungen.h"
 #include "settings/FRU_Ini.h"
 #include "settings/SettingsPlace.h"
 
@@ -11,18 +12,6 @@
 #include <cstdio>
 
 namespace {
-
-// Where the other kind of install keeps the settings, and how to carry them over.
-QString ElsewhereSettings() {
-    if (CurrentSettingsPlace() == SettingsPlace::PerUser)
-        return QStringLiteral(
-            "(Ein mit \"make run\" oder \"make install\" eingerichtetes Fristuhr hält sie in\n"
-            "~/.local/lib/fristuhr/Fristuhr.INI; kopieren Sie die Datei hierher, um sie zu "
-            "übernehmen.)");
-    return QStringLiteral(
-        "(Das Debian-Paket hält sie je Benutzer in ~/.config/fristuhr/Fristuhr.INI; kopieren "
-        "Sie die\nDatei dorthin, um sie zu übernehmen.)");
-}
 
 // The value after a Qt option -name or --name, the last one given.
 std::optional<QByteArray> OptionValue(const QStringList& arguments, QStringView name) {
@@ -78,23 +67,10 @@ StartOptions ReadStartOptions(const QStringList& typedArguments) {
 }
 
 int AnswerOnTheTerminal(StartOptions::Answer answer, const QString& version) {
-    QString text;
-    if (answer == StartOptions::Answer::Version) {
-        text = QStringLiteral("%1 %2\n").arg(ApplicationTitle(), version);
-    } else {
-        text = QStringLiteral("Aufruf: fristuhr [CHECK]\n"
-                              "Zeigt, wie viele Tage oder Arbeitstage bis zu einem gewählten Tag bleiben.\n"
-                              "\n"
-                              "  CHECK      für den Start beim Anmelden: warnt mit einem Ton, solange Tage\n"
-                              "             bleiben, und schließt sich von selbst, wenn keine mehr bleiben\n"
-                              "  --help     zeigt diese Hilfe\n"
-                              "  --version  zeigt die Version\n"
-                              "\n"
-                              "Einstellungen: %1\n"
-                              "%2\n"
-                              "Ausführliche Hilfe: man fristuhr\n")
-                   .arg(SettingsFilePath(), ElsewhereSettings());
-    }
+    const QString text =
+        answer == StartOptions::Answer::Version
+            ? QStringLiteral("%1 %2\n").arg(ApplicationTitle(), version)
+            : Meldungen::Hilfe(SettingsFilePath(), CurrentSettingsPlace() == SettingsPlace::PerUser);
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

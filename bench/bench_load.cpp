@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Load benchmark: SettingsFile::load on settings files at the size limit (8 MiB) of ordinary lines and of
+// Load benchmark: LoadSettings on settings files at the size limit (8 MiB) of ordinary lines and of
 // empty lines, the program's own settings at the end, each in a fresh process; medians of time and peak
 // memory.
 #include "platform/ProgramPath.h"
@@ -49,7 +49,7 @@ Run LoadOnce(const std::filesystem::path& folder) {
     if (pid == 0) {
         ProgramPath::SetFixedNativePath(QByteArray::fromStdString((folder / "fristuhr").string()));
         const auto start = std::chrono::steady_clock::now();
-        const bool loaded = !SettingsFile().load(CountdownState) && CountdownState.AnzahlUrlaubstage == 3;
+        const bool loaded = !SettingsFile().LoadSettings(CountdownState) && CountdownState.AnzahlUrlaubstage == 3;
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         _exit(loaded && write(timing[1], &ms, sizeof ms) == sizeof ms ? 0 : 1);
@@ -87,7 +87,7 @@ int main(int argc, char* argv[]) {
                  {"short keys", "k=1\n"}};
 
     std::printf(
-        "SettingsFile::load of an 8 MiB settings file, median of %d runs (goal: under 300 ms and 100 MiB)\n",
+        "LoadSettings of an 8 MiB settings file, median of %d runs (goal: under 300 ms and 100 MiB)\n",
         runs);
     for (const auto& c : cases) {
         const std::filesystem::path folder = dir / c.name;

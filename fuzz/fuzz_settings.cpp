@@ -67,18 +67,18 @@ void SaveAndReadBack(const QByteArray& bytes) {
     Check(!ReplaceFile(file, bytes));
     SettingsFile settings; // a fresh start for each input
     CountdownState = {};
-    Check(!settings.load(CountdownState));
+    Check(!settings.LoadSettings(CountdownState));
     CountdownState.AnzahlUrlaubstage = static_cast<std::uint8_t>(CountdownState.AnzahlUrlaubstage + 1);
     CountdownState.ZielTagBeschr = Stored(CountdownState.ZielTagBeschr);
     CountdownState.FeiertageLand = Stored(CountdownState.FeiertageLand);
     for (std::size_t i = 0; i < ValidFeiertage(CountdownState).size(); ++i)
         CountdownState.Feiertage[i].Name = Stored(CountdownState.Feiertage[i].Name);
     const CountdownStateRecord saved = CountdownState;
-    Check(!settings.save(CountdownState));
+    Check(!settings.SaveSettings(CountdownState));
     const FileRead written = ReadRegularFile(file, MaxSettingsFileBytes);
     Check(written.status == FileRead::Status::Read);
     CountdownState = {};
-    Check(!settings.load(CountdownState));
+    Check(!settings.LoadSettings(CountdownState));
     Check(SameSettings(CountdownState, saved));
 }
 

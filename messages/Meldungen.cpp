@@ -182,6 +182,36 @@ QString GoOnWithoutSavingNote() {
                           "aufnehmen. Beim Beenden werden Sie noch einmal gefragt.");
 }
 
+QString Hilfe(const QString& file, bool perUser) {
+    // Where the other kind of install keeps the settings, and how to carry them over.
+    const QString elsewhere =
+        perUser ? QStringLiteral(
+                      "(Ein mit \"make run\" oder \"make install\" eingerichtetes Fristuhr hält sie in\n"
+                      "~/.local/lib/fristuhr/Fristuhr.INI; kopieren Sie die Datei hierher, um sie zu "
+                      "übernehmen.)")
+                : QStringLiteral("(Das Debian-Paket hält sie je Benutzer in ~/.config/fristuhr/Fristuhr.INI; "
+                                 "kopieren Sie die\nDatei dorthin, um sie zu übernehmen.)");
+    return QStringLiteral("Aufruf: fristuhr [CHECK]\n"
+                          "Zeigt, wie viele Tage oder Arbeitstage bis zu einem gewählten Tag bleiben.\n"
+                          "\n"
+                          "  CHECK      für den Start beim Anmelden: warnt mit einem Ton, solange Tage\n"
+                          "             bleiben, und schließt sich von selbst, wenn keine mehr bleiben\n"
+                          "  --help     zeigt diese Hilfe\n"
+                          "  --version  zeigt die Version\n"
+                          "\n"
+                          "Einstellungen: %1\n"
+                          "%2\n"
+                          "Ausführliche Hilfe: man fristuhr\n")
+        .arg(file, elsewhere);
+}
+
+QString NoDisplay(const QString& asked) {
+    if (asked.isEmpty())
+        return QStringLiteral(
+            "fristuhr: keine grafische Anzeige gefunden (weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt).\n");
+    return QStringLiteral("fristuhr: die grafische Anzeige ist nicht erreichbar (%1).\n").arg(asked);
+}
+
 QString InvalidZielDatum() {
     return QStringLiteral("Ungültiges Ziel-Datum in der INI-Datei abgelegt!");
 }

@@ -40,6 +40,13 @@ QString EndedUnsaved(const QString& refused);
 QString CloseWithoutSavingQuestion();
 QString GoOnWithoutSavingNote();
 
+// --- the terminal ---
+
+// The help text of --help; file: the settings file; perUser: the build keeps the settings per user.
+QString Hilfe(const QString& file, bool perUser);
+// The one line of a start that found no display; asked: what named the display, empty where nothing did.
+QString NoDisplay(const QString& asked);
+
 // --- the windows ---
 
 QString InvalidZielDatum();   // the stored target date cannot be shown

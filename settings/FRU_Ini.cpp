@@ -273,7 +273,7 @@ void LoadSettingsFrom(const ProfileFile& file, CountdownStateRecord& state) {
     state.AnzahlFeiertage = static_cast<std::uint8_t>(entries);
 }
 
-std::optional<QString> SettingsFile::load(CountdownStateRecord& state) {
+std::optional<QString> SettingsFile::LoadSettings(CountdownStateRecord& state) {
     QByteArray path = SettingsFileNativePath();
     FileRead contents;
     {
@@ -368,7 +368,7 @@ QString Refused(const QString& why) {
 
 } // namespace
 
-std::optional<QString> SettingsFile::save(const CountdownStateRecord& state) {
+std::optional<QString> SettingsFile::SaveSettings(const CountdownStateRecord& state) {
     const QByteArray path = SettingsFileNativePath();
     if (CurrentSettingsPlace() == SettingsPlace::PerUser) {
         if (NoFileNeeded(path, state))

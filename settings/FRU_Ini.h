@@ -30,7 +30,7 @@ public:
     // Per user, while the user has no file, the first defaults file there is is read instead. A file that
     // is there but cannot be read leaves the whole state as it was and gives the message to show; such a
     // file is never replaced by a later save.
-    [[nodiscard]] std::optional<QString> load(CountdownStateRecord& state);
+    [[nodiscard]] std::optional<QString> LoadSettings(CountdownStateRecord& state);
 
     // Writes state to the settings file in one atomic step, serialised with other instances. Where the file
     // changed on disk since it was loaded, only the settings changed since then are written, the holiday
@@ -38,7 +38,7 @@ public:
     // file's bytes (its comments and encoding carry over), and writes nothing while they are the bytes it
     // would write. A refused write gives the message to show: "nach <file> kann nicht geschrieben
     // werden", then a line that says why.
-    [[nodiscard]] std::optional<QString> save(const CountdownStateRecord& state);
+    [[nodiscard]] std::optional<QString> SaveSettings(const CountdownStateRecord& state);
 
     // Called again and again while a save waits for another instance to finish with the file (at most
     // 5 s): the windows keep being drawn meanwhile. Whatever it runs may save too; a save within the wait

@@ -28,14 +28,14 @@ DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
     // The date as the system writes it; the calendar's month and day names in German, as the program speaks.
     calendarWidget()->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    ReadableWeekend();
+    readableWeekend();
     setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
     setDate(QDate(2000, 6, 12));
 }
 
 // The calendar's weekend days and their headers in Qt's red, made readable on the day cells (Base) and the
 // header row (AlternateBase) of the picker's palette, which its calendar shares.
-void DatePicker::ReadableWeekend() {
+void DatePicker::readableWeekend() {
     QCalendarWidget* calendar = calendarWidget();
     const QPalette& palette = this->palette();
     const QColor red =
@@ -50,7 +50,7 @@ void DatePicker::ReadableWeekend() {
 void DatePicker::changeEvent(QEvent* event) {
     QDateEdit::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
-        ReadableWeekend(); // a theme switched while the program runs
+        readableWeekend(); // a theme switched while the program runs
 }
 
 void DatePicker::contextMenuEvent(QContextMenuEvent* event) {

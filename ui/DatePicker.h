@@ -35,7 +35,7 @@ protected:
 
 private:
     void selectSection(int index);
-    void ReadableWeekend();
+    void readableWeekend();
 
     QDate openedOn_; // the day the calendar was last opened on
 };

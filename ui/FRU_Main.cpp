@@ -37,7 +37,7 @@ namespace {
 // The caption's start: "Noch", then ten blanks, the room in which the number label stands.
 const QString NochAndNumberRoom = QStringLiteral("Noch          ");
 
-// What the layout derives from the designed rectangles of CreateControls: the date field (146, 30) moves
+// What the layout derives from the designed rectangles of createControls: the date field (146, 30) moves
 // this far right while workdays are counted ("Arbeitstage" is the longer caption), and the caption ends
 // this far before the date field.
 constexpr int WorkdayShiftPixels = 10;
@@ -51,12 +51,12 @@ TFristuhrMainForm::TFristuhrMainForm(SettingsFile& settings, bool startedWithChe
     // A save waiting for another instance keeps the windows drawn and the window manager answered; input
     // waits for the end of the save, since it could start another change in the middle of this one.
     settings_.whileSavingWaits([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
-    CreateControls();
+    createControls();
     RunGuarded(this, [this] { FormCreate(); });
-    WatchTheDay();
+    watchTheDay();
 }
 
-void TFristuhrMainForm::CreateControls() {
+void TFristuhrMainForm::createControls() {
     StaticTageLabel = Place(new QLabel(this), "StaticTageLabel", 24, 34, 119, 13);
     SetAutoSizedText(StaticTageLabel, NochAndNumberRoom + QStringLiteral("Tage bis zum"));
 
@@ -114,20 +114,20 @@ void TFristuhrMainForm::FormCreate() {
         AnpassenBitBtn->setEnabled(false);
         OkBitBtn->move(width() / 2 - OkBitBtn->width() / 2, OkBitBtn->y());
     }
-    if (const std::optional<QString> problem = settings_.load(CountdownState))
+    if (const std::optional<QString> problem = settings_.LoadSettings(CountdownState))
         CurrentMessageBoxes().ShowError(this, *problem);
     SetAutoSizedText(ZielTagBeschrLabel, FromUtf8(CountdownState.ZielTagBeschr));
     TipWhereCut(ZielTagBeschrLabel);
     if (CountdownState.ZielDatum == 0)
         return;
-    ShowZielDatum();
+    showZielDatum();
     UpdateCountdownDisplay();
     CheckMode = startedWithCheck_;
     if (CheckMode && CountdownState.RestTage > 0)
         CurrentSounds().WarningSound();
 }
 
-void TFristuhrMainForm::ShowZielDatum() {
+void TFristuhrMainForm::showZielDatum() {
     bool shown = false;
     try {
         shown = ZielTagMaskEdit->setMaskedText(QString::fromStdString(DateToText(CountdownState.ZielDatum)));
@@ -172,7 +172,7 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (const std::optional<QString> refused = settings_.save(CountdownState)) {
+    if (const std::optional<QString> refused = settings_.SaveSettings(CountdownState)) {
         // A signal is no person: what could not be saved is named on standard error, and the program ends.
         if (EndingForASignal()) {
             std::fputs(Meldungen::EndedUnsaved(*refused).toLocal8Bit().constData(), stderr);
@@ -200,8 +200,8 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
 // (the change stays in the window either way); once the user chose to go on, later changes of the session
 // try to save without asking, until one succeeds. Refused here in the main window, it asks, as at the close,
 // whether to end without saving.
-void TFristuhrMainForm::SaveNow(QWidget* boxParent) {
-    while (const std::optional<QString> refused = settings_.save(CountdownState)) {
+void TFristuhrMainForm::saveNow(QWidget* boxParent) {
+    while (const std::optional<QString> refused = settings_.SaveSettings(CountdownState)) {
         if (unsavedAccepted_)
             return;
         if (boxParent != this) {
@@ -231,12 +231,12 @@ void TFristuhrMainForm::AnpassenBitBtnClick() {
         TTageEingabeForm editor(this, CountdownState);
         editor.showState();
         ConnectGuarded(&editor, &TTageEingabeForm::feiertageChanged, &editor,
-                       [this, &editor] { SaveNow(&editor); });
+                       [this, &editor] { saveNow(&editor); });
         if (editor.exec() == QDialog::Accepted) {
             editor.storeState();
             ZielTagMaskEdit->setMaskedText(QString::fromStdString(DateToText(CountdownState.ZielDatum)));
             SetAutoSizedText(ZielTagBeschrLabel, FromUtf8(CountdownState.ZielTagBeschr));
-            SaveNow(this);
+            saveNow(this);
         }
     }
     UpdateCountdownDisplay();
@@ -250,7 +250,7 @@ void TFristuhrMainForm::Image2Click() {
 // The count is of today: a window left open over midnight, or through a suspend, a change of the clock or
 // of the time zone, is recounted once the day has changed (checked at midnight and every minute). Not
 // while a dialog is open: its close recounts anyway.
-void TFristuhrMainForm::WatchTheDay() {
+void TFristuhrMainForm::watchTheDay() {
     dayTimer_ = new QTimer(this);
     dayTimer_->setObjectName(QStringLiteral("DayChangeTimer"));
     dayTimer_->setSingleShot(true);

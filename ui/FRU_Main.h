@@ -24,7 +24,7 @@ public:
 
     // Shows the state's target date in the date field; one it cannot show is reported and cleared. Public
     // for tests: no settings file gives such a date (years 1 to 9999 read, and all of them show).
-    void ShowZielDatum();
+    void showZielDatum();
     // Recomputes RestTage and rebuilds and lays out the countdown line.
     void UpdateCountdownDisplay();
 
@@ -36,7 +36,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void CreateControls();
+    void createControls();
     void FormCreate();
     void FormActivate();
     void FormClose(QCloseEvent* event);
@@ -44,8 +44,8 @@ private:
     void AnpassenBitBtnClick();
     void Image2Click();
     void ComputeRestTage();
-    void SaveNow(QWidget* boxParent);
-    void WatchTheDay();
+    void saveNow(QWidget* boxParent);
+    void watchTheDay();
 
     QLabel* StaticTageLabel;
     QPushButton* OkBitBtn;

@@ -80,14 +80,14 @@ SystemCloseRequests::SystemCloseRequests(SettingsFile& settings) {
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this, &settings](QSessionManager&) {
         EndModalWindows();
         if (mainWindow_)
-            std::ignore = settings.save(CountdownState); // a refusal is reported by the close that follows
+            std::ignore = settings.SaveSettings(CountdownState); // a refusal is reported by the close that follows
         request();
     });
     // The program is told to quit without its window being closed (the session manager's last word).
     connect(qApp, &QCoreApplication::aboutToQuit, this, [this, &settings] {
         if (!mainWindow_ || !mainWindow_->isVisible())
             return;
-        std::ignore = settings.save(CountdownState); // a refusal: nobody is left to tell
+        std::ignore = settings.SaveSettings(CountdownState); // a refusal: nobody is left to tell
     });
 }
 

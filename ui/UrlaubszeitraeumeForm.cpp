@@ -66,8 +66,8 @@ TUrlaubszeitraeumeForm::TUrlaubszeitraeumeForm(QWidget* owner, std::vector<Urlau
                                    QStringLiteral("&Abbrechen"), {163, 230, 85, 25});
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(abbruch, &QPushButton::clicked, this, [this] { abort(); });
-    connect(HinzufuegenButton, &QPushButton::clicked, this, [this] { HinzufuegenClick(); });
-    connect(EntfernenButton, &QPushButton::clicked, this, [this] { EntfernenClick(); });
+    connect(HinzufuegenButton, &QPushButton::clicked, this, [this] { HinzufuegenButtonClick(); });
+    connect(EntfernenButton, &QPushButton::clicked, this, [this] { EntfernenButtonClick(); });
     connect(ZeitraeumeListBox, &QListWidget::currentRowChanged, this, [this] { enableButtons(); });
 
     setTabOrder(ZeitraeumeListBox, VonPicker);
@@ -97,7 +97,7 @@ void TUrlaubszeitraeumeForm::enableButtons() {
 }
 
 // The days between the two pickers, whichever comes first; a period already listed is only selected.
-void TUrlaubszeitraeumeForm::HinzufuegenClick() {
+void TUrlaubszeitraeumeForm::HinzufuegenButtonClick() {
     const DateValue von = VonPicker->day(), bis = BisPicker->day();
     const Urlaubszeitraum period{std::min(von, bis), std::max(von, bis)};
     if (std::ranges::find(periods_, period) == periods_.end()) {
@@ -109,7 +109,7 @@ void TUrlaubszeitraeumeForm::HinzufuegenClick() {
     fill(static_cast<int>(std::ranges::find(periods_, period) - periods_.begin()));
 }
 
-void TUrlaubszeitraeumeForm::EntfernenClick() {
+void TUrlaubszeitraeumeForm::EntfernenButtonClick() {
     const int row = ZeitraeumeListBox->currentRow();
     if (row < 0 || row >= static_cast<int>(periods_.size()))
         return;

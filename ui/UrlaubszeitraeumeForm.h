@@ -26,8 +26,8 @@ public:
     const std::vector<Urlaubszeitraum>& periods() const { return periods_; }
 
 private:
-    void HinzufuegenClick();
-    void EntfernenClick();
+    void HinzufuegenButtonClick();
+    void EntfernenButtonClick();
     void fill(int selected);
     void enableButtons();
 

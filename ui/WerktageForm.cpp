@@ -23,43 +23,43 @@ TWerktageForm::TWerktageForm(QWidget* owner, WorkWeek week)
     : ProgramForm(owner, "WerktageForm", QStringLiteral("Fristuhr: Werktage der Woche"), {230, 238},
                   OnClose::Aborts) {
     AddAutoSizedLabel(this, "FrageLabel", 12, 10, QStringLiteral("An welchen Wochentagen arbeiten Sie?"));
-    for (std::size_t day = 0; day < dayBoxes_.size(); ++day) {
+    for (std::size_t day = 0; day < Tage.size(); ++day) {
         QCheckBox* box = Place(new QCheckBox(QString::fromUtf8(DayCaptions[day]), this),
                                QStringLiteral("Tag%1").arg(day + 1).toLatin1().constData(), 24,
                                32 + 20 * static_cast<int>(day), 150, 17);
         box->setChecked(week.test(day));
-        connect(box, &QCheckBox::toggled, this, [this] { dayToggled(); });
-        dayBoxes_[day] = box;
+        connect(box, &QCheckBox::toggled, this, [this] { TagClick(); });
+        Tage[day] = box;
     }
-    noDayLabel_ = AddAutoSizedLabel(this, "KeinTagLabel", 12, 176,
-                                    QStringLiteral("Mindestens ein Tag muss ein Werktag sein."));
+    KeinTagLabel = AddAutoSizedLabel(this, "KeinTagLabel", 12, 176,
+                                     QStringLiteral("Mindestens ein Tag muss ein Werktag sein."));
 
-    okButton_ =
+    OkBitBtn =
         AddGlyphButton(this, "OkBitBtn", QStringLiteral("ok"), QStringLiteral("&OK"), {24, 202, 85, 25});
-    okButton_->setDefault(true);
-    connect(okButton_, &QPushButton::clicked, this, &QDialog::accept);
+    OkBitBtn->setDefault(true);
+    connect(OkBitBtn, &QPushButton::clicked, this, &QDialog::accept);
     auto* abbruch = AddGlyphButton(this, "abbruchBitBtn", QStringLiteral("abort"),
                                    QStringLiteral("&Abbrechen"), {121, 202, 85, 25});
     connect(abbruch, &QPushButton::clicked, this, [this] { abort(); });
 
-    for (std::size_t day = 0; day + 1 < dayBoxes_.size(); ++day)
-        setTabOrder(dayBoxes_[day], dayBoxes_[day + 1]);
-    setTabOrder(dayBoxes_.back(), okButton_);
-    setTabOrder(okButton_, abbruch);
-    dayBoxes_.front()->setFocus();
-    dayToggled();
+    for (std::size_t day = 0; day + 1 < Tage.size(); ++day)
+        setTabOrder(Tage[day], Tage[day + 1]);
+    setTabOrder(Tage.back(), OkBitBtn);
+    setTabOrder(OkBitBtn, abbruch);
+    Tage.front()->setFocus();
+    TagClick();
 }
 
 WorkWeek TWerktageForm::week() const {
     WorkWeek week;
-    for (std::size_t day = 0; day < dayBoxes_.size(); ++day)
-        week.set(day, dayBoxes_[day]->isChecked());
+    for (std::size_t day = 0; day < Tage.size(); ++day)
+        week.set(day, Tage[day]->isChecked());
     return week;
 }
 
 // A week without a workday counts nothing: OK waits for a day, and the line below the days says why.
-void TWerktageForm::dayToggled() {
+void TWerktageForm::TagClick() {
     const bool someDay = week().any();
-    okButton_->setEnabled(someDay);
-    noDayLabel_->setVisible(!someDay);
+    OkBitBtn->setEnabled(someDay);
+    KeinTagLabel->setVisible(!someDay);
 }

@@ -22,9 +22,9 @@ public:
     WorkWeek week() const;
 
 private:
-    void dayToggled();
+    void TagClick();
 
-    std::array<QCheckBox*, 7> dayBoxes_; // Monday first
-    QLabel* noDayLabel_;
-    QPushButton* okButton_;
+    std::array<QCheckBox*, 7> Tage; // Tag1 (Monday) to Tag7 (Sunday)
+    QLabel* KeinTagLabel;
+    QPushButton* OkBitBtn;
 };

@@ -15,7 +15,7 @@ int main(int argc, char* argv[]) {
     ProgramPath::SetFixedNativePath(QByteArray(argv[1]) + "/fristuhr");
     SetSettingsPlace(SettingsPlace::BesideTheProgram);
     SettingsFile settings;
-    if (const std::optional<QString> problem = settings.load(CountdownState)) {
+    if (const std::optional<QString> problem = settings.LoadSettings(CountdownState)) {
         std::fprintf(stderr, "%s\n", qPrintable(*problem));
         return 2;
     }
@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     const timespec at{static_cast<time_t>(start / 1'000'000'000), static_cast<long>(start % 1'000'000'000)};
     while (clock_nanosleep(CLOCK_REALTIME, TIMER_ABSTIME, &at, nullptr) != 0) {
     }
-    if (const std::optional<QString> refused = settings.save(CountdownState)) {
+    if (const std::optional<QString> refused = settings.SaveSettings(CountdownState)) {
         std::fprintf(stderr, "%s\n", qPrintable(*refused));
         return 4;
     }

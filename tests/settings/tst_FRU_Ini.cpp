@@ -104,7 +104,7 @@ private Q_SLOTS:
         ini_ = dir_.filePath(QStringLiteral("Fristuhr.INI"));
         CountdownState = {};
         settings_ = SettingsFile();
-        QVERIFY(!settings_.load(
+        QVERIFY(!settings_.LoadSettings(
             CountdownState)); // no file yet: the fresh state, and what this process has seen of the file
     }
 
@@ -119,12 +119,12 @@ private Q_SLOTS:
     void noFileGivesTheFreshState() { QCOMPARE(StoredSettings(CountdownState), CountdownStateRecord{}); }
 
     void firstSaveWithoutHolidaysWritesCommonAlone() {
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QCOMPARE(ReadAll(ini_),
                  QByteArray("[Common]\nAnzahlUrlaubstage=0\nAnzahlFeiertage=0\nZielDatum=30.12.1899\n"
                             "ZielTagBeschr=\nNurWerktage=0\n"));
         CountdownState.ZielDatum = 12345;
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(CountdownState.ZielDatum, 0.0); // 30.12.1899 is no target date
     }
 
@@ -136,7 +136,7 @@ private Q_SLOTS:
         CountdownState.ZielDatum = Day(2001y / April / 30) + 0.5;
         CountdownState.ZielTagBeschr = "Beginn des Urlaubs";
         CountdownState.NurWerktage = true;
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QCOMPARE(ReadAll(ini_),
                  QByteArray("[Feiertage_Namen]\n1=Neujahr\n2=Karfreitag\n"
                             "[Feiertage_Datum]\n1=01.01.2001\n2=13.04.2001\n"
@@ -147,30 +147,30 @@ private Q_SLOTS:
     // The work week and the vacation periods: written only once used, then kept in the file (emptied, not
     // left stale, when the use ends), and read back as written.
     void weekAndPeriodsAreWrittenOnceUsed() {
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         const QByteArray unused = ReadAll(ini_);
         QVERIFY(!unused.contains("\nWerktage=") && !unused.contains("Urlaubszeitraeume"));
 
         CountdownState.Werktage = WorkWeek(0b1001111); // Sunday to Thursday
         CountdownState.Urlaubszeitraeume = {{Day(2026y / December / 24), Day(2027y / January / 6)},
                                             {Day(2027y / August / 10), Day(2027y / August / 10)}};
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         const QByteArray used = ReadAll(ini_);
         QVERIFY2(used.endsWith("NurWerktage=0\nWerktage=Mo,Di,Mi,Do,So\n"
                                "Urlaubszeitraeume=24.12.2026 bis 06.01.2027; 10.08.2027 bis 10.08.2027\n"),
                  used.constData());
         const CountdownStateRecord saved = CountdownState;
         CountdownState = {};
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(StoredSettings(CountdownState), StoredSettings(saved));
 
         CountdownState.Werktage = MondayToFriday;
         CountdownState.Urlaubszeitraeume.clear();
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QVERIFY(ReadAll(ini_).endsWith("NurWerktage=0\nWerktage=Mo,Di,Mi,Do,Fr\nUrlaubszeitraeume=\n"));
         CountdownState.Werktage = WorkWeek(1);
         CountdownState.Urlaubszeitraeume = saved.Urlaubszeitraeume;
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(CountdownState.Werktage, MondayToFriday);
         QVERIFY(CountdownState.Urlaubszeitraeume.empty());
     }
@@ -219,7 +219,7 @@ private Q_SLOTS:
         QFETCH(QString, week);
         QFETCH(QString, periods);
         WriteAll(ini_, "[Common]\nZielDatum=24.12.2027\nNurWerktage=1\n" + lines + "\nAnzahlUrlaubstage=2\n");
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QString days = QString::fromStdString(CountdownState.Werktage.to_string());
         std::reverse(days.begin(), days.end());
         QCOMPARE(days, week);
@@ -232,7 +232,7 @@ private Q_SLOTS:
     void windowsFileLoadsAndSavesUnchanged() {
         const QByteArray original = Fixture("windows.ini");
         WriteAll(ini_, original);
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         CountdownStateRecord expected;
         expected.AnzahlUrlaubstage = 3;
         expected.AnzahlFeiertage = 3;
@@ -244,11 +244,11 @@ private Q_SLOTS:
         expected.NurWerktage = true;
         QCOMPARE(StoredSettings(CountdownState), StoredSettings(expected));
 
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QCOMPARE(ReadAll(ini_), original);
 
         CountdownState.ZielTagBeschr = "Schöne Bescherung für 5 €";
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QByteArray changed = original;
         changed.replace("Beginn des Weihnachtsurlaubs", "Sch\xF6ne Bescherung f\xFCr 5 \x80");
         QCOMPARE(ReadAll(ini_), changed); // still Windows-1252 with CR LF
@@ -257,7 +257,7 @@ private Q_SLOTS:
     void handEditedFileLoadsAndKeepsItsLines() {
         const QByteArray original = Fixture("handedited.ini");
         WriteAll(ini_, original);
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         CountdownStateRecord expected;
         expected.AnzahlUrlaubstage = 5;
         expected.AnzahlFeiertage = 2;
@@ -268,7 +268,7 @@ private Q_SLOTS:
         expected.NurWerktage = true;
         QCOMPARE(StoredSettings(CountdownState), StoredSettings(expected));
 
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QByteArray rewritten = original;
         rewritten.replace("ZIELDATUM= \"1.4.2026\"", "ZIELDATUM=01.04.2026");
         rewritten.replace("2 = 6.4.2026", "2=06.04.2026");
@@ -345,7 +345,7 @@ private Q_SLOTS:
         CountdownState.NurWerktage = true;
         CountdownState.ZielDatum = Day(2030y / May / 5);
         WriteAll(ini_, "[Common]\n" + common + "\n");
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(CountdownState.AnzahlUrlaubstage, urlaub);
         QCOMPARE(CountdownState.NurWerktage, werktage);
         QCOMPARE(CountdownState.ZielDatum, ziel);
@@ -408,7 +408,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, file);
         QFETCH(QString, expected);
         WriteAll(ini_, file);
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(FeiertageText(CountdownState).left(expected.size() <= 2 ? 2 : -1), expected);
     }
 
@@ -417,7 +417,7 @@ private Q_SLOTS:
         for (int i = 1; i <= 31; ++i)
             file += QByteArray::number(i) + (i == 30 ? "=letzter\n" : i == 31 ? "=nie\n" : "=x\n");
         WriteAll(ini_, file);
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(CountdownState.AnzahlFeiertage, MaxFeiertage);
         QCOMPARE(CountdownState.Feiertage[29].Name, std::string("letzter"));
     }
@@ -426,9 +426,9 @@ private Q_SLOTS:
     void unfilledCountSavesTheHolidaysThereAre() {
         WriteAll(ini_, "[Common]\nAnzahlFeiertage=3\n[Feiertage_Namen]\n1=a\n2=b\n"
                        "[Feiertage_Datum]\n1=01.01.2001\n2=02.01.2001\n");
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         CountdownState.NurWerktage = true;
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QCOMPARE(ReadAll(ini_),
                  QByteArray("[Common]\nAnzahlFeiertage=2\nAnzahlUrlaubstage=0\nZielDatum=30.12.1899\n"
                             "ZielTagBeschr=\nNurWerktage=1\n[Feiertage_Namen]\n1=a\n2=b\n"
@@ -439,9 +439,9 @@ private Q_SLOTS:
         WriteAll(
             ini_,
             "[Common]\nAnzahlFeiertage=2\n[Feiertage_Namen]\n1=a\n2=b\n3=c\n[Feiertage_Datum]\n3=3.1.2001\n");
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         CountdownState.AnzahlFeiertage = 1;
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         const ProfileFile file = ProfileFile::fromBytes(ReadAll(ini_));
         QCOMPARE(file.value(u"Feiertage_Namen", u"2", {}), QStringLiteral("b"));
         QCOMPARE(file.value(u"Feiertage_Namen", u"3", {}), QStringLiteral("c"));
@@ -450,7 +450,7 @@ private Q_SLOTS:
 
     void longDescriptionIsCutTo2047() {
         WriteAll(ini_, "[Common]\nZielTagBeschr=" + QByteArray(3000, 'x') + "\n");
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(CountdownState.ZielTagBeschr, std::string(2047, 'x'));
     }
 
@@ -476,23 +476,23 @@ private Q_SLOTS:
         QFETCH(QByteArray, before);
         QFETCH(QString, why);
         WriteAll(ini_, before);
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         CountdownState.ZielTagBeschr =
             std::string(QByteArray(QTest::currentDataTag()).startsWith("a file") ? 100 : 2048, 'x');
-        const std::optional<QString> refused = settings_.save(CountdownState);
+        const std::optional<QString> refused = settings_.SaveSettings(CountdownState);
         QVERIFY(refused);
         QCOMPARE(*refused, u"nach %1 kann nicht geschrieben werden\n\n%2"_s.arg(ini_, why));
         QCOMPARE(ReadAll(ini_), before);
         CountdownState.ZielTagBeschr = std::string(2047, 'x'); // what a load reads back is written
-        QCOMPARE(settings_.save(CountdownState).has_value(),
+        QCOMPARE(settings_.SaveSettings(CountdownState).has_value(),
                  QByteArray(QTest::currentDataTag()).startsWith("a file"));
     }
 
     void valueCannotAddKeys() {
         CountdownState.ZielTagBeschr = "Urlaub\r\n[Common]\nNurWerktage=1\r";
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         CountdownState = {};
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(CountdownState.ZielTagBeschr, std::string("Urlaub  [Common] NurWerktage=1 "));
         QVERIFY(!CountdownState.NurWerktage);
     }
@@ -502,9 +502,9 @@ private Q_SLOTS:
         CountdownState.ZielTagBeschr = "\xEF\xBB\xBFUrlaub";
         CountdownState.AnzahlFeiertage = 1;
         CountdownState.Feiertage[0].Name = "\xEF\xBB\xBFTag";
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         CountdownState = {};
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(CountdownState.ZielTagBeschr, std::string("\xEF\xBB\xBFUrlaub"));
         QCOMPARE(CountdownState.Feiertage[0].Name, std::string("\xEF\xBB\xBFTag"));
     }
@@ -513,9 +513,9 @@ private Q_SLOTS:
         CountdownState.ZielTagBeschr = " \"Urlaub\" ";
         CountdownState.AnzahlFeiertage = 1;
         CountdownState.Feiertage[0].Name = "'Tag'";
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         CountdownState = {};
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(CountdownState.ZielTagBeschr, std::string(" \"Urlaub\" "));
         QCOMPARE(CountdownState.Feiertage[0].Name, std::string("'Tag'"));
     }
@@ -533,7 +533,7 @@ private Q_SLOTS:
         if (writeProtected && geteuid() == 0)
             QSKIP("root writes through permissions");
         WriteAll(ini_, Fixture("windows.ini"));
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         const QByteArray path = QFile::encodeName(ini_);
         struct stat before {};
         QCOMPARE(lstat(path.constData(), &before), 0);
@@ -546,7 +546,7 @@ private Q_SLOTS:
             QVERIFY(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         }
 
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         struct stat after {};
         QCOMPARE(lstat(path.constData(), &after), 0);
         QCOMPARE(after.st_ino, before.st_ino);
@@ -566,7 +566,7 @@ private Q_SLOTS:
             WriteAll(dir_.filePath(name), "x");
         QVERIFY(QDir(dir_.path()).mkdir(u".Fristuhr.INI.folder"_s)); // not a file: stays
         CountdownState.AnzahlUrlaubstage = 5;
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QStringList expected = kept + QStringList{u".Fristuhr.INI.folder"_s, u"Fristuhr.INI"_s};
         expected.sort();
         QCOMPARE(
@@ -583,8 +583,8 @@ private Q_SLOTS:
         QVERIFY(AppendFeiertag(CountdownState, "Hier", Day(2031y / January / 1)));
         otherInstanceWrites(full);
 
-        QVERIFY(!settings_.save(CountdownState));
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         const std::vector<FeiertagEntry> unstored = settings_.takeUnstoredFeiertage();
         QCOMPARE(unstored.size(), std::size_t(1));
         QCOMPARE(unstored[0].Name, std::string("Hier"));
@@ -622,7 +622,7 @@ private Q_SLOTS:
         const QByteArray old = "[Common]\nAnzahlUrlaubstage=1\n";
         if (fileThere) {
             WriteAll(ini_, old);
-            QVERIFY(!settings_.load(CountdownState));
+            QVERIFY(!settings_.LoadSettings(CountdownState));
         }
         if (!fileWritable)
             QVERIFY(QFile::setPermissions(ini_, QFileDevice::ReadOwner));
@@ -636,7 +636,7 @@ private Q_SLOTS:
         std::optional<QString> refused;
         {
             const FileSizeLimit limit(static_cast<rlim_t>(fileSizeLimit));
-            refused = settings_.save(CountdownState);
+            refused = settings_.SaveSettings(CountdownState);
         }
         QVERIFY(refused);
         QCOMPARE(*refused, u"nach %1 kann nicht geschrieben werden\n\n"_s.arg(ini_) +
@@ -670,14 +670,14 @@ private Q_SLOTS:
         QCOMPARE(lstat(path.constData(), &before), 0);
 
         CountdownState.AnzahlUrlaubstage = 4;
-        const std::optional<QString> problem = settings_.load(CountdownState);
+        const std::optional<QString> problem = settings_.LoadSettings(CountdownState);
         QVERIFY(problem);
         QCOMPARE(*problem,
                  u"Die Einstellungsdatei %1 kann nicht gelesen werden. %2\n\nFristuhr beginnt mit den "
                  u"Grundeinstellungen und lässt die Datei, wie sie ist."_s.arg(ini_, why));
         QCOMPARE(CountdownState.AnzahlUrlaubstage, 4); // nothing read
         CountdownState.AnzahlUrlaubstage = 5;
-        const std::optional<QString> refused = settings_.save(CountdownState);
+        const std::optional<QString> refused = settings_.SaveSettings(CountdownState);
         QVERIFY(refused);
         QVERIFY(
             refused->startsWith(u"nach %1 kann nicht geschrieben werden\n\nDie Einstellungsdatei kann nicht "
@@ -697,42 +697,42 @@ private Q_SLOTS:
         const auto removeFolder = qScopeGuard([&] { std::filesystem::remove_all(folder.toStdString()); });
         ProgramPath::SetFixedNativePath(folder + "/fristuhr");
         QCOMPARE(SettingsFilePath(), dir_.path() + u"/Märchen/Fristuhr.INI"_s);
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         CountdownState.AnzahlUrlaubstage = 6;
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QCOMPARE(ReadAll(folder + "/Fristuhr.INI").left(29), QByteArray("[Common]\nAnzahlUrlaubstage=6\n"));
         CountdownState = {};
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(CountdownState.AnzahlUrlaubstage, 6);
     }
 
     // Another instance saved meanwhile: this one writes only what it changed itself.
     void unchangedInstanceWritesNothingOverAnotherOnesSave() {
         WriteAll(ini_, Fixture("windows.ini"));
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QByteArray other = Fixture("windows.ini");
         other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
         otherInstanceWrites(other);
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QCOMPARE(ReadAll(ini_), other);
     }
 
     void changedInstanceWritesOnlyItsChanges() {
         WriteAll(ini_, Fixture("windows.ini"));
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         CountdownState.AnzahlUrlaubstage = 9;
         QByteArray other = Fixture("windows.ini");
         other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
         other.replace("NurWerktage=1", "NurWerktage=0");
         otherInstanceWrites(other);
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QByteArray expected = other;
         expected.replace("AnzahlUrlaubstage=3", "AnzahlUrlaubstage=9");
         QCOMPARE(ReadAll(ini_), expected);
 
         // Later saves of this instance keep to its own changes too.
         otherInstanceWrites(QByteArray(expected).replace("ZielTagBeschr=Neu", "ZielTagBeschr=Neuer"));
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QCOMPARE(ReadAll(ini_), QByteArray(expected).replace("ZielTagBeschr=Neu", "ZielTagBeschr=Neuer"));
     }
 
@@ -756,7 +756,7 @@ private Q_SLOTS:
         const SettingChange& my = SettingChanges()[mine];
         const SettingChange& their = SettingChanges()[theirs];
         WriteAll(ini_, Fixture("windows.ini"));
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         CountdownStateRecord expected = CountdownState;
         my.mine(CountdownState);
         my.mine(expected);
@@ -765,17 +765,17 @@ private Q_SLOTS:
         QVERIFY(other.contains(their.before));
         other.replace(their.before, their.after);
         otherInstanceWrites(other);
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
 
         CountdownState = {};
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(StoredSettings(CountdownState), StoredSettings(expected));
     }
 
     // Both instances changed the holiday list: this one's deletions and additions go into the other's list.
     void holidayChangesOfBothInstancesAreKept() {
         WriteAll(ini_, Fixture("windows.ini")); // Mariä Himmelfahrt, Buß- und Bettag, Heiligabend
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         RemoveFeiertag(CountdownState, 1);
         QVERIFY(AppendFeiertag(CountdownState, "Silvester", Day(2025y / December / 31)));
         QByteArray other = Fixture("windows.ini");
@@ -783,9 +783,9 @@ private Q_SLOTS:
         other.replace("1=15.08.2025", "1=01.01.2026");
         other.replace("ZielTagBeschr=Beginn des Weihnachtsurlaubs", "ZielTagBeschr=Neu");
         otherInstanceWrites(other);
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         CountdownState = {};
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(FeiertageText(CountdownState),
                  u"3 1:[Neujahr]@%1 2:[Heiligabend]@%2 3:[Silvester]@%3"_s.arg(Day(2026y / January / 1))
                      .arg(Day(2025y / December / 24))
@@ -796,13 +796,13 @@ private Q_SLOTS:
     // A settings file removed while the program runs gets the whole state, not only what changed.
     void fileRemovedMeanwhileGetsTheWholeState() {
         WriteAll(ini_, Fixture("windows.ini"));
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         const CountdownStateRecord loaded = CountdownState;
         CountdownState.ZielTagBeschr = "Neu";
         QVERIFY(QFile::remove(ini_));
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         CountdownState = {};
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         CountdownStateRecord expected = loaded;
         expected.ZielTagBeschr = "Neu";
         QCOMPARE(StoredSettings(CountdownState), StoredSettings(expected));
@@ -810,8 +810,8 @@ private Q_SLOTS:
 
     void unchangedFileOnDiskGetsEveryKey() {
         WriteAll(ini_, "[Common]\nAnzahlUrlaubstage=4\n");
-        QVERIFY(!settings_.load(CountdownState));
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QCOMPARE(ReadAll(ini_),
                  QByteArray("[Common]\nAnzahlUrlaubstage=4\nAnzahlFeiertage=0\nZielDatum=30.12.1899\n"
                             "ZielTagBeschr=\nNurWerktage=0\n"));
@@ -840,7 +840,7 @@ private Q_SLOTS:
                 QCOMPARE(saver->exitCode(), 0);
             }
             CountdownState = {};
-            QVERIFY(!settings_.load(CountdownState));
+            QVERIFY(!settings_.LoadSettings(CountdownState));
             QStringList names;
             for (int i = 0; i < CountdownState.AnzahlFeiertage; ++i)
                 names << QString::fromStdString(CountdownState.Feiertage[static_cast<std::size_t>(i)].Name);
@@ -869,7 +869,7 @@ private Q_SLOTS:
         for (int n = 0; n < 300; ++n) {
             QFile::remove(ini_);
             CountdownState = {};
-            QVERIFY(!settings_.load(CountdownState));
+            QVERIFY(!settings_.LoadSettings(CountdownState));
             CountdownStateRecord state;
             state.AnzahlUrlaubstage = static_cast<std::uint8_t>(uniform(0, 255));
             state.AnzahlFeiertage = static_cast<std::uint8_t>(uniform(0, MaxFeiertage));
@@ -886,9 +886,9 @@ private Q_SLOTS:
             }
             SortUrlaubszeitraeume(state.Urlaubszeitraeume);
             CountdownState = state;
-            QVERIFY(!settings_.save(CountdownState));
+            QVERIFY(!settings_.SaveSettings(CountdownState));
             CountdownState = {};
-            QVERIFY(!settings_.load(CountdownState));
+            QVERIFY(!settings_.LoadSettings(CountdownState));
             // Line breaks cannot be stored; a tab at either end is kept by the quotes.
             QCOMPARE(StoredSettings(CountdownState), StoredSettings(state));
         }

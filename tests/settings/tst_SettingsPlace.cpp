@@ -82,9 +82,9 @@ private Q_SLOTS:
 
     // Without any file: the fresh state; the first save makes the folder, for the user only.
     void firstSaveMakesTheFolder() {
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         CountdownState.NurWerktage = true;
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QVERIFY(ReadAll(userFile()).contains("NurWerktage=1"));
         struct stat folder {};
         QCOMPARE(stat(QFile::encodeName(QFileInfo(userFile()).path()).constData(), &folder), 0);
@@ -97,11 +97,11 @@ private Q_SLOTS:
         const QByteArray defaults =
             "; vom Administrator\r\n[Common]\r\nZielDatum=24.12.2027\r\nZielTagBeschr=M\xE4rz\r\n";
         writeDefaults(2, defaults);
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(CountdownState.ZielDatum, ToDateValue(std::chrono::year(2027) / 12 / 24));
         QCOMPARE(CountdownState.ZielTagBeschr, std::string("März"));
         CountdownState.AnzahlUrlaubstage = 4;
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         const QByteArray saved = ReadAll(userFile());
         QVERIFY2(saved.startsWith(
                      "; vom Administrator\r\n[Common]\r\nZielDatum=24.12.2027\r\nZielTagBeschr=M\xE4rz\r\n"),
@@ -141,11 +141,11 @@ private Q_SLOTS:
             QVERIFY(QDir().mkpath(QFileInfo(folderPath).path()));
             QVERIFY(QFile::link(path(u"nowhere"_s), folderPath));
         }
-        QVERIFY(!settings_.load(CountdownState));
-        QCOMPARE(settings_.save(CountdownState), std::nullopt);
+        QVERIFY(!settings_.LoadSettings(CountdownState));
+        QCOMPARE(settings_.SaveSettings(CountdownState), std::nullopt);
         QVERIFY(!QFile::exists(userFile()));
         CountdownState.AnzahlUrlaubstage = 3; // a change is saved, or refused with a reason
-        const std::optional<QString> refused = settings_.save(CountdownState);
+        const std::optional<QString> refused = settings_.SaveSettings(CountdownState);
         QCOMPARE(refused.has_value(), danglingFolder);
         if (danglingFolder)
             QVERIFY2(refused->contains(u"Verknüpfung, die ins Leere zeigt"_s), qPrintable(*refused));
@@ -158,18 +158,18 @@ private Q_SLOTS:
         writeDefaults(1, "[Common]\nZielDatum=24.12.2027\n");
         QVERIFY(QDir().mkpath(QFileInfo(userFile()).path()));
         WriteAll(userFile(), "[Common]\nZielDatum=01.05.2027\n");
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(CountdownState.ZielDatum, ToDateValue(std::chrono::year(2027) / 5 / 1));
     }
 
     // Defaults that cannot be read: said so, with their path; the user's save writes the state anew.
     void unreadableDefaults() {
         QVERIFY(QDir().mkpath(defaultsFile(1))); // a folder in the file's place
-        const std::optional<QString> problem = settings_.load(CountdownState);
+        const std::optional<QString> problem = settings_.LoadSettings(CountdownState);
         QVERIFY(problem);
         QVERIFY2(problem->contains(defaultsFile(1)), qPrintable(*problem));
         CountdownState.NurWerktage = true;
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         QVERIFY(ReadAll(userFile()).contains("NurWerktage=1"));
         QVERIFY(QFileInfo(defaultsFile(1)).isDir());
     }
@@ -177,11 +177,11 @@ private Q_SLOTS:
     // A user file that another instance made meanwhile keeps its changes: only this one's are written.
     void anotherInstancesFirstSaveIsKept() {
         writeDefaults(1, "[Common]\nZielDatum=24.12.2027\nAnzahlUrlaubstage=1\n");
-        QVERIFY(!settings_.load(CountdownState));
+        QVERIFY(!settings_.LoadSettings(CountdownState));
         QVERIFY(QDir().mkpath(QFileInfo(userFile()).path()));
         WriteAll(userFile(), "[Common]\nZielDatum=31.12.2027\nAnzahlUrlaubstage=1\n");
         CountdownState.AnzahlUrlaubstage = 5;
-        QVERIFY(!settings_.save(CountdownState));
+        QVERIFY(!settings_.SaveSettings(CountdownState));
         const QByteArray saved = ReadAll(userFile());
         QVERIFY2(saved.contains("ZielDatum=31.12.2027") && saved.contains("AnzahlUrlaubstage=5"),
                  saved.constData());

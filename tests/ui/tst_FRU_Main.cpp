@@ -465,7 +465,7 @@ private Q_SLOTS:
     void unshowableTargetDate() {
         TFristuhrMainForm form(fixture_.settings(), false);
         CountdownState.ZielDatum = MaxDateValue + 1;
-        form.ShowZielDatum();
+        form.showZielDatum();
         QCOMPARE(fixture_.recorder().events,
                  QStringList{u"Fehler: Ungültiges Ziel-Datum in der INI-Datei abgelegt!"_s});
         QCOMPARE(CountdownState.ZielDatum, 0.0);
@@ -521,7 +521,7 @@ private Q_SLOTS:
             painted.count = 0;
             number->update();
             if (saveMeanwhile)
-                QVERIFY(!fixture_.settings().save(CountdownState));
+                QVERIFY(!fixture_.settings().SaveSettings(CountdownState));
         });
         form.close();
         QVERIFY(ranWhileHeld);
@@ -670,7 +670,7 @@ private Q_SLOTS:
         QCOMPARE(mkfifo(QFile::encodeName(fixture_.settingsFile()).constData(), 0600), 0);
         TFristuhrMainForm form(fixture_.settings(), false);
         const CountdownStateRecord shown = CountdownState;
-        const std::optional<QString> problem = SettingsFile().load(CountdownState);
+        const std::optional<QString> problem = SettingsFile().LoadSettings(CountdownState);
         CountdownState = shown;
         QVERIFY(problem);
         QCOMPARE(fixture_.recorder().events, QStringList{u"Fehler: "_s + *problem});

@@ -12,6 +12,7 @@
 #include "ui/DatePicker.h"
 #include "ui/DesignStyle.h"
 #include "ui/FRU_Main.h"
+#include "ui/FeiertageMenu.h"
 #include "ui/fru_entr.h"
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialog>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -203,6 +205,34 @@ private Q_SLOTS:
                               u"Hamburg"_s, u"Hessen"_s, u"Mecklenburg-Vorpommern"_s, u"Niedersachsen"_s,
                               u"Nordrhein-Westfalen"_s, u"Rheinland-Pfalz"_s, u"Saarland"_s, u"Sachsen"_s,
                               u"Sachsen-Anhalt"_s, u"Schleswig-Holstein"_s, u"Thüringen"_s}));
+    }
+
+    // The menu needs neither the main window nor the settings editor: on any dialog's list it enters into
+    // the state it was given, on the week and up to the day it is told, and says that the table changed.
+    void worksOnAnyDialog() {
+        QDialog dialog;
+        auto* list = new QComboBox(&dialog);
+        list->setObjectName(u"FeiertageComboBox"_s);
+        CountdownStateRecord state;
+        auto* menu = new FeiertageMenu(
+            &dialog, list, state,
+            {[] { return ToDateValue(2027y / January / 8); }, [] { return WorkWeek(0b0001111); }});
+        int changed = 0;
+        connect(menu, &FeiertageMenu::feiertageChanged, [&] { ++changed; });
+        dialog.show();
+        useMenu(&dialog, [](QMenu* opened) { Item(Item(opened, LandMenu)->menu(), u"Bayern"_s)->trigger(); });
+        QCOMPARE(changed, 1);
+        QCOMPARE(state.FeiertageLand, std::string("Bayern"));
+        // Of 25.12. (a Friday), 26.12., 01.01. (a Friday) and 06.01., on Monday to Thursday:
+        QCOMPARE(ValidFeiertage(state).size(), std::size_t(1));
+        QCOMPARE(ValidFeiertage(state)[0].Datum, ToDateValue(2027y / January / 6));
+        QCOMPARE(CountdownState.AnzahlFeiertage, 0); // only the state it was given
+        QCOMPARE(fixture_.recorder().events.size(), 1);
+        QVERIFY2(
+            fixture_.recorder().events.front().startsWith(
+                u"Info: Gesetzliche Feiertage in Bayern bis zum 08.01.2027 (nur Montag bis Donnerstag): 1 "
+                u"Feiertag neu eingetragen"_s),
+            qPrintable(fixture_.recorder().events.front()));
     }
 
     // Every item has an access key of its own, and from the keyboard the menu opens with its first item
