@@ -49,7 +49,8 @@ Run LoadOnce(const std::filesystem::path& folder) {
     if (pid == 0) {
         ProgramPath::SetFixedNativePath(QByteArray::fromStdString((folder / "fristuhr").string()));
         const auto start = std::chrono::steady_clock::now();
-        const bool loaded = !SettingsFile().LoadSettings(CountdownState) && CountdownState.AnzahlUrlaubstage == 3;
+        const bool loaded =
+            !SettingsFile().LoadSettings(CountdownState) && CountdownState.AnzahlUrlaubstage == 3;
         const double ms =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         _exit(loaded && write(timing[1], &ms, sizeof ms) == sizeof ms ? 0 : 1);
@@ -87,8 +88,7 @@ int main(int argc, char* argv[]) {
                  {"short keys", "k=1\n"}};
 
     std::printf(
-        "LoadSettings of an 8 MiB settings file, median of %d runs (goal: under 300 ms and 100 MiB)\n",
-        runs);
+        "LoadSettings of an 8 MiB settings file, median of %d runs (goal: under 300 ms and 100 MiB)\n", runs);
     for (const auto& c : cases) {
         const std::filesystem::path folder = dir / c.name;
         std::filesystem::create_directories(folder);

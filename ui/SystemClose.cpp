@@ -80,7 +80,8 @@ SystemCloseRequests::SystemCloseRequests(SettingsFile& settings) {
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this, &settings](QSessionManager&) {
         EndModalWindows();
         if (mainWindow_)
-            std::ignore = settings.SaveSettings(CountdownState); // a refusal is reported by the close that follows
+            std::ignore =
+                settings.SaveSettings(CountdownState); // a refusal is reported by the close that follows
         request();
     });
     // The program is told to quit without its window being closed (the session manager's last word).
