@@ -9,11 +9,11 @@
 #include <QStringList>
 
 class ClickableImage;
-class SettingsFile;
 class MaskedEdit;
 class QLabel;
 class QPushButton;
 class QTimer;
+class SettingsFile;
 
 class TFristuhrMainForm : public ProgramForm {
     Q_OBJECT
