@@ -337,14 +337,13 @@ StartingPoint StartingPointOf(const FileRead& contents) {
 // since the snapshot, this instance's changes only, with the holiday table merged.
 struct Changes {
     QList<KeyValue> keys;
-    bool diverged = false;
     std::vector<FeiertagEntry> notFitting; // added here, without room in the merged table
 };
 
 Changes ChangesToWrite(const CountdownStateRecord& state, const ProfileFile& onDisk, bool diverged,
                        const CountdownStateRecord& snapshot) {
     if (!diverged)
-        return {KeysToWrite(state, onDisk), false, {}};
+        return {KeysToWrite(state, onDisk), {}};
     CountdownStateRecord disk;
     LoadSettingsFrom(onDisk, disk);
     std::vector<FeiertagEntry> notFitting = MergeFeiertage(snapshot, state, disk);
@@ -353,7 +352,7 @@ Changes ChangesToWrite(const CountdownStateRecord& state, const ProfileFile& onD
     merged.Feiertage = disk.Feiertage;
     return {
         ChangedKeys(KeysToWrite(state, onDisk), KeysToWrite(snapshot, onDisk), KeysToWrite(merged, onDisk)),
-        true, std::move(notFitting)};
+        std::move(notFitting)};
 }
 
 QByteArray WithKeys(ProfileFile file, const QList<KeyValue>& keys) {
@@ -387,7 +386,7 @@ std::optional<QString> SettingsFile::SaveSettings(const CountdownStateRecord& st
     const bool diverged = snapshot_.taken && contents.status != FileRead::Status::Missing &&
                           (snapshot_.diverged || !contents.sameContents(snapshot_.contents));
     const Changes changes = ChangesToWrite(state, start.file, diverged, snapshot_.state);
-    if (changes.diverged && changes.keys.isEmpty()) // our table is as loaded: nothing of ours can be lost
+    if (diverged && changes.keys.isEmpty()) // our table is as loaded: nothing of ours can be lost
         return std::nullopt;
     const QByteArray bytes = WithKeys(start.file, changes.keys);
     if (const std::optional<QString> why = NotReadBack(changes.keys, bytes.size()))

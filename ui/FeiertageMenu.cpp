@@ -173,23 +173,22 @@ void FeiertageMenu::show(QPoint at, bool fromKeyboard) {
 void FeiertageMenu::eintragen(const Quelle& quelle, bool chosen) {
     const DateValue today = Clock::Today(), target = shown_.zielDatum();
     const WorkWeek week = shown_.werktage();
-    if (target <= today) {
-        if (chosen)
-            Q_EMIT feiertageChanged();
-        CurrentMessageBoxes().ShowInformation(editor_, Meldungen::NoDaysBefore(target));
-        return;
+    std::optional<Tage> tage;
+    if (target > today)
+        tage = quelle.days(today + 1, target);
+    Eintragung result;
+    if (tage) {
+        result = FeiertageEintragen(state_, tage->days, today, target, week);
+        result.more = tage->more;
     }
-    const std::optional<Tage> tage = quelle.days(today + 1, target);
-    if (!tage) {
-        if (chosen)
-            Q_EMIT feiertageChanged();
-        return;
-    }
-    Eintragung result = FeiertageEintragen(state_, tage->days, today, target, week);
-    result.more = tage->more;
+    // Saved before the box is shown, as every change.
     if (!result.entered.empty() || chosen)
         Q_EMIT feiertageChanged();
-    CurrentMessageBoxes().ShowInformation(editor_, Meldungen::Eingetragen(quelle.name, target, week, result));
+    if (target <= today)
+        CurrentMessageBoxes().ShowInformation(editor_, Meldungen::NoDaysBefore(target));
+    else if (tage)
+        CurrentMessageBoxes().ShowInformation(editor_,
+                                              Meldungen::Eingetragen(quelle.name, target, week, result));
 }
 
 // The Land is remembered whether or not a day can be entered: the menu offers it first next time.

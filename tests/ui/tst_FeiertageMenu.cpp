@@ -579,7 +579,7 @@ private Q_SLOTS:
         QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
     }
 
-    // No target after today: nothing to enter, and the box says why.
+    // No target after today: nothing to enter, and the box says why; the Land is kept for next time.
     void targetNotAfterTodayEntersNothing() {
         start();
         edit([&](QWidget* editor) {
@@ -591,6 +591,10 @@ private Q_SLOTS:
                      u"Info: Das Ziel-Datum 15.12.2026 liegt nicht in der Zukunft: Feiertage werden nur für "
                      u"die Tage bis zum Ziel-Datum eingetragen. Bitte wählen Sie zuerst das Ziel-Datum."_s});
         QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
+        // The Land chosen is remembered all the same, and saved at once (the editor was cancelled).
+        QCOMPARE(
+            ProfileFile::fromBytes(ReadAll(fixture_.settingsFile())).value(u"Common", u"FeiertageLand", {}),
+            u"Berlin"_s);
     }
 };
 
