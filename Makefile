@@ -13,6 +13,10 @@ FUZZ_SECONDS ?= 60
 # make cleanroom CLEANROOM_PACKAGES=dbus-x11 adds packages to the fresh root before the run.
 CLEANROOM_PACKAGES ?=
 
+# The Debian release of the fresh roots (make cleanroom, first-run, deb): bookworm (Debian 12) or trixie
+# (Debian 13).
+SUITE ?= bookworm
+
 # make run installs the program as make install does (the settings then live beside the installed program,
 # where make clean cannot reach them) and starts it; first of all it asks whether there is a display.
 run:
@@ -25,19 +29,19 @@ test:
 	@$(SETUP) default
 	ctest --preset default
 
-# `make test` from a fresh clone in a minimal Debian 12 root, as a new user runs it (needs root or sudo).
+# `make test` from a fresh clone in a minimal Debian root, as a new user runs it (needs root or sudo).
 cleanroom:
-	@scripts/cleanroom.sh $(CLEANROOM_PACKAGES)
+	@SUITE=$(SUITE) scripts/cleanroom.sh $(CLEANROOM_PACKAGES)
 
-# A new user's first `make run` in a fresh Debian 12 root: no display, then Xvfb, then make clean (needs root
+# A new user's first `make run` in a fresh Debian root: no display, then Xvfb, then make clean (needs root
 # or sudo).
 first-run:
-	@scripts/cleanroom_first_run.sh
+	@SUITE=$(SUITE) scripts/cleanroom_first_run.sh
 
-# The Debian package, built in a fresh Debian 12 root, linted, installed and tested in another
-# (build/deb/fristuhr_<version>_amd64.deb; needs root or sudo).
+# The Debian package, built in a fresh Debian root, linted, installed and tested in another
+# (build/deb/<suite>/fristuhr_<version>_amd64.deb; needs root or sudo).
 deb:
-	@scripts/deb.sh
+	@SUITE=$(SUITE) scripts/deb.sh
 
 asan:
 	@$(SETUP) asan

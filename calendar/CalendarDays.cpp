@@ -23,7 +23,7 @@ using namespace std::chrono;
 namespace {
 
 struct Libical {
-    LoadedLibrary library{"libical.so.3"};
+    LoadedLibrary library{FRISTUHR_LIBICAL};
     FRISTUHR_LOADED_FUNCTION(library, icalparser_parse_string);
     FRISTUHR_LOADED_FUNCTION(library, icalcomponent_isa);
     FRISTUHR_LOADED_FUNCTION(library, icalcomponent_get_first_component);

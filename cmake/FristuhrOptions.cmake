@@ -25,9 +25,18 @@ check_pie_supported()
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
 target_compile_options(fristuhr_options INTERFACE -fstack-protector-strong -fstack-clash-protection
     "-ffile-prefix-map=${PROJECT_SOURCE_DIR}/=" "-ffile-prefix-map=${PROJECT_BINARY_DIR}/=")
-if(NOT FRISTUHR_SANITIZE AND NOT FRISTUHR_FUZZ)
-    target_compile_options(fristuhr_options INTERFACE
-        $<$<NOT:$<CONFIG:Debug>>:-U_FORTIFY_SOURCE -D_FORTIFY_SOURCE=2>)
+# A level the build brings (dpkg-buildflags' -D_FORTIFY_SOURCE=3 on Debian 13) or the compiler sets by
+# itself (Ubuntu's) stays; the project's own only where there is none.
+include(CheckCXXSourceCompiles)
+set(CMAKE_REQUIRED_FLAGS -O2) # CMAKE_CXX_FLAGS come with every check
+check_cxx_source_compiles("#include <cstdio>
+#ifndef _FORTIFY_SOURCE
+#error none
+#endif
+int main() {}" FRISTUHR_FORTIFIED_BY_THE_BUILD)
+unset(CMAKE_REQUIRED_FLAGS)
+if(NOT FRISTUHR_SANITIZE AND NOT FRISTUHR_FUZZ AND NOT FRISTUHR_FORTIFIED_BY_THE_BUILD)
+    target_compile_options(fristuhr_options INTERFACE $<$<NOT:$<CONFIG:Debug>>:-D_FORTIFY_SOURCE=2>)
 endif()
 target_link_options(fristuhr_options INTERFACE -Wl,-z,relro -Wl,-z,now)
 

@@ -23,7 +23,7 @@ constexpr GElf_Word PackageNoteType = 0xcafe1a7e;
 
 // The functions of libelf this reader calls.
 struct LibElf {
-    LoadedLibrary library{"libelf.so.1"};
+    LoadedLibrary library{FRISTUHR_LIBELF};
     decltype(&elf_version) version = library.function<decltype(elf_version)>("elf_version");
     decltype(&elf_begin) begin = library.function<decltype(elf_begin)>("elf_begin");
     decltype(&elf_kind) kind = library.function<decltype(elf_kind)>("elf_kind");

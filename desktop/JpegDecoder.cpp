@@ -16,7 +16,7 @@ constexpr JDIMENSION MaxSide = 16384;
 
 // The functions of libjpeg this decoder calls.
 struct LibJpeg {
-    LoadedLibrary library{"libjpeg.so.62"};
+    LoadedLibrary library{FRISTUHR_LIBJPEG};
     decltype(&jpeg_std_error) std_error = library.function<decltype(jpeg_std_error)>("jpeg_std_error");
     decltype(&jpeg_CreateDecompress) create =
         library.function<decltype(jpeg_CreateDecompress)>("jpeg_CreateDecompress");

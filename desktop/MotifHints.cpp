@@ -23,7 +23,7 @@ constexpr std::uint32_t MoveFunction = 4, CloseFunction = 32;
 constexpr std::uint32_t BorderDecoration = 2, TitleDecoration = 8;
 
 struct Xcb {
-    LoadedLibrary library{"libxcb.so.1"};
+    LoadedLibrary library{FRISTUHR_LIBXCB};
     FRISTUHR_LOADED_FUNCTION(library, xcb_intern_atom);
     FRISTUHR_LOADED_FUNCTION(library, xcb_intern_atom_reply);
     FRISTUHR_LOADED_FUNCTION(library, xcb_change_property);

@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    LoadedLibrary library_{"libcanberra.so.0"};
+    LoadedLibrary library_{FRISTUHR_LIBCANBERRA};
     decltype(&ca_context_create) create_ =
         library_.function<decltype(ca_context_create)>("ca_context_create");
     decltype(&ca_context_play) play_ = library_.function<decltype(ca_context_play)>("ca_context_play");

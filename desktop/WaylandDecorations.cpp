@@ -36,7 +36,7 @@ void Done(void* data, wl_callback*, std::uint32_t) {
 }
 
 struct Wayland {
-    LoadedLibrary library{"libwayland-client.so.0"};
+    LoadedLibrary library{FRISTUHR_LIBWAYLAND_CLIENT};
     FRISTUHR_LOADED_FUNCTION(library, wl_display_connect);
     FRISTUHR_LOADED_FUNCTION(library, wl_display_disconnect);
     FRISTUHR_LOADED_FUNCTION(library, wl_display_get_fd);

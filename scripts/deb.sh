@@ -2,10 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The Fristuhr developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the checkout's last commit as a Debian build machine would: in a fresh
-# Debian 12 root holding only the Build-Depends (a missing one fails the build), as an ordinary user, the
+# Debian root (SUITE: bookworm, the default, or trixie) holding only the Build-Depends (a missing one fails the build), as an ordinary user, the
 # suite run without a display. Then lintian and hardening-check on the result, and in a second fresh root
 # the package installed with apt, its autopkgtest (the display tests, on Xvfb) and tests/package/check_package.sh.
-# Everything made goes to build/deb/. Usage: scripts/deb.sh      (needs root or sudo)
+# Everything made goes to build/deb/SUITE/. Usage: [SUITE=trixie] scripts/deb.sh      (needs root or sudo)
 #
 # The roots are made and entered as scripts/fresh_root.sh describes.
 set -euo pipefail
@@ -13,16 +13,16 @@ export LC_ALL=C.UTF-8
 cd "$(dirname "$0")/.."
 checkout=$PWD
 source scripts/fresh_root.sh
-out=$checkout/build/deb
+out=$checkout/build/deb/$suite
 version=$(sed -n '1s/^fristuhr (\([^)]*\)).*/\1/p' debian/changelog)
 deb=fristuhr_${version}_amd64.deb
 
-# logged NAME COMMAND...: runs COMMAND with its output in build/deb/NAME.log, shown at its end on failure.
+# logged NAME COMMAND...: runs COMMAND with its output in build/deb/SUITE/NAME.log, shown at its end on failure.
 logged() {
     local name=$1
     shift
     echo "deb: $name"
-    "$@" >"$out/$name.log" 2>&1 || { tail -n 60 "$out/$name.log"; echo "deb: $name failed (build/deb/$name.log)"; return 1; }
+    "$@" >"$out/$name.log" 2>&1 || { tail -n 60 "$out/$name.log"; echo "deb: $name failed (build/deb/$suite/$name.log)"; return 1; }
 }
 
 build_inside() {
@@ -40,10 +40,21 @@ build_inside() {
     logged lint-tools root_install lintian devscripts
     logged lintian in_root lintian -EvIL +pedantic --fail-on error,warning "/build/fristuhr_${version}_amd64.changes"
     sed 's/^/  /' "$out/lintian.log"
-    # Control-flow protection is the one feature Debian 12 cannot give (see CONTRIBUTING.md).
+    # Control-flow protection is the one feature Debian 12 cannot give (see CONTRIBUTING.md); branch
+    # protection is AArch64's, which Debian 13's hardening-check asks of amd64 too.
     in_root dpkg-deb -x "/build/$deb" /tmp/unpacked
-    logged hardening-check in_root hardening-check --nocfprotection /tmp/unpacked/usr/bin/fristuhr
+    local checks=(--nocfprotection) help
+    help=$(in_root hardening-check --help 2>&1 || true)
+    ! grep -q -- --nobranchprotection <<<"$help" || checks+=(--nobranchprotection)
+    logged hardening-check in_root hardening-check "${checks[@]}" /tmp/unpacked/usr/bin/fristuhr
     sed 's/^/  /' "$out/hardening-check.log"
+    # The fortify level the distribution chose is the only one on the compilers' lines.
+    local chosen used
+    chosen=$(in_root env DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get CPPFLAGS |
+        grep -oE -- '-D_FORTIFY_SOURCE=[0-9]+')
+    used=$(grep -oE -- '-[DU]_FORTIFY_SOURCE(=[0-9]+)?' "$out/build.log" | sort -u)
+    [ "$used" = "$chosen" ] || { echo "deb: the build used ${used//$'\n'/ }, the distribution chose $chosen"; return 1; }
+    echo "  fortify: $chosen as the distribution chose"
 }
 
 test_inside() {
@@ -70,7 +81,7 @@ if [ "${1:-}" = --inside ]; then
     exit $status
 fi
 
-[ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=CLEANROOM_CACHE "$0" "$@"
+[ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=CLEANROOM_CACHE,SUITE "$0" "$@"
 fresh_root_base
 rm -rf "$out"
 mkdir -p "$out"
@@ -78,9 +89,9 @@ start=$(date +%s)
 status=0
 for step in build_inside test_inside; do
     run=$(mktemp -d "$cache/run.XXXXXX")
-    CLEANROOM_CACHE=$cache unshare --mount --propagation private -- "$0" --inside "$step" "$base" "$run" || status=$?
+    CLEANROOM_CACHE=$cache SUITE=$suite unshare --mount --propagation private -- "$0" --inside "$step" "$base" "$run" || status=$?
     rm -rf "$run"
     [ $status -eq 0 ] || break
 done
-echo "deb: $([ $status -eq 0 ] && echo "built and checked build/deb/$deb" || echo FAILED) in $(($(date +%s) - start)) s"
+echo "deb: $([ $status -eq 0 ] && echo "built and checked build/deb/$suite/$deb" || echo FAILED) in $(($(date +%s) - start)) s"
 exit $status

@@ -1,11 +1,27 @@
 # SPDX-FileCopyrightText: 2026 The Fristuhr developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by the scripts that work in a fresh Debian 12 root (cleanroom.sh, deb.sh). Needs root.
+# Sourced by the scripts that work in a fresh Debian root (cleanroom.sh, cleanroom_first_run.sh, deb.sh).
+# Needs root. SUITE names the release: bookworm (Debian 12, the default) or trixie (Debian 13); any suite
+# this machine's mirror carries works.
 #
 # The base root (a minimal Debian with make, git, sudo and certificates) is made once with mmdebstrap and
 # kept under $cache; every run starts from it again through an overlay in a mount namespace of its own, so
-# the base is never written and nothing installed carries over. Downloaded .deb files are kept between runs.
+# the base is never written and nothing installed carries over. Downloaded .deb files are kept between runs,
+# a folder for each release.
 cache=${CLEANROOM_CACHE:-/var/cache/fristuhr-cleanroom}
+suite=${SUITE:-bookworm}
+case $suite in
+*[!a-z]* | '') echo "fresh root: SUITE must be a Debian release's name (bookworm, trixie), not '$suite'" >&2; exit 2 ;;
+esac
+
+# fresh_root_sources: this machine's Debian sources with its release's name replaced by $suite, so that the
+# root comes from the same mirror.
+fresh_root_sources() {
+    local sources=/etc/apt/sources.list.d/debian.sources host
+    [ -f "$sources" ] || sources=/etc/apt/sources.list
+    host=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    sed "s/\b$host\b/$suite/g" "$sources"
+}
 
 # fresh_root_base: makes the base root where it is missing; its folder in $base.
 fresh_root_base() {
@@ -13,16 +29,16 @@ fresh_root_base() {
         apt-get update
         DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends mmdebstrap </dev/null
     fi
-    # Named after what goes into it: the packages and this machine's Debian sources.
-    local sources=/etc/apt/sources.list.d/debian.sources packages=make,git,sudo,ca-certificates key
-    [ -f "$sources" ] || sources=/etc/apt/sources.list
-    key=$(cat "$sources" <(echo "bookworm minbase $packages") | sha256sum | cut -c1-16)
-    base=$cache/base-$key
-    mkdir -p "$cache/archives"
+    # Named after what goes into it: the release, the packages and the Debian sources.
+    local packages=make,git,sudo,ca-certificates key sources
+    sources=$(fresh_root_sources)
+    key=$(cat <(echo "$sources") <(echo "$suite minbase $packages") | sha256sum | cut -c1-16)
+    base=$cache/base-$suite-$key
+    mkdir -p "$cache/archives-$suite"
     if [ ! -d "$base" ]; then
         echo "fresh root: making the base root $base"
         rm -rf "$base.new"
-        mmdebstrap --mode=root --variant=minbase --include="$packages" bookworm "$base.new" "$sources"
+        mmdebstrap --mode=root --variant=minbase --include="$packages" "$suite" "$base.new" - <<<"$sources"
         mv "$base.new" "$base"
     fi
 }
@@ -46,7 +62,7 @@ fresh_root_mount() {
     mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
     ln -s pts/ptmx "$root/dev/ptmx"
     mount -t tmpfs -o mode=1777 shm "$root/dev/shm"
-    mount --bind "$cache/archives" "$root/var/cache/apt/archives"
+    mount --bind "$cache/archives-$suite" "$root/var/cache/apt/archives"
     cp /etc/resolv.conf "$root/etc/resolv.conf"
 }
 
@@ -96,13 +112,13 @@ fresh_root_main() {
         run_inside "$@"
         exit
     fi
-    [ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=CLEANROOM_CACHE "$script" "$@"
+    [ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=CLEANROOM_CACHE,SUITE "$script" "$@"
     fresh_root_base
     run=$(mktemp -d "$cache/run.XXXXXX")
     trap 'rm -rf "$run"' EXIT
     start=$(date +%s)
-    CLEANROOM_CACHE=$cache unshare --mount --propagation private -- "$script" --inside "$base" "$run" "$@" ||
+    CLEANROOM_CACHE=$cache SUITE=$suite unshare --mount --propagation private -- "$script" --inside "$base" "$run" "$@" ||
         status=$?
-    echo "$label: $([ $status -eq 0 ] && echo passed || echo FAILED) in $(($(date +%s) - start)) s${1:+ (with $*)}"
+    echo "$label ($suite): $([ $status -eq 0 ] && echo passed || echo FAILED) in $(($(date +%s) - start)) s${1:+ (with $*)}"
     exit $status
 }

@@ -9,6 +9,8 @@
 #include <QDateEdit>
 
 class DatePicker : public QDateEdit {
+    Q_OBJECT
+
 public:
     explicit DatePicker(QWidget* parent);
 

@@ -19,6 +19,8 @@
 #include <numeric>
 
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -101,10 +103,17 @@ FeiertageMenu::FeiertageMenu(QDialog* editor, QComboBox* list, CountdownStateRec
 }
 
 // Shift+F10 and the Menu key open the menu too, at the list, with its first item highlighted; calendar files
-// dropped on the editor do as the calendar item does.
+// dropped on the editor do as the calendar item does. The Menu key comes as a key press, or first as a
+// context-menu request from the keyboard (Qt 6.4 under X11 sends that before the key press, later Qt only
+// for a key press nobody took): either opens the menu once.
 bool FeiertageMenu::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == list_ && event->type() == QEvent::KeyPress &&
-        OpensTheMenu(static_cast<QKeyEvent*>(event))) {
+    const bool byKeyboard =
+        watched == list_ &&
+        ((event->type() == QEvent::KeyPress && OpensTheMenu(static_cast<QKeyEvent*>(event))) ||
+         (event->type() == QEvent::ContextMenu &&
+          static_cast<QContextMenuEvent*>(event)->reason() == QContextMenuEvent::Keyboard));
+    if (byKeyboard) {
+        event->accept();
         RunGuarded(editor_, [this] { show(list_->rect().center(), true); });
         return true;
     }
@@ -165,8 +174,11 @@ void FeiertageMenu::show(QPoint at, bool fromKeyboard) {
     });
     addItem(&menu, QStringLiteral("&Vergangene Feiertage löschen"),
             [this] { vergangeneFeiertageLoeschen(); });
+    // From the keyboard the first item is highlighted as the Down key highlights it, opening no submenu:
+    // QMenu::setActiveAction would open the Länder at once, and the keys would then go on in there or not,
+    // depending on Qt's version. Right or Enter opens the submenu and moves the keys into it.
     if (fromKeyboard)
-        menu.setActiveAction(menu.actions().front());
+        QCoreApplication::postEvent(&menu, new QKeyEvent(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier));
     menu.exec(list_->mapToGlobal(at));
 }
 

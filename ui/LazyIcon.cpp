@@ -11,6 +11,31 @@
 
 namespace {
 
+// Whether QIcon hands an engine's scaledPixmap() the size in device pixels (Qt 6.4: the size asked for
+// times the scale) or the size asked for (Qt 6.8). Qt's documentation says neither, so the Qt the program
+// runs on is asked once, with an engine that only notes what it is given.
+bool ScaledPixmapGetsDevicePixels() {
+    static const bool devicePixels = [] {
+        class Probe : public QIconEngine {
+        public:
+            explicit Probe(QSize* given) : given_(given) {}
+            void paint(QPainter*, const QRect&, QIcon::Mode, QIcon::State) override {}
+            QPixmap scaledPixmap(const QSize& size, QIcon::Mode, QIcon::State, qreal) override {
+                *given_ = size;
+                return {};
+            }
+            QIconEngine* clone() const override { return new Probe(given_); }
+
+        private:
+            QSize* given_;
+        };
+        QSize given;
+        QIcon(new Probe(&given)).pixmap(QSize(10, 10), 2.0);
+        return given == QSize(20, 20);
+    }();
+    return devicePixels;
+}
+
 class LazyIconEngine : public QIconEngine {
 public:
     explicit LazyIconEngine(std::function<QIcon()> make) : make_(std::move(make)) {}
@@ -21,12 +46,11 @@ public:
     QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return icon().actualSize(size, mode, state);
     }
-    // Sizes in device pixels, as the engine is asked for them.
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
         return icon().pixmap(size, 1.0, mode, state);
     }
     QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override {
-        return icon().pixmap(size / scale, scale, mode, state);
+        return icon().pixmap(ScaledPixmapGetsDevicePixels() ? size / scale : size, scale, mode, state);
     }
     QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override {
         return icon().availableSizes(mode, state);

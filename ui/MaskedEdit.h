@@ -6,6 +6,8 @@
 #include <QLineEdit>
 
 class MaskedEdit : public QLineEdit {
+    Q_OBJECT
+
 public:
     // mask is a QLineEdit input mask without its blank character; "_" marks the empty positions.
     MaskedEdit(const QString& mask, QWidget* parent);

@@ -256,5 +256,51 @@ for opener in "right button" Menu shift+F10; do
     ended "$pid" || fail "holiday menu ($opener): the program did not end"
 done
 
+# 6. The same menu from the keyboard, by real keys: it opens with its first item highlighted and no submenu
+#    open, and the keys go where the menu shows them. Each path names what it must leave in the settings.
+#    (The Länder come in their usual order: Baden-Württemberg, Bayern, …)
+menu_path() { # menu_path OPENER WANTED KEY...: the editor opened, the menu by OPENER, then KEY...
+    local opener=$1 wanted=$2 box
+    shift 2
+    printf '[Common]\nZielDatum=08.01.2099\nNurWerktage=1\n' >"$ini"
+    start
+    open_editor
+    if [ -z "$editor" ]; then
+        fail "holiday menu ($opener $*): Alt+A did not open the editor"
+    else
+        xdotool key Tab Tab Tab Tab Tab Tab Tab "$opener"
+        sleep 0.5
+        xdotool key "$@"
+        if [ "$wanted" = "file dialog" ]; then
+            box=$(window "Feiertage aus Kalenderdatei eintragen")
+            [ -n "$box" ] || fail "holiday menu ($opener $*): the file dialog did not open"
+            xdotool key Escape
+            gone "Feiertage aus Kalenderdatei eintragen" || fail "holiday menu ($opener $*): the file dialog stayed"
+            sleep 0.3
+            grep -q '^FeiertageLand=' "$ini" && fail "holiday menu ($opener $*): a Land was entered: $(grep '^FeiertageLand=' "$ini")"
+        else
+            for _ in $(seq 100); do grep -q '^FeiertageLand=' "$ini" && break; sleep 0.05; done
+            grep -qx "FeiertageLand=$wanted" "$ini" ||
+                fail "holiday menu ($opener $*): wanted FeiertageLand=$wanted, the file holds: $(grep '^FeiertageLand=' "$ini")"
+            # The box that says what was entered.
+            if [ -n "$(window "Quindal's Fristuhr" "$main")" ]; then
+                xdotool key Return
+                gone "Quindal's Fristuhr" "$main" || fail "holiday menu ($opener $*): the box did not close"
+            else
+                fail "holiday menu ($opener $*): no box said what was entered"
+            fi
+        fi
+        close_request "$editor"
+        gone "Fristuhr: Tage-Eingabe-Editor" || fail "holiday menu ($opener $*): the editor did not close"
+    fi
+    close_request "$main"
+    ended "$pid" || fail "holiday menu ($opener $*): the program did not end"
+}
+for opener in Menu shift+F10; do
+    menu_path "$opener" Baden-Württemberg Return Return # Enter opens the Länder, Enter takes the first
+    menu_path "$opener" Bayern Right Down Return        # Right opens them with the keys inside
+    menu_path "$opener" "file dialog" Down Return       # the second item, not a Land
+done
+
 [ "$failures" -eq 0 ] && echo "all desktop checks passed under $manager"
 exit $((failures > 0))

@@ -8,6 +8,7 @@
 #include "tests/support/TestFiles.h"
 #include "tests/support/windows/Controls.h"
 #include "tests/support/windows/ModalDriver.h"
+#include "tests/support/windows/QtWords.h"
 #include "tests/support/windows/WindowFixture.h"
 #include "ui/DatePicker.h"
 #include "ui/DesignStyle.h"
@@ -235,19 +236,28 @@ private Q_SLOTS:
             qPrintable(fixture_.recorder().events.front()));
     }
 
-    // Every item has an access key of its own, and from the keyboard the menu opens with its first item
-    // highlighted (so that Right opens the Länder at once); from the mouse nothing is highlighted.
+    // Every item has an access key of its own, and from the keyboard (Shift+F10, the Menu key, or the
+    // context-menu request a platform makes of the Menu key) the menu opens with its first item highlighted
+    // and no submenu open (Right or Enter opens the Länder); from the mouse nothing is highlighted.
     void accessKeysAndTheFirstItem_data() {
+        QTest::addColumn<int>("opener");
+        QTest::addColumn<int>("reason");
         QTest::addColumn<bool>("keyboard");
-        QTest::newRow("Shift+F10") << true;
-        QTest::newRow("right mouse button") << false;
+        const int noKey = 0, noRequest = -1;
+        QTest::newRow("Shift+F10") << int(Qt::Key_F10) << noRequest << true;
+        QTest::newRow("Menu key") << int(Qt::Key_Menu) << noRequest << true;
+        QTest::newRow("request from the keyboard") << noKey << int(QContextMenuEvent::Keyboard) << true;
+        QTest::newRow("right mouse button") << noKey << int(QContextMenuEvent::Mouse) << false;
     }
 
     void accessKeysAndTheFirstItem() {
+        QFETCH(int, opener);
+        QFETCH(int, reason);
         QFETCH(bool, keyboard);
         start("FeiertageLand=Bayern\n");
         QStringList items, laender;
         QString highlighted;
+        bool submenuOpen = true;
         edit([&](QWidget* editor) {
             WhenMenuOpens([&](QMenu* menu) {
                 for (QAction* action : menu->actions())
@@ -255,16 +265,20 @@ private Q_SLOTS:
                 for (QAction* action : Item(menu, LandMenu)->menu()->actions())
                     laender << action->text();
                 highlighted = menu->activeAction() ? Plain(menu->activeAction()) : QString();
+                submenuOpen = Item(menu, LandMenu)->menu()->isVisible();
             });
             auto* list = Control<QComboBox>(editor, "FeiertageComboBox");
-            if (keyboard)
+            if (opener == Qt::Key_F10)
                 QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier);
+            else if (opener == Qt::Key_Menu)
+                QTest::keyClick(list, Qt::Key_Menu);
             else {
-                QContextMenuEvent click(QContextMenuEvent::Mouse, list->rect().center(),
-                                        list->mapToGlobal(list->rect().center()));
-                QApplication::sendEvent(list, &click);
+                QContextMenuEvent request(QContextMenuEvent::Reason(reason), list->rect().center(),
+                                          list->mapToGlobal(list->rect().center()));
+                QApplication::sendEvent(list, &request);
             }
         });
+        QVERIFY(!submenuOpen);
         QCOMPARE(items, (QStringList{u"&Gesetzliche Feiertage eintragen"_s,
                                      u"Feiertage aus &Kalenderdatei eintragen …"_s,
                                      u"&Vergangene Feiertage löschen"_s}));
@@ -416,7 +430,7 @@ private Q_SLOTS:
                     QCOMPARE(files->nameFilters(), QStringList{u"iCalendar-Dateien (*.ics)"_s});
                     const auto* lookIn = files->findChild<QLabel*>(u"lookInLabel"_s); // Qt's own dialog here
                     QVERIFY(lookIn);
-                    QCOMPARE(lookIn->text(), u"Suchen in:"_s);
+                    QCOMPARE(QtWords(lookIn->text()), u"Suchen in"_s);
                     files->selectFile(path);
                     static_cast<QDialog*>(files)->accept(); // QFileDialog::accept, which takes the choice
                 });

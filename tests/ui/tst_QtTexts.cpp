@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests that the texts Qt draws for the program are German whatever the locale: an edit's menu, the file
 // dialog, the date picker's calendar. (The file dialog the holiday menu opens: tst_FeiertageMenu.)
+#include "tests/support/windows/QtWords.h"
 #include "ui/DatePicker.h"
 #include "ui/DesignStyle.h"
 
@@ -40,19 +41,19 @@ private Q_SLOTS:
         QStringList items;
         for (const QAction* action : menu->actions()) {
             if (!action->isSeparator())
-                items << action->text().section(u'\t', 0, 0);
+                items << QtWords(action->text().section(u'\t', 0, 0));
         }
-        QCOMPARE(items, (QStringList{u"&Rückgängig"_s, u"Wieder&herstellen"_s, u"&Ausschneiden"_s,
-                                     u"&Kopieren"_s, u"Einf&ügen"_s, u"Löschen"_s, u"Alles auswählen"_s}));
+        QCOMPARE(items, (QStringList{u"Rückgängig"_s, u"Wiederherstellen"_s, u"Ausschneiden"_s, u"Kopieren"_s,
+                                     u"Einfügen"_s, u"Löschen"_s, u"Alles auswählen"_s}));
 
         QFileDialog files;
         files.setOption(QFileDialog::DontUseNativeDialog);
-        QCOMPARE(files.findChild<QLabel*>(u"lookInLabel"_s)->text(), u"Suchen in:"_s);
-        QCOMPARE(files.findChild<QLabel*>(u"fileNameLabel"_s)->text(), u"Datei&name:"_s);
+        QCOMPARE(QtWords(files.findChild<QLabel*>(u"lookInLabel"_s)->text()), u"Suchen in"_s);
+        QCOMPARE(QtWords(files.findChild<QLabel*>(u"fileNameLabel"_s)->text()), u"Dateiname"_s);
 
         DatePicker picker(nullptr);
         picker.setDate(QDate(2026, 12, 17));
-        QCOMPARE(picker.calendarWidget()->findChild<QToolButton*>(u"qt_calendar_monthbutton"_s)->text(),
+        QCOMPARE(QtWords(picker.calendarWidget()->findChild<QToolButton*>(u"qt_calendar_monthbutton"_s)->text()),
                  u"Dezember"_s);
     }
 };
