@@ -53,8 +53,9 @@ private Q_SLOTS:
 
         DatePicker picker(nullptr);
         picker.setDate(QDate(2026, 12, 17));
-        QCOMPARE(QtWords(picker.calendarWidget()->findChild<QToolButton*>(u"qt_calendar_monthbutton"_s)->text()),
-                 u"Dezember"_s);
+        QCOMPARE(
+            QtWords(picker.calendarWidget()->findChild<QToolButton*>(u"qt_calendar_monthbutton"_s)->text()),
+            u"Dezember"_s);
     }
 };
 
