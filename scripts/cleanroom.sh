@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Fristuhr developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the README's `make test` as a new user would: in a minimal Debian 12 root (make, git, sudo and
-# certificates), the checkout's last commit cloned into /root and run as root with a clean environment.
+# Runs the README's `make test` as a new user would: in a minimal Debian root (SUITE: bookworm, the
+# default, or trixie; make, git, sudo and certificates), the checkout's last commit cloned into /root and
+# run as root with a clean environment.
 # Passes only when every test passes, none is skipped, nothing is left in /tmp or /root and no process
 # outlives the run.
 # Usage: scripts/cleanroom.sh [EXTRA_PACKAGE...]   (extra packages go into the root before the run)

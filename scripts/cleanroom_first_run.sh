@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Fristuhr developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A new user's first run, from the README: `make run` in a fresh clone of the last commit in a minimal
-# Debian 12 root. Without a display it must say so at once and install nothing; under Xvfb it must install
-# only packages.txt, install the program and show its window; a countdown set there must survive `make
-# clean` and the next `make run`. (Xvfb and xauth are the check's own, put in before.)
+# Debian root (SUITE as scripts/fresh_root.sh says). Without a display it must say so at once and install
+# nothing; under Xvfb it must install only packages.txt, install the program and show its window; a
+# countdown set there must survive `make clean` and the next `make run`. (Xvfb and xauth are the check's own, put in before.)
 # Usage: scripts/cleanroom_first_run.sh   (needs root; the root is made as scripts/fresh_root.sh describes)
 set -euo pipefail
 export LC_ALL=C.UTF-8
