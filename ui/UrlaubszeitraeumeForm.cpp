@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -47,6 +48,7 @@ TUrlaubszeitraeumeForm::TUrlaubszeitraeumeForm(QWidget* owner, std::vector<Urlau
         label->setTextFormat(Qt::AutoText); // the access key underlined
         label->setBuddy(picker);
         picker->setDay(tomorrow);
+        picker->installEventFilter(this);
     }
     VonPicker->setAccessibleName(QStringLiteral("Urlaub vom"));
     BisPicker->setAccessibleName(QStringLiteral("Urlaub bis"));
@@ -78,6 +80,19 @@ TUrlaubszeitraeumeForm::TUrlaubszeitraeumeForm(QWidget* owner, std::vector<Urlau
     setTabOrder(ok, abbruch);
     fill(-1);
     VonPicker->setFocus();
+}
+
+bool TUrlaubszeitraeumeForm::eventFilter(QObject* watched, QEvent* event) {
+    if ((watched == VonPicker || watched == BisPicker) && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            if (HinzufuegenButton->isEnabled())
+                HinzufuegenButtonClick();
+            return true;
+        }
+    }
+    return ProgramForm::eventFilter(watched, event);
 }
 
 void TUrlaubszeitraeumeForm::fill(int selected) {

@@ -25,6 +25,11 @@ public:
 
     const std::vector<Urlaubszeitraum>& periods() const { return periods_; }
 
+protected:
+    // Enter in either date picker adds the period they show, as "Hinzufügen" does, and leaves the dialog
+    // open: the period typed is what Enter means there, not the dialog's OK.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void HinzufuegenButtonClick();
     void EntfernenButtonClick();

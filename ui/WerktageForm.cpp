@@ -13,7 +13,7 @@
 namespace {
 
 // Each day's caption with an access key of its own.
-constexpr std::array<const char*, 7> DayCaptions{"&Montag",  "&Dienstag", "M&ittwoch", "D&onnerstag",
+constexpr std::array<const char*, 7> DayCaptions{"&Montag",  "&Dienstag", "M&ittwoch", "Donn&erstag",
                                                  "&Freitag", "&Samstag",  "So&nntag"};
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every control of the four windows shows its whole text and glyph inside its designed rectangle, measured
-// with the metrics of the style the program uses (Fusion).
+// Every control of the windows shows its whole text and glyph inside its designed rectangle, measured with
+// the metrics of the style the program uses (Fusion); no access key stands twice in one window.
 #include "core/FRU_Date.h"
 #include "tests/support/windows/Controls.h"
 #include "tests/support/windows/ModalDriver.h"
@@ -9,12 +9,16 @@
 #include "ui/DesignStyle.h"
 #include "ui/FRU_Main.h"
 
+#include <functional>
+
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -117,12 +121,70 @@ QStringList Misfits(QWidget* window) {
     return misfits;
 }
 
+const QStringList EveryWindow{u"main window"_s,
+                              u"editor"_s,
+                              u"new-holiday dialog"_s,
+                              u"work-week dialog"_s,
+                              u"vacation-period dialog"_s,
+                              u"About dialog"_s};
+
+// The access keys (Alt+letter) a window's controls show, each with the texts that show it, of those that
+// show one twice or more.
+QStringList KeysTwice(QWidget* window) {
+    QMap<QKeySequence, QStringList> shown;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (!widget->isVisibleTo(window))
+            continue;
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            text = button->text();
+        else if (auto* label = qobject_cast<QLabel*>(widget))
+            text = label->text();
+        if (const QKeySequence key = QKeySequence::mnemonic(text); !key.isEmpty())
+            shown[key] << text;
+    }
+    QStringList twice;
+    for (auto key = shown.cbegin(); key != shown.cend(); ++key) {
+        if (key.value().size() > 1)
+            twice << key.key().toString() + u": "_s + key.value().join(u", "_s);
+    }
+    return twice;
+}
+
 } // namespace
 
 class TestDesignedSizes : public QObject {
     Q_OBJECT
 
     WindowFixture fixture_;
+
+    // Opens every window in turn (the main window, the editor, its new-holiday, work-week and vacation-
+    // period dialogs, the About dialog) and hands each to look, with its name.
+    void everyWindow(const std::function<void(const QString&, QWidget*)>& look) {
+        TFristuhrMainForm form(fixture_.settings(), false);
+        form.show();
+        look(u"main window"_s, &form);
+        WhenModalOpens([&](QWidget* editor) {
+            look(u"editor"_s, editor);
+            for (const auto& [name, button] :
+                 {std::pair{u"new-holiday dialog"_s, "FeiertagHinzufuegenButton"},
+                  std::pair{u"work-week dialog"_s, "WerktageButton"},
+                  std::pair{u"vacation-period dialog"_s, "UrlaubszeitraeumeButton"}}) {
+                WhenModalOpens([&](QWidget* dialog) {
+                    look(name, dialog);
+                    dialog->close();
+                });
+                Control<QPushButton>(editor, button)->click();
+            }
+            editor->close();
+        });
+        Control<QPushButton>(&form, "AnpassenBitBtn")->click();
+        WhenModalOpens([&](QWidget* about) {
+            look(u"About dialog"_s, about);
+            about->close();
+        });
+        QTest::mouseClick(Control<QWidget>(&form, "Image2"), Qt::LeftButton, {}, {10, 10});
+    }
 
 private Q_SLOTS:
     void initTestCase() { UseDesignStyle(); }
@@ -138,29 +200,26 @@ private Q_SLOTS:
     void cleanup() { fixture_.stop(); }
 
     void everyWindowFits() {
-        TFristuhrMainForm form(fixture_.settings(), false);
-        form.show();
-        QCOMPARE(Misfits(&form), QStringList{});
+        QStringList misfits, looked;
+        everyWindow([&](const QString& name, QWidget* window) {
+            looked << name;
+            for (const QString& misfit : Misfits(window))
+                misfits << name + u": "_s + misfit;
+        });
+        QCOMPARE(looked, EveryWindow);
+        QCOMPARE(misfits, QStringList{});
+    }
 
-        QStringList editor, holiday, about;
-        WhenModalOpens([&](QWidget* dialog) {
-            editor = Misfits(dialog);
-            WhenModalOpens([&](QWidget* inner) {
-                holiday = Misfits(inner);
-                inner->close();
-            });
-            Control<QPushButton>(dialog, "FeiertagHinzufuegenButton")->click();
-            dialog->close();
+    // Alt and a letter reach one control of a window, never two.
+    void noAccessKeyTwice() {
+        QStringList twice, looked;
+        everyWindow([&](const QString& name, QWidget* window) {
+            looked << name;
+            for (const QString& keys : KeysTwice(window))
+                twice << name + u": "_s + keys;
         });
-        Control<QPushButton>(&form, "AnpassenBitBtn")->click();
-        WhenModalOpens([&](QWidget* dialog) {
-            about = Misfits(dialog);
-            dialog->close();
-        });
-        QTest::mouseClick(Control<QWidget>(&form, "Image2"), Qt::LeftButton, {}, {10, 10});
-        QCOMPARE(editor, QStringList{});
-        QCOMPARE(holiday, QStringList{});
-        QCOMPARE(about, QStringList{});
+        QCOMPARE(looked, EveryWindow);
+        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u"; "_s)));
     }
 };
 

@@ -384,6 +384,36 @@ private Q_SLOTS:
         QVERIFY(add->isEnabled());
     }
 
+    // Enter in a date picker adds the period the pickers show and keeps the dialog open; Enter elsewhere
+    // is the dialog's OK.
+    void enterInAPickerAddsThePeriod_data() {
+        QTest::addColumn<QByteArray>("picker");
+        QTest::addColumn<int>("key");
+        QTest::newRow("vom, Return") << QByteArray("VonPicker") << int(Qt::Key_Return);
+        QTest::newRow("bis, Enter") << QByteArray("BisPicker") << int(Qt::Key_Enter);
+    }
+
+    void enterInAPickerAddsThePeriod() {
+        QFETCH(QByteArray, picker);
+        QFETCH(int, key);
+        TUrlaubszeitraeumeForm dialog(nullptr, {});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        Control<DatePicker>(&dialog, "VonPicker")->setDate(QDate(2028, 1, 3));
+        Control<DatePicker>(&dialog, "BisPicker")->setDate(QDate(2028, 1, 14));
+        auto* focused = Control<DatePicker>(&dialog, picker.constData());
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.periods(), (std::vector<Urlaubszeitraum>{{ToDateValue(2028y / January / 3),
+                                                                  ToDateValue(2028y / January / 14)}}));
+        QCOMPARE(Control<QListWidget>(&dialog, "ZeitraeumeListBox")->item(0)->text(),
+                 u"03.01.2028 bis 14.01.2028"_s);
+        Control<QListWidget>(&dialog, "ZeitraeumeListBox")->setFocus();
+        QTest::keyClick(Control<QListWidget>(&dialog, "ZeitraeumeListBox"), Qt::Key_Return);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+
     void noTargetOpensAt12June2000AndOkMakesItTheTarget() {
         start({});
         edit([](QWidget* editor) {
