@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
@@ -25,8 +26,9 @@
 
 DatePicker::DatePicker(QWidget* parent) : QDateEdit(parent) {
     setCalendarPopup(true);
-    setDisplayFormat(QLocale::system().dateFormat(QLocale::ShortFormat));
-    // The date as the system writes it; the calendar's month and day names in German, as the program speaks.
+    // German whatever the system's locale, with four-digit years, as every other date of the program; the
+    // calendar's month and day names too.
+    setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
     calendarWidget()->setLocale(QLocale(QLocale::German, QLocale::Germany));
     readableWeekend();
     setDateRange(QDate(100, 1, 1), QDate(9999, 12, 31));
@@ -89,6 +91,33 @@ DateValue DatePicker::day() const {
     return ToDateValue(date());
 }
 
+namespace {
+
+// What people type between day, month and year.
+bool IsSeparator(const QKeyEvent* event) {
+    return (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == Qt::NoModifier &&
+           event->text().size() == 1 && QStringView(u"./-, ").contains(event->text().front());
+}
+
+} // namespace
+
+// A year typed with two digits or one is this century's ("30.06.27" is 30.06.2027): the picker shows no
+// year before 100, and Qt would put the last day back. Done before Qt takes the text (focus leaving, Enter).
+void DatePicker::takeShortYear() {
+    const QStringList parts = lineEdit()->text().split(u'.');
+    bool number = false;
+    if (parts.size() == 3 && parts[2].size() <= 2) {
+        const int year = parts[2].toInt(&number);
+        if (number)
+            lineEdit()->setText(parts[0] + u'.' + parts[1] + u'.' + QString::number(2000 + year));
+    }
+}
+
+void DatePicker::focusOutEvent(QFocusEvent* event) {
+    takeShortYear();
+    QDateEdit::focusOutEvent(event);
+}
+
 bool DatePicker::focusNextPrevChild(bool next) {
     // Not QDateTimeEdit's walk through day, month and year: the picker is one tab stop.
     return QWidget::focusNextPrevChild(next); // NOLINT(bugprone-parent-virtual-call)
@@ -125,8 +154,23 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
             }
         }
         if (event->matches(QKeySequence::Paste) || event->matches(QKeySequence::Cut))
-            return; // no free text: digits typed into the selected part only
+            return;               // no free text: digits typed into the selected part only
+        if (IsSeparator(event)) { // on to the next part, never out of the picker (Tab leaves it)
+            // Where Qt moved on by itself (the part was full, "12" or "3" for a month), the separator only
+            // confirms it.
+            if (!std::exchange(movedOnByItself_, false)) {
+                const int next = currentSectionIndex() + 1;
+                interpretText(); // what was typed into this part so far ("1" for the 1st)
+                selectSection(next);
+            }
+            return;
+        }
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+            takeShortYear();
+        const int part = currentSectionIndex();
         QDateEdit::keyPressEvent(event);
+        movedOnByItself_ =
+            !event->text().isEmpty() && event->text().front().isDigit() && currentSectionIndex() != part;
         switch (event->key()) {
         case Qt::Key_Up:
         case Qt::Key_Down:

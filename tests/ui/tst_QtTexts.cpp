@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests that the texts Qt draws for the program are German whatever the locale: an edit's menu, the file
-// dialog, the date picker's calendar. (The file dialog the holiday menu opens: tst_FeiertageMenu.)
+// dialog, the date picker and its calendar. (The file dialog the holiday menu opens: tst_FeiertageMenu.)
 #include "tests/support/windows/QtWords.h"
 #include "ui/DatePicker.h"
 #include "ui/DesignStyle.h"
@@ -53,6 +53,7 @@ private Q_SLOTS:
 
         DatePicker picker(nullptr);
         picker.setDate(QDate(2026, 12, 17));
+        QCOMPARE(picker.text(), u"17.12.2026"_s); // as every date of the program, whatever the system's
         QCOMPARE(
             QtWords(picker.calendarWidget()->findChild<QToolButton*>(u"qt_calendar_monthbutton"_s)->text()),
             u"Dezember"_s);

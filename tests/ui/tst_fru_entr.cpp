@@ -818,6 +818,41 @@ private Q_SLOTS:
         });
     }
 
+    // A date typed as people type it, its parts apart by a separator, goes into the picker part by part;
+    // the focus stays in it until Tab; a year of two digits is this century's.
+    void datePickerTakesSeparators_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QDate>("day");
+        QTest::newRow("dots, two-digit year") << u"30.06.27"_s << QDate(2027, 6, 30);
+        QTest::newRow("dots, one digit each") << u"1.3.2027"_s << QDate(2027, 3, 1);
+        QTest::newRow("slashes") << u"12/03/2027"_s << QDate(2027, 3, 12);
+        QTest::newRow("dashes") << u"24-12-2030"_s << QDate(2030, 12, 24);
+        QTest::newRow("commas") << u"5,8,2029"_s << QDate(2029, 8, 5);
+        QTest::newRow("blanks") << u"14 01 2028"_s << QDate(2028, 1, 14);
+        QTest::newRow("a separator at the end") << u"30.06.2067."_s << QDate(2067, 6, 30);
+    }
+
+    void datePickerTakesSeparators() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
+        QFETCH(QString, typed);
+        QFETCH(QDate, day);
+        start(ThreeHolidays());
+        edit([&](QWidget* editor) {
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            auto* picker = Control<DatePicker>(editor, "ZielDatum_DateTimePicker");
+            auto* description = Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit");
+            const QString before = description->text();
+            picker->setDate(QDate(2030, 6, 30));
+            picker->setFocus();
+            QTest::keyClick(picker, Qt::Key_Home);
+            QTest::keyClicks(picker, typed);
+            QVERIFY(picker->hasFocus());
+            QTest::keyClick(editor, Qt::Key_Tab);
+            QCOMPARE(picker->date(), day);
+            QCOMPARE(description->text(), before);
+        });
+    }
+
     // The picker's right-button menu cuts, pastes and deletes nothing (a pasted text is free text); it
     // copies, and steps the selected part.
     void datePickerMenuPastesNothing() {
