@@ -121,7 +121,7 @@ QString FileProblemText(const FileProblem& problem) {
     case Step::MakeFolder:
         return WithError(QStringLiteral("Der Ordner %1 kann nicht angelegt werden."), problem);
     case Step::FolderBlocked:
-        return QStringLiteral("Der Ordner %1 kann nicht angelegt werden: an seiner Stelle steht eine Datei "
+        return QStringLiteral("Der Ordner %1 kann nicht angelegt werden: An seiner Stelle steht eine Datei "
                               "oder eine Verknüpfung, die ins Leere zeigt.")
             .arg(ProgramPath::DisplayName(problem.path));
     }
@@ -159,7 +159,7 @@ QString SettingsFileTooLarge(qint64 maxBytes) {
 
 QString FeiertageUnstored(const QString& file, const QStringList& lines) {
     return QStringLiteral(
-               "Die Feiertagsliste in %1 ist inzwischen voll: ein anderes Fenster von Fristuhr hat "
+               "Die Feiertagsliste in %1 ist inzwischen voll: Ein anderes Fenster von Fristuhr hat "
                "sie auf %2 Einträge gebracht. Diese Feiertage konnten darum nicht gespeichert "
                "werden:\n%3")
         .arg(file)
@@ -185,12 +185,12 @@ QString GoOnWithoutSavingNote() {
 QString Hilfe(const QString& file, bool perUser) {
     // Where the other kind of install keeps the settings, and how to carry them over.
     const QString elsewhere =
-        perUser ? QStringLiteral(
-                      "(Ein mit \"make run\" oder \"make install\" eingerichtetes Fristuhr hält sie in\n"
-                      "~/.local/lib/fristuhr/Fristuhr.INI; kopieren Sie die Datei hierher, um sie zu "
-                      "übernehmen.)")
-                : QStringLiteral("(Das Debian-Paket hält sie je Benutzer in ~/.config/fristuhr/Fristuhr.INI; "
-                                 "kopieren Sie die\nDatei dorthin, um sie zu übernehmen.)");
+        perUser
+            ? QStringLiteral("(Ein mit „make run“ oder „make install“ eingerichtetes Fristuhr hält sie in\n"
+                             "~/.local/lib/fristuhr/Fristuhr.INI; kopieren Sie die Datei hierher, um sie zu "
+                             "übernehmen.)")
+            : QStringLiteral("(Das Debian-Paket hält sie je Benutzer in ~/.config/fristuhr/Fristuhr.INI; "
+                             "kopieren Sie die\nDatei dorthin, um sie zu übernehmen.)");
     return QStringLiteral("Aufruf: fristuhr [CHECK]\n"
                           "Zeigt, wie viele Tage oder Arbeitstage bis zu einem gewählten Tag bleiben.\n"
                           "\n"
@@ -237,14 +237,14 @@ QString NoDaysBefore(DateValue target) {
 }
 
 QString Eingetragen(const QString& what, DateValue target, WorkWeek week, const Eintragung& result) {
-    QString text = QStringLiteral("%1 bis zum %2 (nur %3): ")
+    QString text = QStringLiteral("%1 bis zum %2, nur %3. ")
                        .arg(what, Day(target), QString::fromStdString(WorkWeekText(week)));
     if (result.entered.empty())
         text += QStringLiteral("Es wurde kein neuer Feiertag eingetragen.");
     else
         text += (result.entered.size() == 1
-                     ? QStringLiteral("1 Feiertag neu eingetragen:\n")
-                     : QStringLiteral("%1 Feiertage neu eingetragen:\n").arg(result.entered.size())) +
+                     ? QStringLiteral("1 Feiertag wurde eingetragen:\n")
+                     : QStringLiteral("%1 Feiertage wurden eingetragen:\n").arg(result.entered.size())) +
                 DayList(result.entered, false);
     if (!result.withoutRoom.empty())
         text +=
@@ -259,17 +259,20 @@ QString Eingetragen(const QString& what, DateValue target, WorkWeek week, const 
 }
 
 QString Land(const QString& land) {
-    return QStringLiteral("Gesetzliche Feiertage in %1").arg(land);
+    // "im Saarland", as the one Land named with its article; "in Bayern" and the others without.
+    return (land == u"Saarland" ? QStringLiteral("Gesetzliche Feiertage im %1")
+                                : QStringLiteral("Gesetzliche Feiertage in %1"))
+        .arg(land);
 }
 
 QString CalendarFiles(const QStringList& fileNames) {
-    return QStringLiteral("Ganztägige Termine aus %1")
-        .arg(fileNames.size() == 1 ? fileNames.front() : QStringLiteral("%1 Dateien").arg(fileNames.size()));
+    return fileNames.size() == 1 ? QStringLiteral("Ganztägige Termine aus „%1“").arg(fileNames.front())
+                                 : QStringLiteral("Ganztägige Termine aus %1 Dateien").arg(fileNames.size());
 }
 
 QString CalendarFileUnreadable(const QString& path, FileRead::Status status, const FileProblem& problem) {
     return QStringLiteral(
-               "Die Kalenderdatei %1 kann nicht gelesen werden. %2\n\nEs wurde nichts eingetragen.")
+               "Die Kalenderdatei „%1“ kann nicht gelesen werden. %2\n\nEs wurde nichts eingetragen.")
         .arg(path, status == FileRead::Status::Missing ? QStringLiteral("Sie ist nicht vorhanden.")
                                                        : FileProblemText(problem));
 }
@@ -281,23 +284,22 @@ QString CalendarFileError(const QString& path, CalendarRead::Status status, cons
                               "(Paket libical3). Es wurde nichts eingetragen.");
     case CalendarRead::Status::NotICalendar:
         return QStringLiteral(
-                   "Die Datei %1 ist keine Kalenderdatei im iCalendar-Format. Es wurde nichts eingetragen.")
+                   "Die Datei „%1“ ist keine Kalenderdatei im iCalendar-Format. Es wurde nichts eingetragen.")
             .arg(path);
     case CalendarRead::Status::NoReader:
-        return QStringLiteral("Kalenderdateien kann Fristuhr nicht lesen: das Programm %1 fehlt oder lässt "
+        return QStringLiteral("Kalenderdateien kann Fristuhr nicht lesen: Das Programm %1 fehlt oder lässt "
                               "sich nicht starten. Es wurde nichts eingetragen.")
             .arg(reader);
     default:
         return QStringLiteral(
-                   "Die Kalenderdatei %1 kann nicht gelesen werden. Sie ist zu verschachtelt oder "
-                   "verlangt zu viel Zeit oder Speicher; Fristuhr hat das Lesen abgebrochen.\n\nEs "
-                   "wurde nichts eingetragen.")
+                   "Die Kalenderdatei „%1“ kann nicht gelesen werden. Sie ist zu groß oder zu verwickelt, "
+                   "um sie zu lesen; Fristuhr hat das Lesen abgebrochen.\n\nEs wurde nichts eingetragen.")
             .arg(path);
     }
 }
 
 QString CalendarFileReading(const QString& fileName) {
-    return QStringLiteral("Die Kalenderdatei %1 wird gelesen …").arg(fileName);
+    return QStringLiteral("Die Kalenderdatei „%1“ wird gelesen …").arg(fileName);
 }
 
 QString VergangeneGeloescht(int deleted) {

@@ -167,8 +167,8 @@ void FeiertageMenu::show(QPoint at, bool fromKeyboard) {
     }
     addItem(&menu, QStringLiteral("Feiertage aus &Kalenderdatei eintragen …"), [this] {
         const QStringList paths =
-            QFileDialog::getOpenFileNames(editor_, QStringLiteral("Feiertage aus Kalenderdatei eintragen"),
-                                          QString(), QStringLiteral("iCalendar-Dateien (*.ics)"));
+            QFileDialog::getOpenFileNames(editor_, QStringLiteral("Fristuhr: Kalenderdatei"), QString(),
+                                          QStringLiteral("iCalendar-Dateien (*.ics)"));
         if (!paths.isEmpty())
             kalenderdateienEintragen(paths);
     });
@@ -269,7 +269,7 @@ CalendarRead FeiertageMenu::readShowingProgress(const QString& path, const QByte
         QProgressDialog progress(Meldungen::CalendarFileReading(QFileInfo(path).fileName()),
                                  QStringLiteral("Abbrechen"), 0, 0, editor_);
         progress.setObjectName(QStringLiteral("KalenderdateiFortschritt"));
-        progress.setWindowTitle(QStringLiteral("Feiertage aus Kalenderdatei eintragen"));
+        progress.setWindowTitle(QStringLiteral("Fristuhr: Kalenderdatei"));
         progress.setWindowModality(Qt::ApplicationModal);
         progress.setFont(FormFont());
         connect(&progress, &QProgressDialog::canceled, &reading, &CalendarReading::cancel);

@@ -20,7 +20,7 @@ constexpr std::array<const char*, 7> DayCaptions{"&Montag",  "&Dienstag", "M&itt
 
 // The window manager's close acts as "&Abbrechen".
 TWerktageForm::TWerktageForm(QWidget* owner, WorkWeek week)
-    : ProgramForm(owner, "WerktageForm", QStringLiteral("Fristuhr: Werktage der Woche"), {230, 238},
+    : ProgramForm(owner, "WerktageForm", QStringLiteral("Fristuhr: Wochentage"), {230, 238},
                   OnClose::Aborts) {
     AddAutoSizedLabel(this, "FrageLabel", 12, 10, QStringLiteral("An welchen Wochentagen arbeiten Sie?"));
     for (std::size_t day = 0; day < Tage.size(); ++day) {

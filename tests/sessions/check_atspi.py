@@ -84,7 +84,7 @@ wait_for(lambda o: o.getRole() == pyatspi.ROLE_PUSH_BUTTON and o.name.startswith
          and o.description == "keine Urlaubszeiträume", "the vacation-periods button with its description")
 press(week, "the work-week button")
 wait_for(lambda o: o.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME)
-         and o.name == "Fristuhr: Werktage der Woche", "the work-week dialog")
+         and o.name == "Fristuhr: Wochentage", "the work-week dialog")
 wait_for(named(pyatspi.ROLE_CHECK_BOX, "Donnerstag"), "the work-week dialog's check box Donnerstag")
 print("AT-SPI: the editor's work-week and vacation-period buttons have names and descriptions; "
       "the work-week dialog opened")

@@ -272,10 +272,10 @@ menu_path() { # menu_path OPENER WANTED KEY...: the editor opened, the menu by O
         sleep 0.5
         xdotool key "$@"
         if [ "$wanted" = "file dialog" ]; then
-            box=$(window "Feiertage aus Kalenderdatei eintragen")
+            box=$(window "Fristuhr: Kalenderdatei")
             [ -n "$box" ] || fail "holiday menu ($opener $*): the file dialog did not open"
             xdotool key Escape
-            gone "Feiertage aus Kalenderdatei eintragen" || fail "holiday menu ($opener $*): the file dialog stayed"
+            gone "Fristuhr: Kalenderdatei" || fail "holiday menu ($opener $*): the file dialog stayed"
             sleep 0.3
             grep -q '^FeiertageLand=' "$ini" && fail "holiday menu ($opener $*): a Land was entered: $(grep '^FeiertageLand=' "$ini")"
         else

@@ -312,7 +312,7 @@ private Q_SLOTS:
         QVERIFY(!form.isVisible());
         QCOMPARE(
             fixture_.recorder().events,
-            QStringList{u"Fehler: Die Feiertagsliste in %1 ist inzwischen voll: ein anderes Fenster von "
+            QStringList{u"Fehler: Die Feiertagsliste in %1 ist inzwischen voll: Ein anderes Fenster von "
                         u"Fristuhr hat sie auf 30 Einträge gebracht. Diese Feiertage konnten darum nicht "
                         u"gespeichert werden:\n31.12.2026 (Silvester)"_s.arg(fixture_.settingsFile())});
         QCOMPARE(ReadAll(fixture_.settingsFile()), table(30));

@@ -231,8 +231,8 @@ private Q_SLOTS:
         QCOMPARE(fixture_.recorder().events.size(), 1);
         QVERIFY2(
             fixture_.recorder().events.front().startsWith(
-                u"Info: Gesetzliche Feiertage in Bayern bis zum 08.01.2027 (nur Montag bis Donnerstag): 1 "
-                u"Feiertag neu eingetragen"_s),
+                u"Info: Gesetzliche Feiertage in Bayern bis zum 08.01.2027, nur Montag bis Donnerstag. 1 "
+                u"Feiertag wurde eingetragen"_s),
             qPrintable(fixture_.recorder().events.front()));
     }
 
@@ -330,6 +330,27 @@ private Q_SLOTS:
         QVERIFY(!opened);
     }
 
+    // The box names the Land as German does: "in Bayern", but "im Saarland".
+    void outcomeNamesTheLand_data() {
+        QTest::addColumn<QString>("land");
+        QTest::addColumn<QString>("named");
+        QTest::newRow("Bayern") << u"Bayern"_s << u"Info: Gesetzliche Feiertage in Bayern bis zum "_s;
+        QTest::newRow("Saarland") << u"Saarland"_s << u"Info: Gesetzliche Feiertage im Saarland bis zum "_s;
+        QTest::newRow("Sachsen-Anhalt")
+            << u"Sachsen-Anhalt"_s << u"Info: Gesetzliche Feiertage in Sachsen-Anhalt bis zum "_s;
+    }
+
+    void outcomeNamesTheLand() {
+        QFETCH(QString, land);
+        QFETCH(QString, named);
+        start();
+        edit([&](QWidget* editor) {
+            useMenu(editor, [&](QMenu* menu) { Item(Item(menu, LandMenu)->menu(), land)->trigger(); });
+        });
+        QVERIFY2(fixture_.recorder().events.value(0).startsWith(named),
+                 qPrintable(fixture_.recorder().events.value(0)));
+    }
+
     // Bayern from after today to the target: Christmas Day (the 26th is a Saturday), New Year, Epiphany;
     // the table changes at once (kept after "Abbrechen") and the Land is offered first next time.
     void laenderHolidaysAreEnteredAndTheLandRemembered() {
@@ -345,8 +366,8 @@ private Q_SLOTS:
                                      u"25.12.2026 (1. Weihnachtstag)"_s}));
         QCOMPARE(fixture_.recorder().events,
                  QStringList{
-                     u"Info: Gesetzliche Feiertage in Bayern bis zum 08.01.2027 (nur Montag bis Freitag): 3 "
-                     u"Feiertage neu eingetragen:\n25.12.2026 1. Weihnachtstag\n01.01.2027 Neujahr\n"
+                     u"Info: Gesetzliche Feiertage in Bayern bis zum 08.01.2027, nur Montag bis Freitag. 3 "
+                     u"Feiertage wurden eingetragen:\n25.12.2026 1. Weihnachtstag\n01.01.2027 Neujahr\n"
                      u"06.01.2027 Heilige Drei Könige"_s});
         QCOMPARE(storedCount(), u"5"_s);
         QCOMPARE(CountdownState.FeiertageLand, std::string("Bayern"));
@@ -366,8 +387,8 @@ private Q_SLOTS:
         QCOMPARE(lines, (QStringList{u"01.12.2026 (Vorbei)"_s, u"06.01.2027 (Heilige Drei Könige)"_s,
                                      u"24.12.2026 (Heiligabend)"_s}));
         QCOMPARE(fixture_.recorder().events,
-                 QStringList{u"Info: Gesetzliche Feiertage in Bayern bis zum 08.01.2027 (nur Montag bis "
-                             u"Donnerstag): 1 Feiertag neu eingetragen:\n06.01.2027 Heilige Drei Könige"_s});
+                 QStringList{u"Info: Gesetzliche Feiertage in Bayern bis zum 08.01.2027, nur Montag bis "
+                             u"Donnerstag. 1 Feiertag wurde eingetragen:\n06.01.2027 Heilige Drei Könige"_s});
     }
 
     // A full table: the earliest that fit are entered, the box counts the rest.
@@ -389,7 +410,8 @@ private Q_SLOTS:
         QCOMPARE(FeiertagZeile(ValidFeiertage(CountdownState).back()), u"25.12.2026 (1. Weihnachtstag)"_s);
         QVERIFY2(
             fixture_.recorder().events.value(0).endsWith(
-                u": 1 Feiertag neu eingetragen:\n25.12.2026 1. Weihnachtstag\n\n2 weitere haben keinen Platz "
+                u". 1 Feiertag wurde eingetragen:\n25.12.2026 1. Weihnachtstag\n\n2 weitere haben keinen "
+                u"Platz "
                 u"mehr; die Liste fasst höchstens 30 Einträge:\n01.01.2027 Neujahr\n06.01.2027 Heilige Drei "
                 u"Könige"_s),
             qPrintable(fixture_.recorder().events.value(0)));
@@ -444,8 +466,8 @@ private Q_SLOTS:
         QCOMPARE(
             fixture_.recorder().events,
             QStringList{
-                u"Info: Ganztägige Termine aus betrieb.ics bis zum 08.01.2027 (nur Montag bis Freitag): 3 "
-                u"Feiertage neu eingetragen:\n28.12.2026 Betriebsferien\n29.12.2026 Betriebsferien\n"
+                u"Info: Ganztägige Termine aus „betrieb.ics“ bis zum 08.01.2027, nur Montag bis Freitag. 3 "
+                u"Feiertage wurden eingetragen:\n28.12.2026 Betriebsferien\n29.12.2026 Betriebsferien\n"
                 u"30.12.2026 Betriebsferien"_s});
         QCOMPARE(storedCount(), u"5"_s);
     }
@@ -483,11 +505,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("not iCalendar")
             << u"notiz.ics"_s << QByteArray("Urlaub vom 28.12. bis 30.12.\n")
-            << u"Fehler: Die Datei %1 ist keine Kalenderdatei im iCalendar-Format. Es wurde nichts "
+            << u"Fehler: Die Datei „%1“ ist keine Kalenderdatei im iCalendar-Format. Es wurde nichts "
                u"eingetragen."_s;
-        QTest::newRow("missing") << u"fehlt.ics"_s << QByteArray()
-                                 << u"Fehler: Die Kalenderdatei %1 kann nicht gelesen werden. Sie ist nicht "
-                                    u"vorhanden.\n\nEs wurde nichts eingetragen."_s;
+        QTest::newRow("missing")
+            << u"fehlt.ics"_s << QByteArray()
+            << u"Fehler: Die Kalenderdatei „%1“ kann nicht gelesen werden. Sie ist nicht "
+               u"vorhanden.\n\nEs wurde nichts eingetragen."_s;
     }
 
     void brokenCalendarFileChangesNothing() {
@@ -526,7 +549,7 @@ private Q_SLOTS:
         const QString box = fixture_.recorder().events.value(0);
         // 60 days read, 24.12.2026 in the list already, 28 entered: more than 31 without room
         QVERIFY2(
-            box.contains(u": 28 Feiertage neu eingetragen:\n16.12.2026 Frei\n17.12.2026 Frei\n"_s) &&
+            box.contains(u". 28 Feiertage wurden eingetragen:\n16.12.2026 Frei\n17.12.2026 Frei\n"_s) &&
                 box.contains(u"\n… und 18 weitere\n\nMehr als 31 weitere haben keinen Platz mehr; die Liste "
                              u"fasst höchstens 30 Einträge:\n"_s) &&
                 box.endsWith(u"\n… und weitere"_s),
@@ -573,7 +596,7 @@ private Q_SLOTS:
             QVERIFY(drop(editor, {QUrl::fromLocalFile(path)}));
             ticking.stop();
         });
-        QCOMPARE(label, u"Die Kalenderdatei betrieb.ics wird gelesen …"_s);
+        QCOMPARE(label, u"Die Kalenderdatei „betrieb.ics“ wird gelesen …"_s);
         QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks))); // the event loop ran meanwhile
         QCOMPARE(fixture_.recorder().events, QStringList{});
         QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
@@ -587,8 +610,8 @@ private Q_SLOTS:
         edit([&](QWidget* editor) { QVERIFY(drop(editor, {QUrl::fromLocalFile(path)})); });
         QCOMPARE(
             fixture_.recorder().events,
-            QStringList{u"Fehler: Die Kalenderdatei %1 kann nicht gelesen werden. Sie ist zu verschachtelt "
-                        u"oder verlangt zu viel Zeit oder Speicher; Fristuhr hat das Lesen abgebrochen.\n\n"
+            QStringList{u"Fehler: Die Kalenderdatei „%1“ kann nicht gelesen werden. Sie ist zu groß oder "
+                        u"zu verwickelt, um sie zu lesen; Fristuhr hat das Lesen abgebrochen.\n\n"
                         u"Es wurde nichts eingetragen."_s.arg(path)});
         QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
     }

@@ -237,7 +237,7 @@ private Q_SLOTS:
             QCOMPARE(week->text(), u"&Wochentage: Mo–Fr …"_s);
             QCOMPARE(week->accessibleDescription(), u"Werktage: Montag bis Freitag"_s);
             WhenModalOpens([](QWidget* dialog) {
-                QCOMPARE(dialog->windowTitle(), u"Fristuhr: Werktage der Woche"_s);
+                QCOMPARE(dialog->windowTitle(), u"Fristuhr: Wochentage"_s);
                 Control<QCheckBox>(dialog, "Tag5")->setChecked(false); // Friday
                 Control<QPushButton>(dialog, "OkBitBtn")->click();
             });
@@ -311,7 +311,7 @@ private Q_SLOTS:
         start(ThreeHolidays());
         edit([](QWidget* editor) {
             QVERIFY(QTest::qWaitForWindowActive(editor));
-            for (const auto& [key, title] : {std::pair{Qt::Key_W, u"Fristuhr: Werktage der Woche"_s},
+            for (const auto& [key, title] : {std::pair{Qt::Key_W, u"Fristuhr: Wochentage"_s},
                                              std::pair{Qt::Key_Z, u"Fristuhr: Urlaubszeiträume"_s}}) {
                 QString opened;
                 WhenModalOpens([&](QWidget* dialog) {
