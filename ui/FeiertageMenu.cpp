@@ -208,6 +208,7 @@ void FeiertageMenu::gesetzlicheFeiertageEintragen(Land land) {
     const std::string name(LandName(land));
     const bool chosen = state_.FeiertageLand != name;
     state_.FeiertageLand = name;
+    landEntered_ = {land, shown_.werktage(), shown_.zielDatum()};
     eintragen({Meldungen::Land(LandText(land)),
                [land](DateValue first, DateValue last) {
                    return std::optional<Tage>({GesetzlicheFeiertageBis(land, first - 1, last), false});

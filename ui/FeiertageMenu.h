@@ -37,6 +37,14 @@ public:
     // Opens the menu at a point of the list; from the keyboard with its first item highlighted.
     void show(QPoint at, bool fromKeyboard = false);
 
+    // The Land whose public holidays the menu entered last, on which week and up to which day.
+    struct LandEntered {
+        Land land;
+        WorkWeek week;
+        DateValue target;
+    };
+    std::optional<LandEntered> landEntered() const { return landEntered_; }
+
 Q_SIGNALS:
     // The holiday table or the Land chosen changed.
     void feiertageChanged();
@@ -72,4 +80,5 @@ private:
     QComboBox* list_;
     CountdownStateRecord& state_;
     Shown shown_;
+    std::optional<LandEntered> landEntered_;
 };

@@ -5,6 +5,8 @@
 
 #include "core/Clock.h"
 #include "core/FRU_Date.h"
+#include "core/FeiertageEintragen.h"
+#include "core/GesetzlicheFeiertage.h"
 #include "core/WorkWeek.h"
 #include "desktop/MessageBoxes.h"
 #include "messages/Meldungen.h"
@@ -21,6 +23,7 @@
 #include "ui/WerktageForm.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -113,9 +116,9 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner, CountdownStateRecord& state)
     ConnectGuarded(UrlaubszeitraeumeButton, &QPushButton::clicked, this,
                    [this] { UrlaubszeitraeumeButtonClick(); });
     // The holiday list's menu enters holidays on the week and up to the day the editor shows.
-    auto* menu = new FeiertageMenu(this, FeiertageComboBox, state_,
-                                   {[this] { return zielDatum(); }, [this] { return werktage_; }});
-    connect(menu, &FeiertageMenu::feiertageChanged, this, [this] { feiertageGeaendert(); });
+    menu_ = new FeiertageMenu(this, FeiertageComboBox, state_,
+                              {[this] { return zielDatum(); }, [this] { return werktage_; }});
+    connect(menu_, &FeiertageMenu::feiertageChanged, this, [this] { feiertageGeaendert(); });
     connect(AbbruchBitBtn, &QPushButton::clicked, this, [this] { abort(); });
 
     RunGuarded(this, [this] { FormCreate(); });
@@ -187,6 +190,8 @@ void TTageEingabeForm::showState() {
     WorkdaysOnlyCheckBox->setChecked(state_.NurWerktage);
     ZielTagBeschreibungsEdit->setText(FromUtf8(state_.ZielTagBeschr));
     werktage_ = CountedWorkWeek(state_);
+    openedWeek_ = werktage_;
+    openedTarget_ = state_.ZielDatum;
     const auto periods = ValidUrlaubszeitraeume(state_);
     urlaubszeitraeume_.assign(periods.begin(), periods.end());
     showWeekAndPeriods();
@@ -269,6 +274,34 @@ void TTageEingabeForm::BitBtn1Click() {
         return;
     }
     accept();
+}
+
+void TTageEingabeForm::done(int result) {
+    if (isVisible())
+        RunGuarded(this, [this, result] { completeLaenderFeiertage(result == Accepted); });
+    ProgramForm::done(result);
+}
+
+void TTageEingabeForm::completeLaenderFeiertage(bool accepted) {
+    std::optional<FeiertageMenu::LandEntered> covered = menu_->landEntered();
+    if (const std::optional<Land> last = LandNamed(state_.FeiertageLand); !covered && last)
+        covered = FeiertageMenu::LandEntered{*last, openedWeek_, openedTarget_}; // as it was entered then
+    if (!covered)
+        return;
+    const WorkWeek applied = accepted ? werktage_ : openedWeek_;
+    const WorkWeek missing = applied & ~covered->week;
+    const DateValue today = Clock::Today();
+    const DateValue target = std::min(accepted ? zielDatum() : openedTarget_, covered->target);
+    if (missing.none() || target <= today)
+        return;
+    const Eintragung result = FeiertageEintragen(
+        state_, GesetzlicheFeiertageBis(covered->land, today, target), today, target, missing);
+    if (!result.entered.empty())
+        feiertageGeaendert();
+    if (!result.withoutRoom.empty())
+        CurrentMessageBoxes().ShowInformation(
+            this, Meldungen::Eingetragen(Meldungen::Land(FromUtf8(std::string(LandName(covered->land)))),
+                                         target, applied, result));
 }
 
 void TTageEingabeForm::feiertageGeaendert() {

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 class DatePicker;
+class FeiertageMenu;
 class MaskedEdit;
 class QCheckBox;
 class QComboBox;
@@ -57,6 +58,12 @@ private:
     // The holiday menu changed the table: the list shows it anew, and the change is saved.
     void feiertageGeaendert();
 
+    // The editor closes: with OK (accepted) or without. The chosen Land's holidays go on the days of the
+    // week that then counts which the week they were entered on did not (a week changed after a Land was
+    // entered, or a Land entered on a week that "Abbrechen" did not keep), as far as both targets reach.
+    void done(int result) override;
+    void completeLaenderFeiertage(bool accepted);
+
     DatePicker* ZielDatum_DateTimePicker;
     QLineEdit* ZielTagBeschreibungsEdit;
     QCheckBox* WorkdaysOnlyCheckBox;
@@ -74,4 +81,8 @@ private:
     QPushButton* AbbruchBitBtn;
 
     CountdownStateRecord& state_;
+    FeiertageMenu* menu_;
+    // The week and target in force when the editor opened.
+    WorkWeek openedWeek_ = MondayToFriday;
+    DateValue openedTarget_ = 0;
 };

@@ -330,6 +330,113 @@ private Q_SLOTS:
         QVERIFY(!opened);
     }
 
+    // Whatever the order of changing the week, entering a Land and leaving with OK or "Abbrechen", the
+    // Land's holidays on the days the week then counts are in the table; a holiday deleted by hand on a
+    // day the week counted all along stays deleted. Bayern after 15.12.2026 up to 08.01.2027: 25.12.
+    // (Friday), 26.12. (Saturday), 01.01. (Friday), 06.01. (Wednesday).
+    void theLandFollowsTheAppliedWeek_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<int>("shownWeek"); // the week set in the editor, 0 for none
+        QTest::addColumn<bool>("enterBayern");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QStringList>("lines");
+        // The table's two entries of start() and the given ones from 3 on, then [Common].
+        const auto file = [](const QByteArray& names, const QByteArray& days, int count,
+                             const QByteArray& common) {
+            return "[Feiertage_Namen]\n1=Vorbei\n2=Heiligabend\n" + names +
+                   "[Feiertage_Datum]\n1=01.12.2026\n2=24.12.2026\n" + days +
+                   "[Common]\nAnzahlFeiertage=" + QByteArray::number(count) +
+                   "\nNurWerktage=1\nZielDatum=08.01.2027\n" + common;
+        };
+        const QByteArray mondayToThursdayWithBayern = file("3=Heilige Drei Könige\n", "3=06.01.2027\n", 3,
+                                                           "Werktage=Mo,Di,Mi,Do\nFeiertageLand=Bayern\n");
+        const QStringList all{u"01.01.2027 (Neujahr)"_s, u"01.12.2026 (Vorbei)"_s,
+                              u"06.01.2027 (Heilige Drei Könige)"_s, u"24.12.2026 (Heiligabend)"_s,
+                              u"25.12.2026 (1. Weihnachtstag)"_s};
+        QTest::newRow("Bayern on Mo-Do, then the week Mo-Fr and OK")
+            << mondayToThursdayWithBayern << 0b0011111 << false << true << all;
+        QTest::newRow("Bayern on Mo-Do, the week Mo-Fr, Abbrechen")
+            << mondayToThursdayWithBayern << 0b0011111 << false << false
+            << QStringList{u"01.12.2026 (Vorbei)"_s, u"06.01.2027 (Heilige Drei Könige)"_s,
+                           u"24.12.2026 (Heiligabend)"_s};
+        QTest::newRow("Mo-Fr, the week Mo-Do, Bayern entered, Abbrechen")
+            << file({}, {}, 2, {}) << 0b0001111 << true << false << all;
+        QTest::newRow("Mo-Fr, the week Mo-Do, Bayern entered, OK")
+            << file({}, {}, 2, {}) << 0b0001111 << true << true
+            << QStringList{u"01.12.2026 (Vorbei)"_s, u"06.01.2027 (Heilige Drei Könige)"_s,
+                           u"24.12.2026 (Heiligabend)"_s};
+        QTest::newRow("Bayern on Mo-Fr, Neujahr deleted, OK")
+            << file("3=Heilige Drei Könige\n4=1. Weihnachtstag\n", "3=06.01.2027\n4=25.12.2026\n", 4,
+                    "FeiertageLand=Bayern\n")
+            << 0 << false << true
+            << QStringList{u"01.12.2026 (Vorbei)"_s, u"06.01.2027 (Heilige Drei Könige)"_s,
+                           u"24.12.2026 (Heiligabend)"_s, u"25.12.2026 (1. Weihnachtstag)"_s};
+    }
+
+    void theLandFollowsTheAppliedWeek() {
+        QFETCH(QByteArray, settings);
+        QFETCH(int, shownWeek);
+        QFETCH(bool, enterBayern);
+        QFETCH(bool, ok);
+        QFETCH(QStringList, lines);
+        fixture_.writeSettings(settings);
+        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), false);
+        form_->show();
+        WhenModalOpens([&](QWidget* editor) {
+            if (shownWeek != 0) {
+                WhenModalOpens([&](QWidget* week) {
+                    for (int day = 0; day < 7; ++day)
+                        Control<QCheckBox>(week, QByteArray("Tag" + QByteArray::number(day + 1)).constData())
+                            ->setChecked(shownWeek & (1 << day));
+                    Control<QPushButton>(week, "OkBitBtn")->click();
+                });
+                Control<QPushButton>(editor, "WerktageButton")->click();
+            }
+            if (enterBayern)
+                useMenu(editor,
+                        [](QMenu* menu) { Item(Item(menu, LandMenu)->menu(), u"Bayern"_s)->trigger(); });
+            Control<QPushButton>(editor, ok ? "BitBtn1" : "AbbruchBitBtn")->click();
+        });
+        Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
+        QStringList table;
+        for (const FeiertagEntry& entry : ValidFeiertage(CountdownState))
+            table << FeiertagZeile(entry);
+        table.sort(Qt::CaseInsensitive);
+        QCOMPARE(table, lines);
+        QCOMPARE(storedCount(), QString::number(lines.size()));
+    }
+
+    // Where the table has no room for what the week now asks, a box says which days found none.
+    void aFullTableSaysWhatTheWeekFindsNoRoomFor() {
+        QByteArray names = "[Feiertage_Namen]\n1=Vorbei\n2=Heiligabend\n3=Heilige Drei Könige\n";
+        QByteArray days = "[Feiertage_Datum]\n1=01.12.2026\n2=24.12.2026\n3=06.01.2027\n";
+        for (int i = 4; i <= 30; ++i) {
+            names += QByteArray::number(i) + "=Später\n";
+            days +=
+                QByteArray::number(i) + "=" + QByteArray::number(i - 3).rightJustified(2, '0') + ".02.2030\n";
+        }
+        fixture_.writeSettings(names + days +
+                               "[Common]\nAnzahlFeiertage=30\nNurWerktage=1\nZielDatum=08.01.2027\n"
+                               "Werktage=Mo,Di,Mi,Do\nFeiertageLand=Bayern\n");
+        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), false);
+        form_->show();
+        WhenModalOpens([&](QWidget* editor) {
+            WhenModalOpens([&](QWidget* week) {
+                Control<QCheckBox>(week, "Tag5")->setChecked(true);
+                Control<QPushButton>(week, "OkBitBtn")->click();
+            });
+            Control<QPushButton>(editor, "WerktageButton")->click();
+            Control<QPushButton>(editor, "BitBtn1")->click();
+        });
+        Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
+        QCOMPARE(fixture_.recorder().events,
+                 QStringList{
+                     u"Info: Gesetzliche Feiertage in Bayern bis zum 08.01.2027, nur Montag bis Freitag. "
+                     u"Es wurde kein neuer Feiertag eingetragen.\n\n2 weitere haben keinen Platz mehr; die "
+                     u"Liste fasst höchstens 30 Einträge:\n25.12.2026 1. Weihnachtstag\n01.01.2027 "
+                     u"Neujahr"_s});
+    }
+
     // The box names the Land as German does: "in Bayern", but "im Saarland".
     void outcomeNamesTheLand_data() {
         QTest::addColumn<QString>("land");
