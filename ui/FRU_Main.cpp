@@ -34,6 +34,8 @@
 
 namespace {
 
+constexpr int DesignedWidth = 233;
+
 // The caption's start: "Noch", then ten blanks, the room in which the number label stands.
 const QString NochAndNumberRoom = QStringLiteral("Noch          ");
 
@@ -42,11 +44,18 @@ const QString NochAndNumberRoom = QStringLiteral("Noch          ");
 // this far before the date field.
 constexpr int WorkdayShiftPixels = 10;
 constexpr int CaptionGap = 3;
+// The number's right edge from the caption's left, as designed: TageLabel's right (73 + 3) less
+// StaticTageLabel's left (24).
+constexpr int NumberRightFromCaption = 52;
+// Where a line too long for the designed window starts: the window widens by what it needs, the date field
+// and the comma move right, and the line starts as far in as the picture.
+constexpr int WidenedLeft = 5;
 
 } // namespace
 
 TFristuhrMainForm::TFristuhrMainForm(SettingsFile& settings, bool startedWithCheck, QWidget* parent)
-    : ProgramForm(parent, "FristuhrMainForm", ApplicationTitle(), {233, 107}, OnClose::Rejects, Qt::Window),
+    : ProgramForm(parent, "FristuhrMainForm", ApplicationTitle(), {DesignedWidth, 107}, OnClose::Rejects,
+                  Qt::Window),
       settings_(settings), startedWithCheck_(startedWithCheck) {
     // A save waiting for another instance keeps the windows drawn and the window manager answered; input
     // waits for the end of the save, since it could start another change in the middle of this one.
@@ -306,15 +315,34 @@ void TFristuhrMainForm::UpdateCountdownDisplay() {
             WorkdayShift = false;
         }
     }
+    // The number stands in the blanks after "Noch": ten as designed, more for a count too wide for them
+    // (five digits and more), so that one blank always stays between "Noch" and the number.
+    QString room = NochAndNumberRoom;
+    const int numberWidth = TageLabel->width();
+    const int blank = TextWidth(StaticTageLabel, QStringLiteral(" "));
+    int numberRight = NumberRightFromCaption;
+    while (numberRight - numberWidth < TextWidth(StaticTageLabel, QStringLiteral("Noch "))) {
+        room += u' ';
+        numberRight += blank;
+    }
     const QString caption =
-        NochAndNumberRoom + unit +
+        room + unit +
         (CountdownState.RestTage == 1 ? QStringLiteral(" bis zum") : QStringLiteral("e bis zum"));
     SetAutoSizedText(StaticTageLabel, caption);
 
-    const int oldLeft = StaticTageLabel->x();
-    const int width = TextWidth(StaticTageLabel, caption);
-    StaticTageLabel->move(ZielTagMaskEdit->x() - width - CaptionGap, StaticTageLabel->y());
-    TageLabel->move(TageLabel->x() + (StaticTageLabel->x() - oldLeft), TageLabel->y());
+    // The designed places again, then wider where the line would start left of the window.
+    ZielTagMaskEdit->move(ZielTagMaskEdit->x() - widenedBy_, ZielTagMaskEdit->y());
+    Label2->move(Label2->x() - widenedBy_, Label2->y());
+    const int left = ZielTagMaskEdit->x() - TextWidth(StaticTageLabel, caption) - CaptionGap;
+    widenedBy_ = left < 0 ? WidenedLeft - left : 0;
+    ZielTagMaskEdit->move(ZielTagMaskEdit->x() + widenedBy_, ZielTagMaskEdit->y());
+    Label2->move(Label2->x() + widenedBy_, Label2->y());
+    setFixedWidth(DesignedWidth + widenedBy_);
+    if (startedWithCheck_) // OK alone, in the middle
+        OkBitBtn->move(width() / 2 - OkBitBtn->width() / 2, OkBitBtn->y());
+
+    StaticTageLabel->move(left + widenedBy_, StaticTageLabel->y());
+    TageLabel->move(StaticTageLabel->x() + numberRight - numberWidth, TageLabel->y());
     ZielTagBeschrLabel->move(StaticTageLabel->x(), ZielTagBeschrLabel->y());
     TipWhereCut(ZielTagBeschrLabel);
 }

@@ -59,6 +59,7 @@ private:
 
     SettingsFile& settings_;
     bool WorkdayShift = false;
+    int widenedBy_ = 0;            // how much wider than designed the window is for a long line
     bool CheckMode = false;        // started with CHECK, and a target date was set after loading
     const bool startedWithCheck_;  // the command line was CHECK
     bool selfCloseTried_ = false;  // the check-mode self-close is tried at the first activation only

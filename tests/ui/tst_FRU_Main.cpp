@@ -398,6 +398,51 @@ private Q_SLOTS:
         QCOMPARE(positions(&form), before);
     }
 
+    // However long the count (up to 31.12.9999), no text of the line overlaps another or leaves the
+    // window: "Noch", the number, the rest of the caption, the date field, the description. Counts that fit
+    // keep the designed places (countdownLine).
+    void longCountsStayInside_data() {
+        QTest::addColumn<double>("ziel");
+        QTest::addColumn<bool>("werktage");
+        QTest::addColumn<bool>("check");
+        for (const bool werktage : {false, true}) {
+            const char* mode = werktage ? "workdays" : "days";
+            QTest::addRow("999, %s", mode) << Today + 999 << werktage << false;
+            QTest::addRow("30.06.2067, %s", mode) << ToDateValue(2067y / June / 30) << werktage << false;
+            QTest::addRow("31.12.9999, %s", mode) << MaxDateValue << werktage << false;
+            QTest::addRow("31.12.9999, %s, CHECK", mode) << MaxDateValue << werktage << true;
+        }
+    }
+
+    void longCountsStayInside() {
+        QFETCH(double, ziel);
+        QFETCH(bool, werktage);
+        QFETCH(bool, check);
+        writeSettings(Settings(ziel, werktage));
+        TFristuhrMainForm form(fixture_.settings(), check);
+        auto* caption = Control<QLabel>(&form, "StaticTageLabel");
+        auto* number = Control<QLabel>(&form, "TageLabel");
+        auto* date = Control<QWidget>(&form, "ZielTagMaskEdit");
+        auto* description = Control<QLabel>(&form, "ZielTagBeschrLabel");
+        const QString text = caption->text();
+        const qsizetype unitAt = text.indexOf(werktage ? u"Arbeitstag"_s : u"Tag"_s);
+        const int left = caption->x();
+        // Where each text is drawn, measured in the window's font.
+        const int nochRight = left + FontWidth(&form, u"Noch"_s);
+        const int numberLeft = number->geometry().right() + 1 - FontWidth(&form, number->text());
+        const int unitLeft = left + FontWidth(&form, text.left(unitAt));
+        const int captionRight = left + FontWidth(&form, text);
+        QVERIFY2(nochRight < numberLeft, qPrintable(u"%1 %2"_s.arg(nochRight).arg(numberLeft)));
+        QVERIFY2(number->geometry().right() < unitLeft,
+                 qPrintable(u"%1 %2"_s.arg(number->x()).arg(unitLeft)));
+        QVERIFY(captionRight <= date->x());
+        QVERIFY(left >= 0 && description->x() >= 0);
+        QVERIFY(date->geometry().right() < form.width());
+        QVERIFY(Control<QWidget>(&form, "OkBitBtn")->geometry().right() < form.width());
+        if (check)
+            QCOMPARE(Control<QWidget>(&form, "OkBitBtn")->geometry().center().x(), form.width() / 2);
+    }
+
     void calendarPluralKeepsTheDesignedPlaces() {
         writeSettings(Settings(Today + 5, false));
         TFristuhrMainForm form(fixture_.settings(), false);
