@@ -28,8 +28,8 @@ TNeuerFeiertagForm::TNeuerFeiertagForm(QWidget* owner)
                                    QStringLiteral("&Abbrechen"), {138, 100, 80, 25});
     connect(abbruchBitBtn, &QPushButton::clicked, this, [this] { abort(); });
 
-    FeiertagsNameEdit->setAccessibleName(QStringLiteral("Name des Feiertages:"));
-    Feiertags_DateTimePicker->setAccessibleName(QStringLiteral("Datum des neuen Feiertages:"));
+    FeiertagsNameEdit->setAccessibleName(QStringLiteral("Name des Feiertages"));
+    Feiertags_DateTimePicker->setAccessibleName(QStringLiteral("Datum des neuen Feiertages"));
 
     setTabOrder(FeiertagsNameEdit, Feiertags_DateTimePicker);
     setTabOrder(Feiertags_DateTimePicker, OkBitBtn);

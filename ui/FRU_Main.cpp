@@ -325,10 +325,15 @@ void TFristuhrMainForm::UpdateCountdownDisplay() {
         room += u' ';
         numberRight += blank;
     }
-    const QString caption =
-        room + unit +
-        (CountdownState.RestTage == 1 ? QStringLiteral(" bis zum") : QStringLiteral("e bis zum"));
+    const QString plural = CountdownState.RestTage == 1 ? QString() : QStringLiteral("e");
+    const QString caption = room + unit + plural + QStringLiteral(" bis zum");
     SetAutoSizedText(StaticTageLabel, caption);
+    // The line in pieces (labels, a field, a comma) read as one sentence by a screen reader.
+    QString sentence = QStringLiteral("Noch %1 %2%3 bis zum %4")
+                           .arg(TageLabel->text(), unit, plural, ZielTagMaskEdit->text().trimmed());
+    if (!ZielTagBeschrLabel->text().isEmpty())
+        sentence += QStringLiteral(", ") + ZielTagBeschrLabel->text();
+    setAccessibleDescription(sentence);
 
     // The designed places again, then wider where the line would start left of the window.
     ZielTagMaskEdit->move(ZielTagMaskEdit->x() - widenedBy_, ZielTagMaskEdit->y());

@@ -95,6 +95,8 @@ bool OpensTheMenu(const QKeyEvent* key) {
 FeiertageMenu::FeiertageMenu(QDialog* editor, QComboBox* list, CountdownStateRecord& state, Shown shown)
     : QObject(editor), editor_(editor), list_(list), state_(state), shown_(std::move(shown)) {
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    list_->setAccessibleDescription(
+        QStringLiteral("Kontextmenü: gesetzliche Feiertage, Kalenderdatei, vergangene löschen"));
     connect(list_, &QWidget::customContextMenuRequested, this,
             [this](QPoint at) { RunGuarded(editor_, [this, at] { show(at); }); });
     list_->installEventFilter(this);

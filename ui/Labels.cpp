@@ -17,6 +17,13 @@ int TextWidth(const QLabel* label, const QString& text) {
     return QFontMetrics(label->font()).horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text);
 }
 
+QString AccessibleLabel(QString text) {
+    text.remove(u'&');
+    while (text.endsWith(u':') || text.endsWith(u' '))
+        text.chop(1);
+    return text.trimmed();
+}
+
 void SetAutoSizedText(QLabel* label, const QString& text) {
     label->setText(text);
     label->resize(TextWidth(label, text), label->height());

@@ -22,6 +22,10 @@ void TipWhereCut(QLabel* label);
 // The width of text in the label's font, an empty text measured as one blank.
 int TextWidth(const QLabel* label, const QString& text);
 
+// A label's text as a screen reader names the field it labels: without the access key's mark, the closing
+// colon and blanks ("gewünschtes Ziel-Datum:" names "gewünschtes Ziel-Datum").
+QString AccessibleLabel(QString text);
+
 // A plain-text label at left, top, 13 pixels high, sized to its text.
 QLabel* AddAutoSizedLabel(QWidget* parent, const char* name, int left, int top, const QString& text);
 

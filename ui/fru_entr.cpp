@@ -91,7 +91,7 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner, CountdownStateRecord& state)
     for (const auto& [field, name] : labelled) {
         auto* label = panel->findChild<QLabel*>(QLatin1StringView(name));
         label->setBuddy(field); // screen readers: this label labels that field
-        field->setAccessibleName(label->text().trimmed());
+        field->setAccessibleName(AccessibleLabel(label->text()));
     }
 
     setTabOrder(BitBtn1, WorkdaysOnlyCheckBox);

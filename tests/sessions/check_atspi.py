@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Fristuhr developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A screen reader's view of the program, through AT-SPI: the main window's date field and picture have
-names, the picture's press action opens the About dialog, and the About picture's press action closes it;
+"""A screen reader's view of the program, through AT-SPI: the main window is described by its line as a
+sentence, its date field and picture have names, the picture's press action opens the About dialog, and the About picture's press action closes it;
 the settings editor's work-week and vacation-period buttons are found with names and descriptions, and the
 first one's press opens its dialog, whose days are check boxes named by the day.
 Usage: check_atspi.py PROGRAM_FOLDER (the program, beside its settings file, is started by the caller)."""
@@ -52,8 +52,9 @@ def press(accessible, what):
     action.doAction(names.index("Press") if "Press" in names else names.index("press"))
 
 
-wait_for(lambda o: o.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME) and o.name == "Quindal's Fristuhr",
-         "the main window")
+wait_for(lambda o: o.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_FRAME) and o.name == "Quindal's Fristuhr"
+         and o.description.startswith("Noch ") and o.description.endswith(" Arbeitstage bis zum 24.12.2099"),
+         "the main window, described by its line as one sentence")
 wait_for(lambda o: o.name == "Ziel-Datum" and o.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY),
          "the date field named Ziel-Datum")
 picture = wait_for(named(pyatspi.ROLE_PUSH_BUTTON, "Info und ein paar Erklärungen"), "the main window's picture")

@@ -443,6 +443,27 @@ private Q_SLOTS:
             QCOMPARE(Control<QWidget>(&form, "OkBitBtn")->geometry().center().x(), form.width() / 2);
     }
 
+    // A screen reader reads the line, which the window draws in pieces, as one sentence.
+    void screenReaderSentence_data() {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QString>("sentence");
+        // 16.12.2026 to 08.01.2027, Monday to Friday: 12 days in December, 6 in January.
+        QTest::newRow("workdays") << Settings(ToDateValue(2027y / January / 8), true)
+                                  << u"Noch 18 Arbeitstage bis zum 08.01.2027, Weihnachten"_s;
+        QTest::newRow("one day") << Settings(Today + 1, false)
+                                 << u"Noch 1 Tag bis zum 16.12.2026, Weihnachten"_s;
+        QTest::newRow("no description") << QByteArray("[Common]\nZielDatum=30.06.2027\nNurWerktage=0\n")
+                                        << u"Noch 197 Tage bis zum 30.06.2027"_s;
+    }
+
+    void screenReaderSentence() {
+        QFETCH(QByteArray, settings);
+        QFETCH(QString, sentence);
+        writeSettings(settings);
+        TFristuhrMainForm form(fixture_.settings(), false);
+        QCOMPARE(form.accessibleDescription(), sentence);
+    }
+
     void calendarPluralKeepsTheDesignedPlaces() {
         writeSettings(Settings(Today + 5, false));
         TFristuhrMainForm form(fixture_.settings(), false);

@@ -940,14 +940,15 @@ private Q_SLOTS:
         });
     }
 
-    // Screen readers name every field by the label before it.
+    // Screen readers name every field by the label before it, without its colon; the holiday list's
+    // description names its menu, which nothing else shows.
     void fieldsHaveAccessibleNames() {
         start(ThreeHolidays());
         edit([](QWidget* editor) {
             const std::pair<const char*, QString> names[] = {
-                {"ZielDatum_DateTimePicker", u"gewünschtes Ziel-Datum:"_s},
-                {"ZielTagBeschreibungsEdit", u"Ziel-Tag-Beschreibung:"_s},
-                {"UrlaubMaskEdit", u"Anz. Werktage Urlaub o.ä.:"_s},
+                {"ZielDatum_DateTimePicker", u"gewünschtes Ziel-Datum"_s},
+                {"ZielTagBeschreibungsEdit", u"Ziel-Tag-Beschreibung"_s},
+                {"UrlaubMaskEdit", u"Anz. Werktage Urlaub o.ä."_s},
                 {"WorkdaysOnlyCheckBox", u"nur Werktage berücksichtigen"_s}};
             for (const auto& [name, accessible] : names) {
                 QAccessibleInterface* field =
@@ -961,14 +962,17 @@ private Q_SLOTS:
                     ->relations(QAccessible::Label);
             QCOMPARE(labels.size(), 1);
             QCOMPARE(labels.front().first->text(QAccessible::Name), u"Feiertage bis zum Zieldatum: "_s);
+            QCOMPARE(QAccessible::queryAccessibleInterface(Control<QWidget>(editor, "FeiertageComboBox"))
+                         ->text(QAccessible::Description),
+                     u"Kontextmenü: gesetzliche Feiertage, Kalenderdatei, vergangene löschen"_s);
             WhenModalOpens([](QWidget* dialog) {
                 QCOMPARE(QAccessible::queryAccessibleInterface(Control<QWidget>(dialog, "FeiertagsNameEdit"))
                              ->text(QAccessible::Name),
-                         u"Name des Feiertages:"_s);
+                         u"Name des Feiertages"_s);
                 QCOMPARE(QAccessible::queryAccessibleInterface(
                              Control<QWidget>(dialog, "Feiertags_DateTimePicker"))
                              ->text(QAccessible::Name),
-                         u"Datum des neuen Feiertages:"_s);
+                         u"Datum des neuen Feiertages"_s);
                 Control<QPushButton>(dialog, "abbruchBitBtn")->click();
             });
             Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
