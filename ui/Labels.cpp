@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
@@ -87,9 +88,8 @@ double StrongestDrawnContrast(const QLabel* label, const QColor& colour, const Q
     return strongest;
 }
 
-} // namespace
-
-void SetReadableTextColour(QLabel* label, const QColor& colour) {
+// The designed colour on the label's background, lightened on a dark one until it reads.
+void ApplyReadableTextColour(QLabel* label, const QColor& colour) {
     const QColor background = label->palette().color(QPalette::Window);
     if (background.lightness() >= 128) {
         SetTextColour(label, colour);
@@ -99,6 +99,46 @@ void SetReadableTextColour(QLabel* label, const QColor& colour) {
     while (readable.lightness() < 255 && StrongestDrawnContrast(label, readable, background) < TextContrast)
         readable.setHsl(readable.hslHue(), readable.hslSaturation(), readable.lightness() + 1);
     SetTextColour(label, readable.toRgb());
+}
+
+// Keeps a label's designed colour readable when its palette changes: a theme switched while the program
+// runs, or a platform theme (qt6ct, say) that sends its palette after the windows were made.
+class ReadableColour : public QObject {
+public:
+    ReadableColour(QLabel* label, const QColor& colour) : QObject(label), label_(label), colour_(colour) {
+        label->installEventFilter(this);
+    }
+    void apply(const QColor& colour) {
+        colour_ = colour;
+        applying_ = true; // setting the text colour is a palette change too
+        ApplyReadableTextColour(label_, colour_);
+        applying_ = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == label_ && event->type() == QEvent::PaletteChange && !applying_)
+            apply(colour_);
+        return false;
+    }
+
+private:
+    QLabel* label_;
+    QColor colour_;
+    bool applying_ = false;
+};
+
+} // namespace
+
+void SetReadableTextColour(QLabel* label, const QColor& colour) {
+    ReadableColour* keeper = nullptr;
+    for (QObject* child : label->children()) {
+        if ((keeper = dynamic_cast<ReadableColour*>(child)))
+            break;
+    }
+    if (!keeper)
+        keeper = new ReadableColour(label, colour);
+    keeper->apply(colour);
 }
 
 void TipWhereCut(QLabel* label) {

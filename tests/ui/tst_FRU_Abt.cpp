@@ -166,8 +166,54 @@ private Q_SLOTS:
         QTest::mouseClick(Control<QWidget>(&form, "Image2"), Qt::LeftButton, {}, {10, 10});
     }
 
-    // The designed colours stay as they are on a light palette; on a dark one each keeps its hue and is
-    // made light enough to be read: at least 4.5:1 against the dialog (WCAG AA).
+    // The designed colours as the About dialog shows them on its palette: as designed on a light one; on a
+    // dark one each keeps its hue and is made light enough to be read, at least 4.5:1 against the dialog
+    // (WCAG AA), in its colour and in the strongest pixel drawn.
+    static void verifyReadable(QWidget* about, const QColor& highlight) {
+        const QColor background = about->palette().color(QPalette::Window);
+        const bool dark = background.lightness() < 128;
+        // WCAG 2: relative luminance and contrast ratio.
+        const auto luminance = [](const QColor& c) {
+            double sum = 0;
+            for (const auto& [value, weight] :
+                 {std::pair{c.redF(), 0.2126}, {c.greenF(), 0.7152}, {c.blueF(), 0.0722}})
+                sum += weight * (value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4));
+            return sum;
+        };
+        const auto contrast = [&](const QColor& a, const QColor& b) {
+            const double x = luminance(a), y = luminance(b);
+            return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+        };
+        const std::pair<const char*, QColor> designed[] = {{"Label2", QColor(Qt::red)},
+                                                           {"Label1", QColor(0, 128, 0)},
+                                                           {"Label5", QColor(Qt::blue)},
+                                                           {"Label3", highlight}};
+        for (const auto& [name, colour] : designed) {
+            const QColor shown = Control<QLabel>(about, name)->palette().color(QPalette::WindowText);
+            if (!dark) {
+                QCOMPARE(shown, colour);
+                continue;
+            }
+            QVERIFY2(
+                contrast(shown, background) >= 4.5,
+                qPrintable(u"%1: %2 on %3"_s.arg(QLatin1StringView(name), shown.name(), background.name())));
+            QVERIFY2(std::abs(shown.hslHue() - colour.hslHue()) <= 1, name);
+            // Small text never covers every pixel wholly: what is drawn in the label's hue must reach
+            // 4.5:1 too, at least in its strongest pixel.
+            const QImage drawn = about->grab(Control<QLabel>(about, name)->geometry()).toImage();
+            double strongest = 1;
+            for (int y = 0; y < drawn.height(); ++y) {
+                for (int x = 0; x < drawn.width(); ++x) {
+                    const QColor pixel = drawn.pixelColor(x, y);
+                    if (pixel.hslSaturation() > 40 && std::abs(pixel.hslHue() - shown.hslHue()) <= 12)
+                        strongest = std::max(strongest, contrast(pixel, background));
+                }
+            }
+            QVERIFY2(strongest >= 4.5,
+                     qPrintable(u"%1 drawn: %2"_s.arg(QLatin1StringView(name)).arg(strongest)));
+        }
+    }
+
     void coloursReadableOnEveryPalette_data() {
         QTest::addColumn<bool>("dark");
         QTest::newRow("light palette") << false;
@@ -185,49 +231,40 @@ private Q_SLOTS:
             palette.setColor(QPalette::Highlight, QColor(0x1d, 0x54, 0x9f));
         }
         QApplication::setPalette(palette);
-        // WCAG 2: relative luminance and contrast ratio.
-        const auto luminance = [](const QColor& c) {
-            double sum = 0;
-            for (const auto& [value, weight] :
-                 {std::pair{c.redF(), 0.2126}, {c.greenF(), 0.7152}, {c.blueF(), 0.0722}})
-                sum += weight * (value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4));
-            return sum;
-        };
-        const auto contrast = [&](const QColor& a, const QColor& b) {
-            const double x = luminance(a), y = luminance(b);
-            return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
-        };
         openAbout(QStringLiteral(FRISTUHR_PROGRAM), [&](QWidget* about) {
-            const QColor background = about->palette().color(QPalette::Window);
-            const std::pair<const char*, QColor> designed[] = {
-                {"Label2", QColor(Qt::red)},
-                {"Label1", QColor(0, 128, 0)},
-                {"Label5", QColor(Qt::blue)},
-                {"Label3", palette.color(QPalette::Highlight)}};
-            for (const auto& [name, colour] : designed) {
-                const QColor shown = Control<QLabel>(about, name)->palette().color(QPalette::WindowText);
-                if (!dark) {
-                    QCOMPARE(shown, colour);
-                    continue;
-                }
-                QVERIFY2(contrast(shown, background) >= 4.5,
-                         qPrintable(u"%1: %2 on %3"_s.arg(QLatin1StringView(name), shown.name(),
-                                                          background.name())));
-                QVERIFY2(std::abs(shown.hslHue() - colour.hslHue()) <= 1, name);
-                // Small text never covers every pixel wholly: what is drawn in the label's hue must reach
-                // 4.5:1 too, at least in its strongest pixel.
-                const QImage drawn = about->grab(Control<QLabel>(about, name)->geometry()).toImage();
-                double strongest = 1;
-                for (int y = 0; y < drawn.height(); ++y) {
-                    for (int x = 0; x < drawn.width(); ++x) {
-                        const QColor pixel = drawn.pixelColor(x, y);
-                        if (pixel.hslSaturation() > 40 && std::abs(pixel.hslHue() - shown.hslHue()) <= 12)
-                            strongest = std::max(strongest, contrast(pixel, background));
-                    }
-                }
-                QVERIFY2(strongest >= 4.5,
-                         qPrintable(u"%1 drawn: %2"_s.arg(QLatin1StringView(name)).arg(strongest)));
-            }
+            QCOMPARE(about->palette().color(QPalette::Window).lightness() < 128, dark);
+            verifyReadable(about, palette.color(QPalette::Highlight));
+        });
+    }
+
+    // A palette that arrives while the dialog is open (a theme switched, or sent late by the platform
+    // theme) gets the same readable colours; and back to the designed ones on a light palette again.
+    void coloursFollowAPaletteThatArrivesLater() {
+        const QPalette before = QApplication::palette();
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        QPalette dark = before;
+        dark.setColor(QPalette::Window, QColor(0x22, 0x20, 0x20));
+        dark.setColor(QPalette::WindowText, QColor(0xe0, 0xe0, 0xe0));
+        openAbout(QStringLiteral(FRISTUHR_PROGRAM), [&](QWidget* about) {
+            QApplication::setPalette(dark);
+            QCoreApplication::processEvents();
+            QVERIFY(about->palette().color(QPalette::Window).lightness() < 128);
+            verifyReadable(about, dark.color(QPalette::Highlight));
+            QApplication::setPalette(before);
+            QCoreApplication::processEvents();
+            verifyReadable(about, before.color(QPalette::Highlight));
+        });
+    }
+
+    // The palette the platform theme gives (qt6ct's "darker" scheme in tst_FRU_Abt_qt6ct), arriving when
+    // the theme sends it, as the program meets it: the same readable colours.
+    void coloursReadableOnThePlatformThemesPalette() {
+        QCoreApplication::processEvents(); // a theme may send its palette once the event loop runs
+        openAbout(QStringLiteral(FRISTUHR_PROGRAM), [&](QWidget* about) {
+            if (qEnvironmentVariable("QT_QPA_PLATFORMTHEME") == u"qt6ct")
+                QVERIFY2(about->palette().color(QPalette::Window).lightness() < 128,
+                         "qt6ct gave no dark palette");
+            verifyReadable(about, QApplication::palette().color(QPalette::Highlight));
         });
     }
 
