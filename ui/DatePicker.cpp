@@ -129,6 +129,8 @@ void DatePicker::selectSection(int index) {
 }
 
 void DatePicker::keyPressEvent(QKeyEvent* event) {
+    // Qt moved on to the next part by itself at the key before this one (it filled its part).
+    const bool movedOn = std::exchange(movedOnByItself_, false);
     const bool opens = (event->key() == Qt::Key_F4 && event->modifiers() == Qt::NoModifier) ||
                        (event->key() == Qt::Key_Down && event->modifiers() == Qt::AltModifier);
     if (!opens || !calendarPopup()) {
@@ -158,7 +160,7 @@ void DatePicker::keyPressEvent(QKeyEvent* event) {
         if (IsSeparator(event)) { // on to the next part, never out of the picker (Tab leaves it)
             // Where Qt moved on by itself (the part was full, "12" or "3" for a month), the separator only
             // confirms it.
-            if (!std::exchange(movedOnByItself_, false)) {
+            if (!movedOn) {
                 const int next = currentSectionIndex() + 1;
                 interpretText(); // what was typed into this part so far ("1" for the 1st)
                 selectSection(next);
