@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// CommandLine: the options, the help text and the version line, in German as the program speaks.
+// CommandLine: the command line read once into StartOptions, and --help and --version answered on the
+// terminal (their words are in messages/Meldungen).
 #include "app/CommandLine.h"
 
 #include "desktop/MessageBoxes.h"

@@ -24,7 +24,8 @@ struct FeiertagEntry {
     bool operator==(const FeiertagEntry&) const = default;
 };
 
-// The days of the week that are workdays: bit 0 Monday to bit 6 Sunday; never none.
+// The days of the week that are workdays: bit 0 Monday to bit 6 Sunday. The state may hold none (a file
+// written by hand); CountedWorkWeek then counts Monday to Friday.
 using WorkWeek = std::bitset<7>;
 inline constexpr WorkWeek MondayToFriday{0b0011111};
 

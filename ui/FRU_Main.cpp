@@ -239,7 +239,7 @@ void TFristuhrMainForm::AnpassenBitBtnClick() {
     {
         TTageEingabeForm editor(this, CountdownState);
         editor.showState();
-        ConnectGuarded(&editor, &TTageEingabeForm::feiertageChanged, &editor,
+        ConnectGuarded(&editor, &TTageEingabeForm::stateChanged, &editor,
                        [this, &editor] { saveNow(&editor); });
         if (editor.exec() == QDialog::Accepted) {
             editor.storeState();

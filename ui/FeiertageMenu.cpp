@@ -73,7 +73,7 @@ QStringList WithAccessKeys(QStringList texts) {
 }
 
 // The calendar files among dropped URLs: local files named *.ics; none unless every one is.
-QStringList CalendarFiles(const QMimeData* data) {
+QStringList CalendarFilePaths(const QMimeData* data) {
     QStringList paths;
     if (!data || !data->hasUrls())
         return paths;
@@ -121,13 +121,13 @@ bool FeiertageMenu::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == editor_ && event->type() == QEvent::DragEnter) {
         auto* enter = static_cast<QDragEnterEvent*>(event);
-        if (list_->isEnabled() && !CalendarFiles(enter->mimeData()).isEmpty())
+        if (list_->isEnabled() && !CalendarFilePaths(enter->mimeData()).isEmpty())
             enter->acceptProposedAction();
         return true;
     }
     if (watched == editor_ && event->type() == QEvent::Drop) {
         auto* drop = static_cast<QDropEvent*>(event);
-        const QStringList paths = CalendarFiles(drop->mimeData());
+        const QStringList paths = CalendarFilePaths(drop->mimeData());
         if (list_->isEnabled() && !paths.isEmpty()) {
             drop->acceptProposedAction();
             RunGuarded(editor_, [this, paths] { kalenderdateienEintragen(paths); });
@@ -197,7 +197,7 @@ void FeiertageMenu::eintragen(const Quelle& quelle, bool chosen) {
     }
     // Saved before the box is shown, as every change.
     if (!result.entered.empty() || chosen)
-        Q_EMIT feiertageChanged();
+        Q_EMIT stateChanged();
     if (target <= today)
         CurrentMessageBoxes().ShowInformation(editor_, Meldungen::NoDaysBefore(target));
     else if (tage)
@@ -287,6 +287,6 @@ CalendarRead FeiertageMenu::readShowingProgress(const QString& path, const QByte
 void FeiertageMenu::vergangeneFeiertageLoeschen() {
     const int deleted = VergangeneFeiertageLoeschen(state_, Clock::Today());
     if (deleted > 0)
-        Q_EMIT feiertageChanged();
+        Q_EMIT stateChanged();
     CurrentMessageBoxes().ShowInformation(editor_, Meldungen::VergangeneGeloescht(deleted));
 }

@@ -47,7 +47,7 @@ public:
 
 Q_SIGNALS:
     // The holiday table or the Land chosen changed.
-    void feiertageChanged();
+    void stateChanged();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

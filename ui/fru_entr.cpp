@@ -118,7 +118,7 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner, CountdownStateRecord& state)
     // The holiday list's menu enters holidays on the week and up to the day the editor shows.
     menu_ = new FeiertageMenu(this, FeiertageComboBox, state_,
                               {[this] { return zielDatum(); }, [this] { return werktage_; }});
-    connect(menu_, &FeiertageMenu::feiertageChanged, this, [this] { feiertageGeaendert(); });
+    connect(menu_, &FeiertageMenu::stateChanged, this, [this] { feiertageGeaendert(); });
     connect(AbbruchBitBtn, &QPushButton::clicked, this, [this] { abort(); });
 
     RunGuarded(this, [this] { FormCreate(); });
@@ -243,7 +243,7 @@ void TTageEingabeForm::FeiertagHinzufuegenButtonClick() {
         addLine(FeiertagZeile(ValidFeiertage(state_).back()));
         FeiertageComboBox->setCurrentIndex(0);
         enableFeiertagHinzufuegen();
-        Q_EMIT feiertageChanged();
+        Q_EMIT stateChanged();
         return;
     }
     enableFeiertagHinzufuegen();
@@ -251,7 +251,7 @@ void TTageEingabeForm::FeiertagHinzufuegenButtonClick() {
 
 void TTageEingabeForm::FeiertagLoeschenButtonClick() {
     const int selected = FeiertageComboBox->currentIndex();
-    if (FeiertageComboBox->count() == 0 || selected < 0)
+    if (selected < 0) // nothing selected, or the list is empty
         return;
     const QString line = FeiertageComboBox->itemText(selected);
     FeiertageComboBox->removeItem(selected);
@@ -263,7 +263,7 @@ void TTageEingabeForm::FeiertagLoeschenButtonClick() {
     FeiertageComboBox->setCurrentIndex(-1);
     enableFeiertagHinzufuegen();
     if (removed)
-        Q_EMIT feiertageChanged();
+        Q_EMIT stateChanged();
 }
 
 // A vacation count above 255 cannot be kept: the editor says so and stays open.
@@ -308,5 +308,5 @@ void TTageEingabeForm::feiertageGeaendert() {
     FeiertageComboBox->clear();
     fillFeiertage();
     enableFeiertagHinzufuegen();
-    Q_EMIT feiertageChanged();
+    Q_EMIT stateChanged();
 }

@@ -35,16 +35,16 @@ public:
     // Hands what the controls hold back to the state: done when the editor was left with "&OK".
     void storeState();
 
-    DateValue zielDatum() const;
-    int urlaubstage() const;          // 0 for no digit
-    bool urlaubstageStorable() const; // at most 255, what the state can keep
-
 Q_SIGNALS:
-    // A holiday was added to or deleted from the state.
-    void feiertageChanged();
+    // The state changed while the editor is open (a holiday added or deleted, the holiday menu's Land
+    // chosen): what must be saved at once.
+    void stateChanged();
 
 private:
     void FormCreate();
+    DateValue zielDatum() const;
+    int urlaubstage() const;          // 0 for no digit
+    bool urlaubstageStorable() const; // at most 255, what the state can keep
     void WorkdaysOnlyCheckBoxClick();
     void FeiertagHinzufuegenButtonClick();
     void FeiertagLoeschenButtonClick();

@@ -219,7 +219,7 @@ private Q_SLOTS:
             &dialog, list, state,
             {[] { return ToDateValue(2027y / January / 8); }, [] { return WorkWeek(0b0001111); }});
         int changed = 0;
-        connect(menu, &FeiertageMenu::feiertageChanged, [&] { ++changed; });
+        connect(menu, &FeiertageMenu::stateChanged, [&] { ++changed; });
         dialog.show();
         useMenu(&dialog, [](QMenu* opened) { Item(Item(opened, LandMenu)->menu(), u"Bayern"_s)->trigger(); });
         QCOMPARE(changed, 1);
