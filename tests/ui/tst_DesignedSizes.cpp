@@ -121,6 +121,49 @@ QStringList Misfits(QWidget* window) {
     return misfits;
 }
 
+// The controls of a window (those it names) that stick out of their parent or overlap a sibling, each as
+// "name: where", but for the overlaps allowed: pairs of names, either way round.
+QStringList OutOfPlace(QWidget* window, const QList<std::pair<QString, QString>>& allowed) {
+    QStringList found;
+    QList<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        if (widget->isVisibleTo(window) && !widget->objectName().isEmpty() &&
+            !widget->objectName().startsWith(u"qt_") && !widget->isWindow())
+            controls << widget;
+    }
+    const auto text = [](const QRect& r) {
+        return u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+    };
+    for (QWidget* control : controls) {
+        if (!control->parentWidget()->rect().contains(control->geometry()))
+            found << control->objectName() + u": "_s + text(control->geometry()) + u" outside "_s +
+                         text(control->parentWidget()->rect());
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        for (qsizetype j = i + 1; j < controls.size(); ++j) {
+            QWidget *a = controls[i], *b = controls[j];
+            if (a->parentWidget() != b->parentWidget() || !a->geometry().intersects(b->geometry()))
+                continue;
+            if (allowed.contains({a->objectName(), b->objectName()}) ||
+                allowed.contains({b->objectName(), a->objectName()}))
+                continue;
+            found << a->objectName() + u" "_s + text(a->geometry()) + u" overlaps "_s + b->objectName() +
+                         u" "_s + text(b->geometry());
+        }
+    }
+    return found;
+}
+
+// Where the design lays one control over another, window by window.
+const QMap<QString, QList<std::pair<QString, QString>>> DesignedOverlaps{
+    {u"main window"_s,
+     {{u"StaticTageLabel"_s, u"TageLabel"_s},
+      {u"StaticTageLabel"_s, u"Image2"_s},
+      {u"TageLabel"_s, u"Image2"_s},
+      {u"Image2"_s, u"Label1"_s},
+      {u"Label2"_s, u"ZielTagMaskEdit"_s}}},
+    {u"About dialog"_s, {{u"Label6"_s, u"Label5"_s}}}};
+
 const QStringList EveryWindow{u"main window"_s,
                               u"editor"_s,
                               u"new-holiday dialog"_s,
@@ -208,6 +251,21 @@ private Q_SLOTS:
         });
         QCOMPARE(looked, EveryWindow);
         QCOMPARE(misfits, QStringList{});
+    }
+
+    // Every control lies inside its window and on no other, but where the design lays one over another:
+    // the number in the blanks of its caption, the line's labels and the picture's frame by two pixels, the
+    // picture and its hint, the comma under the date field once it moves right; in the About dialog the
+    // address line over the site's.
+    void noControlOutsideOrOverOthers() {
+        QStringList found, looked;
+        everyWindow([&](const QString& name, QWidget* window) {
+            looked << name;
+            for (const QString& where : OutOfPlace(window, DesignedOverlaps.value(name)))
+                found << name + u": "_s + where;
+        });
+        QCOMPARE(looked, EveryWindow);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n"_s)));
     }
 
     // Alt and a letter reach one control of a window, never two.
