@@ -92,24 +92,50 @@ bool NestedTooDeep(std::string_view text) {
 // few megabytes takes seconds. No property this reader uses comes near this length.
 constexpr std::size_t MaxLineBytes = 64 * 1024;
 
-// The text with each line (a folded one with its continuations) cut to MaxLineBytes, at a character's
-// start.
+bool StartsWithNoCase(std::string_view text, std::string_view word) {
+    return text.size() >= word.size() &&
+           std::equal(word.begin(), word.end(), text.begin(), [](char w, char t) { return (t | 0x20) == w; });
+}
+
+// A COUNT beyond what libical holds (32 bits) would wrap and end the series at once; as many occurrences
+// as it can hold are more than any span has days.
+void CountWithinLibical(std::string& line) {
+    if (!StartsWithNoCase(line, "rrule") && !StartsWithNoCase(line, "exrule"))
+        return;
+    for (std::size_t at = 0; at + 6 <= line.size(); ++at) {
+        if (!StartsWithNoCase(std::string_view(line).substr(at), "count=") ||
+            (at > 0 && line[at - 1] != ';' && line[at - 1] != ':'))
+            continue;
+        const std::size_t digits = at + 6;
+        std::size_t end = digits;
+        while (end < line.size() && line[end] >= '0' && line[end] <= '9')
+            ++end;
+        const std::string_view number = std::string_view(line).substr(digits, end - digits);
+        if (number.size() > 10 || (number.size() == 10 && number > "2147483647"))
+            line.replace(digits, end - digits, "2147483647");
+        return;
+    }
+}
+
+// The text as libical gets it: every line end, CR LF, LF or a lone CR (old Mac exports), as CR LF; each
+// line (a folded one with its continuations) cut to MaxLineBytes at a character's start.
 std::string WithLinesCut(std::string_view text) {
     std::string kept;
-    kept.reserve(text.size());
+    kept.reserve(text.size() + text.size() / 32);
     std::size_t line = 0; // bytes of the current unfolded line kept so far
+    std::string piece;
     for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find('\n', at);
-        end = end == std::string_view::npos ? text.size() : end + 1;
-        std::string_view piece = text.substr(at, end - at);
+        std::size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        piece.assign(text.substr(at, end - at));
         at = end;
-        const bool continuation = piece.front() == ' ' || piece.front() == '\t';
-        if (!continuation)
+        if (at < text.size())
+            at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+        const bool continuation = !piece.empty() && (piece.front() == ' ' || piece.front() == '\t');
+        if (!continuation) {
             line = 0;
-        std::string_view ending;
-        while (!piece.empty() && (piece.back() == '\n' || piece.back() == '\r')) {
-            ending = std::string_view(piece.data() + piece.size() - 1, ending.size() + 1);
-            piece.remove_suffix(1);
+            CountWithinLibical(piece);
         }
         if (line >= MaxLineBytes)
             continue;
@@ -117,10 +143,10 @@ std::string WithLinesCut(std::string_view text) {
             std::size_t cut = MaxLineBytes - line;
             while (cut > 0 && (static_cast<unsigned char>(piece[cut]) & 0xC0) == 0x80)
                 --cut;
-            piece = piece.substr(0, cut);
+            piece.resize(cut);
         }
         line += piece.size();
-        kept.append(piece).append(ending);
+        kept.append(piece).append("\r\n");
     }
     return kept;
 }
@@ -346,8 +372,10 @@ void ReadEvent(icalcomponent* event, const MovedInstances& moved, Collected& col
     if (std::ranges::any_of(rules, SubDaily) || std::ranges::any_of(exrules, SubDaily))
         return;
 
-    // DTEND (or DTSTART plus DURATION) is the day after an all-day event; without either, one day.
-    const std::optional<DateValue> endDay = DayOf(ical.icalcomponent_get_dtend(event));
+    // DTEND (or DTSTART plus DURATION) is the day after an all-day event; without either, one day. An end
+    // after 31.12.9999 reaches to the last day there is.
+    const icaltimetype dtend = ical.icalcomponent_get_dtend(event);
+    const std::optional<DateValue> endDay = dtend.year > 9999 ? MaxDateValue + 1 : DayOf(dtend);
     const DateValue length = endDay && *endDay > *startDay ? *endDay - *startDay : 1;
     // The earliest start of an occurrence that reaches into the span.
     const DateValue from = std::max(collected.first() - length + 1, MinDateValue);
@@ -394,6 +422,8 @@ void ReadEvent(icalcomponent* event, const MovedInstances& moved, Collected& col
     std::vector<DateValue> rdates;
     ForEachProperty(event, ICAL_RDATE_PROPERTY, [&](icalproperty* p) {
         const icaldatetimeperiodtype rdate = ical.icalproperty_get_rdate(p);
+        if (IsNullTime(rdate.time) && !rdate.period.start.is_date)
+            return; // a period from a time of day: an appointment, not a holiday
         const std::optional<DateValue> day = DayOf(IsNullTime(rdate.time) ? rdate.period.start : rdate.time);
         if (day && *day >= from && *day <= collected.last())
             rdates.push_back(*day);

@@ -160,6 +160,48 @@ private Q_SLOTS:
         QVERIFY2(read == days, qPrintable(read.join(u" | ")));
     }
 
+    // Files in shapes that lost or added days: CR alone as the line end (old Mac exports), longer than one
+    // line may be; a COUNT beyond 32 bits; an event ending after 31.12.9999; period RDATEs with times of
+    // day on an all-day event (a time of day is no holiday, as for DTSTART).
+    void oddShapes_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<DateValue>("lastDay");
+        QTest::addColumn<QStringList>("days");
+        QByteArray crOnly = Calendar(Event("DESCRIPTION:" + QByteArray(70000, 'x') + "\r\n") +
+                                     Event("DTSTART;VALUE=DATE:20261224\r\nSUMMARY:Heiligabend\r\n"));
+        crOnly.replace("\r\n", "\r");
+        QTest::newRow("CR line ends, over 64 KiB")
+            << crOnly << Day(2026, 12, 31) << QStringList{u"24.12.2026 Heiligabend"_s};
+        QTest::newRow("COUNT of 2^31")
+            << Calendar(Event("DTSTART;VALUE=DATE:20261221\r\n"
+                              "RRULE:FREQ=WEEKLY;COUNT=2147483648\r\nSUMMARY:Jour\r\n"))
+            << Day(2026, 12, 31) << QStringList{u"21.12.2026 Jour"_s, u"28.12.2026 Jour"_s};
+        QTest::newRow("COUNT of 2^31 - 1")
+            << Calendar(Event("DTSTART;VALUE=DATE:20261221\r\n"
+                              "RRULE:FREQ=WEEKLY;COUNT=2147483647\r\nSUMMARY:Jour\r\n"))
+            << Day(2026, 12, 31) << QStringList{u"21.12.2026 Jour"_s, u"28.12.2026 Jour"_s};
+        QTest::newRow("COUNT of twelve digits")
+            << Calendar(Event("DTSTART;VALUE=DATE:20261221\r\nRRULE:FREQ=WEEKLY;COUNT=999999999999\r\n"
+                              "SUMMARY:Jour\r\n"))
+            << Day(2026, 12, 31) << QStringList{u"21.12.2026 Jour"_s, u"28.12.2026 Jour"_s};
+        QTest::newRow("ending after 31.12.9999")
+            << Calendar(Event("DTSTART;VALUE=DATE:99991229\r\nDURATION:P10D\r\nSUMMARY:Ewig\r\n"))
+            << MaxDateValue << QStringList{u"29.12.9999 Ewig"_s, u"30.12.9999 Ewig"_s, u"31.12.9999 Ewig"_s};
+        QTest::newRow("period RDATEs with times of day")
+            << Calendar(Event("DTSTART;VALUE=DATE:20261221\r\nSUMMARY:Frei\r\n"
+                              "RDATE;VALUE=PERIOD:20261222T090000Z/20261222T100000Z\r\n"
+                              "RDATE;VALUE=DATE:20261223\r\n"))
+            << Day(2026, 12, 31) << QStringList{u"21.12.2026 Frei"_s, u"23.12.2026 Frei"_s};
+    }
+
+    void oddShapes() {
+        QFETCH(QByteArray, text);
+        QFETCH(DateValue, lastDay);
+        QFETCH(QStringList, days);
+        const QStringList read = Lines(ReadDays(text, Day(2026, 12, 16), lastDay));
+        QVERIFY2(read == days, qPrintable(read.join(u" | ")));
+    }
+
     // Several VCALENDARs in one file, as RFC 5545 allows a stream of them: each is read.
     void severalCalendarsInOneFile() {
         const QByteArray text = Calendar(Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Eins\r\n")) +
