@@ -276,15 +276,17 @@ private:
 // moved instances were moved from.
 class Exclusions {
 public:
-    Exclusions(std::set<DateValue> days, std::vector<RuleOccurrences> rules)
-        : days_(std::move(days)), rules_(std::move(rules)), next_(rules_.size()) {
+    // moved: the days the series' moved instances left, shared by every master of the series (a file may
+    // hold thousands of masters with one UID: the set is not copied for each).
+    Exclusions(std::set<DateValue> days, const std::set<DateValue>* moved, std::vector<RuleOccurrences> rules)
+        : days_(std::move(days)), moved_(moved), rules_(std::move(rules)), next_(rules_.size()) {
         for (std::size_t i = 0; i < rules_.size(); ++i)
             next_[i] = rules_[i].next();
     }
 
     // For days asked in ascending order.
     bool excludes(DateValue day) {
-        if (days_.contains(day))
+        if (days_.contains(day) || (moved_ && moved_->contains(day)))
             return true;
         bool excluded = false;
         for (std::size_t i = 0; i < rules_.size(); ++i) {
@@ -297,6 +299,7 @@ public:
 
 private:
     std::set<DateValue> days_;
+    const std::set<DateValue>* moved_;
     std::vector<RuleOccurrences> rules_;
     std::vector<std::optional<DateValue>> next_;
 };
@@ -387,13 +390,14 @@ void ReadEvent(icalcomponent* event, const MovedInstances& moved, Collected& col
         if (const std::optional<DateValue> day = DayOf(ical.icalproperty_get_exdate(p)))
             excludedDays.insert(*day);
     });
+    const std::set<DateValue>* movedFrom = nullptr;
     if (const auto series = moved.find(UidOf(event)); !movedInstance && series != moved.end())
-        excludedDays.insert(series->second.begin(), series->second.end());
+        movedFrom = &series->second;
     const auto exclusions = [&] {
         std::vector<RuleOccurrences> excluding;
         for (const icalrecurrencetype& rule : exrules)
             excluding.emplace_back(rule, dtstart, *startDay, from);
-        return Exclusions(excludedDays, std::move(excluding));
+        return Exclusions(excludedDays, movedFrom, std::move(excluding));
     };
 
     // One ascending stream of starts: taken until no later start can add a day.
