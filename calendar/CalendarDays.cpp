@@ -117,37 +117,75 @@ void CountWithinLibical(std::string& line) {
     }
 }
 
-// The text as libical gets it: every line end, CR LF, LF or a lone CR (old Mac exports), as CR LF; each
-// line (a folded one with its continuations) cut to MaxLineBytes at a character's start.
+// Removes every TZID parameter of a property line. The days here are the dates as written, which need no
+// zone; and libical would resolve a TZID of its built-in form as a path below its zone folder, which a
+// file could point anywhere (a FIFO that blocks, a crafted zone file that asks for gigabytes).
+void WithoutZones(std::string& line) {
+    bool quoted = false;
+    for (std::size_t at = 0; at < line.size(); ++at) {
+        const char c = line[at];
+        if (c == '"')
+            quoted = !quoted;
+        else if (!quoted && c == ':')
+            return; // the value begins
+        else if (!quoted && c == ';' && StartsWithNoCase(std::string_view(line).substr(at + 1), "tzid=")) {
+            std::size_t end = at + 6;
+            bool inQuotes = false;
+            while (end < line.size() && (inQuotes || (line[end] != ';' && line[end] != ':'))) {
+                inQuotes = line[end] == '"' ? !inQuotes : inQuotes;
+                ++end;
+            }
+            line.erase(at, end - at);
+            --at;
+        }
+    }
+}
+
+// One unfolded line as libical gets it: no zone, a COUNT it can hold, at most MaxLineBytes (cut at a
+// character's start).
+void AppendLine(std::string& kept, std::string& line) {
+    WithoutZones(line);
+    CountWithinLibical(line);
+    if (line.size() > MaxLineBytes) {
+        std::size_t cut = MaxLineBytes;
+        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+            --cut;
+        line.resize(cut);
+    }
+    kept.append(line).append("\r\n");
+}
+
+// The text as libical gets it: unfolded (RFC 5545 3.1: a line end followed by a blank or a tab joins two
+// lines), every line end, CR LF, LF or a lone CR (old Mac exports), as CR LF; each line as AppendLine
+// leaves it.
 std::string WithLinesCut(std::string_view text) {
     std::string kept;
     kept.reserve(text.size() + text.size() / 32);
-    std::size_t line = 0; // bytes of the current unfolded line kept so far
-    std::string piece;
+    std::string line; // the unfolded line so far, kept to a little more than MaxLineBytes
+    bool started = false;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = text.find_first_of("\r\n", at);
         if (end == std::string_view::npos)
             end = text.size();
-        piece.assign(text.substr(at, end - at));
+        std::string_view piece = text.substr(at, end - at);
         at = end;
         if (at < text.size())
             at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
-        const bool continuation = !piece.empty() && (piece.front() == ' ' || piece.front() == '\t');
-        if (!continuation) {
-            line = 0;
-            CountWithinLibical(piece);
+        const bool continuation =
+            started && !piece.empty() && (piece.front() == ' ' || piece.front() == '\t');
+        if (continuation) {
+            piece.remove_prefix(1);
+        } else {
+            if (started)
+                AppendLine(kept, line);
+            line.clear();
+            started = true;
         }
-        if (line >= MaxLineBytes)
-            continue;
-        if (line + piece.size() > MaxLineBytes) {
-            std::size_t cut = MaxLineBytes - line;
-            while (cut > 0 && (static_cast<unsigned char>(piece[cut]) & 0xC0) == 0x80)
-                --cut;
-            piece.resize(cut);
-        }
-        line += piece.size();
-        kept.append(piece).append("\r\n");
+        line.append(piece.substr(
+            0, std::min(piece.size(), MaxLineBytes + 4 - std::min(line.size(), MaxLineBytes + 4))));
     }
+    if (started)
+        AppendLine(kept, line);
     return kept;
 }
 

@@ -6,6 +6,8 @@
 #include "desktop/CalendarFile.h"
 #include "tests/support/HostileCalendars.h"
 
+#include <sys/stat.h>
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -95,6 +97,28 @@ private Q_SLOTS:
         QCOMPARE(read.status, status);
         QCOMPARE(int(read.days.days.size()), days);
         QCOMPARE(Names(read), names);
+    }
+
+    // A TZID in libical's built-in form names a path below its zone folder; one that climbs out of it to a
+    // FIFO would block the reader until its deadline, had the reader opened it. A date needs no zone: the
+    // file is read at once, the appointment beside the all-day event left out as a time of day.
+    void zonesNamingPathsAreNeverOpened() {
+        const QByteArray fifo = QFile::encodeName(dir_.filePath(u"zone"_s));
+        QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+        const QByteArray zone =
+            "/freeassociation.sourceforge.net/Tzfile/" + QByteArray("../").repeated(16) + fifo;
+        const QByteArray text = Calendar(
+            Event("DTSTART;VALUE=DATE:20261221\r\nSUMMARY:Frei\r\n") +
+            Event("DTSTART;TZID=" + zone + ":20261222T090000\r\nDTEND;TZID=\"" + zone +
+                  "\":20261222T100000\r\nSUMMARY:Termin\r\n") +
+            Event("UID:s\r\nDTSTART;VALUE=DATE:20261228\r\nRRULE:FREQ=WEEKLY;COUNT=2\r\nSUMMARY:Serie\r\n") +
+            Event("UID:s\r\nRECURRENCE-ID;TZ\r\n ID=" + zone +
+                  ":20261228T000000\r\nDTSTART;VALUE=DATE:20261229\r\n"
+                  "SUMMARY:Serie\r\n"));
+        const CalendarRead read = ReadCalendarText(text, Today + 1, Far);
+        QCOMPARE(read.status, CalendarRead::Status::Read);
+        QCOMPARE(Names(read), u"Frei|Serie"_s);
+        QCOMPARE(int(read.days.days.size()), 3); // 21.12., the moved 29.12. and 04.01.
     }
 
     // Whatever the reader does, what it says is taken only when it ended well and said what was asked.
