@@ -116,9 +116,7 @@ long ReaderPeakKilobytes(const QByteArray& text) {
         _exit(127);
     }
     close(input[0]);
-    const QByteArray utf8 = IsUtf8(std::string_view(text.constData(), std::size_t(text.size())))
-                                ? text
-                                : QString::fromLatin1(text).toUtf8(); // enough for the bench's 0x80 bytes
+    const QByteArray& utf8 = text; // the file's bytes, as the program hands them on
     for (qsizetype done = 0; done < utf8.size();) {
         const ssize_t n = write(input[1], utf8.constData() + done, std::size_t(utf8.size() - done));
         if (n <= 0)

@@ -141,23 +141,62 @@ void WithoutZones(std::string& line) {
     }
 }
 
-// One unfolded line as libical gets it: no zone, a COUNT it can hold, at most MaxLineBytes (cut at a
-// character's start).
+// A UTF-8 text cut to at most bytes, at a character's start.
+void CutUtf8(std::string& text, std::size_t bytes) {
+    if (text.size() <= bytes)
+        return;
+    std::size_t cut = bytes;
+    for (int i = 0; i < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++i)
+        --cut;
+    text.resize(cut);
+}
+
+// Windows-1252 (what German Windows writes) as UTF-8; the five bytes it leaves free as the control
+// characters of the same number, as Latin-1 has them.
+std::string FromWindows1252(std::string_view text) {
+    static constexpr char16_t High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                          0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    std::string utf8;
+    utf8.reserve(text.size() * 2);
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
+        const char16_t code = c >= 0x80 && c < 0xA0 ? High[c - 0x80] : char16_t(c);
+        if (code < 0x80) {
+            utf8 += char(code);
+        } else if (code < 0x800) {
+            utf8 += char(0xC0 | (code >> 6));
+            utf8 += char(0x80 | (code & 0x3F));
+        } else {
+            utf8 += char(0xE0 | (code >> 12));
+            utf8 += char(0x80 | ((code >> 6) & 0x3F));
+            utf8 += char(0x80 | (code & 0x3F));
+        }
+    }
+    return utf8;
+}
+
+// One unfolded line as libical gets it: in UTF-8 (a line that is none read as Windows-1252, each line on
+// its own, so that one stray byte does not turn every other name), without zones, with a COUNT libical can
+// hold, at most MaxLineBytes.
 void AppendLine(std::string& kept, std::string& line) {
+    std::string cut = line;
+    CutUtf8(cut, MaxLineBytes);
+    if (IsUtf8(cut)) {
+        line = std::move(cut);
+    } else {
+        line = FromWindows1252(std::string_view(line).substr(0, std::min(line.size(), MaxLineBytes)));
+        CutUtf8(line, MaxLineBytes);
+    }
     WithoutZones(line);
     CountWithinLibical(line);
-    if (line.size() > MaxLineBytes) {
-        std::size_t cut = MaxLineBytes;
-        while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
-            --cut;
-        line.resize(cut);
-    }
     kept.append(line).append("\r\n");
 }
 
 // The text as libical gets it: unfolded (RFC 5545 3.1: a line end followed by a blank or a tab joins two
-// lines), every line end, CR LF, LF or a lone CR (old Mac exports), as CR LF; each line as AppendLine
-// leaves it.
+// lines, even inside a character), every line end, CR LF, LF or a lone CR (old Mac exports), as CR LF; each
+// line as AppendLine leaves it.
 std::string WithLinesCut(std::string_view text) {
     std::string kept;
     kept.reserve(text.size() + text.size() / 32);

@@ -28,7 +28,8 @@ struct CalendarDays {
     bool more = false; // later days qualified too but were left out
 };
 
-// The days from firstDay to lastDay (inclusive, whole days) of the all-day events in text (UTF-8): each day
+// The days from firstDay to lastDay (inclusive, whole days) of the all-day events in text (each unfolded
+// line UTF-8, or else Windows-1252): each day
 // of an event that spans several, each recurrence (RRULE, RDATE, less EXDATE and EXRULE), a moved instance
 // (RECURRENCE-ID) on its new day instead of its old one; not cancelled events or instances, not events
 // with a time of day, not recurrences more often than daily. A stream of several VCALENDARs is read

@@ -26,8 +26,8 @@ struct CalendarRead {
 
 // The largest calendar file read: room for decades of a busy calendar's export.
 inline constexpr std::size_t MaxCalendarFileBytes = 32 * 1024 * 1024;
-// What the reader takes on its input: such a file in UTF-8, which a Windows-1252 one can triple.
-inline constexpr std::size_t MaxReaderInputBytes = 3 * MaxCalendarFileBytes;
+// What the reader takes on its input: such a file as it was read.
+inline constexpr std::size_t MaxReaderInputBytes = MaxCalendarFileBytes;
 
 // A whole day as "yyyymmdd", and back; std::nullopt for anything else or a day outside years 1 to 9999.
 std::string DayArgument(DateValue day);

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// fristuhr-calendar-reader FIRST LAST WEEK: reads an iCalendar text (UTF-8) from standard input and writes
+// fristuhr-calendar-reader FIRST LAST WEEK: reads an iCalendar file's bytes from standard input and writes
 // the days of its all-day events from FIRST to LAST (yyyymmdd) on the work week (digits 1 to 7) to standard
 // output. The program runs it as a process of its own, under limits of time and memory, so that whatever
 // a calendar file does to libical costs that file alone.

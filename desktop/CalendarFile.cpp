@@ -91,9 +91,7 @@ CalendarReading::CalendarReading(const QByteArray& text, DateValue first, DateVa
                     QString::fromStdString(WeekArgument(week_))});
     if (done_)
         return;
-    process_.write(IsUtf8(std::string_view(text.constData(), static_cast<std::size_t>(text.size())))
-                       ? text
-                       : FromUtf8OrWindows1252(text).toUtf8());
+    process_.write(text); // as read: the reader judges the encoding line by line
     process_.closeWriteChannel();
 }
 

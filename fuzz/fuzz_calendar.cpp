@@ -38,11 +38,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(i == 0 || days.days[i - 1].Datum < entry.Datum);
         Check(OnWorkWeek(entry.Datum, week));
     }
-    // What the reader replies, the program takes back exactly (text that is no UTF-8 aside: the program
-    // turns it into UTF-8 before the reader sees it).
-    if (IsUtf8(text)) {
-        const std::optional<CalendarDays> back = ReadReply(ReplyText(days), first, last, week);
-        Check(back && back->status == days.status && back->days == days.days && back->more == days.more);
-    }
+    // What the reader replies, the program takes back exactly, whatever bytes the file held.
+    const std::optional<CalendarDays> back = ReadReply(ReplyText(days), first, last, week);
+    Check(back && back->status == days.status && back->days == days.days && back->more == days.more);
     return 0;
 }

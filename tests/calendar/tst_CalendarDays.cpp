@@ -187,6 +187,18 @@ private Q_SLOTS:
         QTest::newRow("ending after 31.12.9999")
             << Calendar(Event("DTSTART;VALUE=DATE:99991229\r\nDURATION:P10D\r\nSUMMARY:Ewig\r\n"))
             << MaxDateValue << QStringList{u"29.12.9999 Ewig"_s, u"30.12.9999 Ewig"_s, u"31.12.9999 Ewig"_s};
+        // Each line in its own encoding: a fold inside a UTF-8 character is joined first, and a line of
+        // Windows-1252 beside UTF-8 ones changes none of them.
+        QTest::newRow("a fold inside a character, and a Windows-1252 line")
+            << Calendar(Event("DTSTART;VALUE=DATE:20261228\r\nSUMMARY:Br\xc3\r\n \xbc"
+                              "ckentag\r\n") +
+                        Event("DTSTART;VALUE=DATE:20261229\r\nSUMMARY:Mari\xe4 \x84"
+                              "frei\x93\r\n") +
+                        Event("DTSTART;VALUE=DATE:20261230\r\nSUMMARY:Gr\xc3\xbc"
+                              "ne Woche\r\n"))
+            << Day(2026, 12, 31)
+            << QStringList{u"28.12.2026 Brückentag"_s, u"29.12.2026 Mariä „frei“"_s,
+                           u"30.12.2026 Grüne Woche"_s};
         QTest::newRow("period RDATEs with times of day")
             << Calendar(Event("DTSTART;VALUE=DATE:20261221\r\nSUMMARY:Frei\r\n"
                               "RDATE;VALUE=PERIOD:20261222T090000Z/20261222T100000Z\r\n"

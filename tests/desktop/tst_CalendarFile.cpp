@@ -84,6 +84,14 @@ private Q_SLOTS:
         QTest::newRow("a Latin-1 calendar")
             << Calendar(Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Heilige Drei K\xf6nige\r\n"))
             << CalendarRead::Status::Read << 1 << u"Heilige Drei Könige"_s;
+        // One line of Windows-1252 leaves the UTF-8 ones as they are, a fold inside a character included.
+        QTest::newRow("UTF-8 folded inside a character beside a Windows-1252 line")
+            << Calendar(Event("DTSTART;VALUE=DATE:20261228\r\nSUMMARY:Br\xc3\r\n \xbc"
+                              "ckentag\r\n") +
+                        Event("DTSTART;VALUE=DATE:20261229\r\nSUMMARY:Mari\xe4 frei\r\n") +
+                        Event("DTSTART;VALUE=DATE:20261230\r\nSUMMARY:Gr\xc3\xbc"
+                              "ne Woche\r\n"))
+            << CalendarRead::Status::Read << 3 << u"Brückentag|Mariä frei|Grüne Woche"_s;
         QTest::newRow("no calendar") << QByteArray("<html><body>Feiertage</body></html>")
                                      << CalendarRead::Status::NotICalendar << 0 << QString();
     }
