@@ -67,18 +67,18 @@ const Libical& Ical() {
 // nested much deeper would overflow the stack.
 constexpr int MaxNesting = 16;
 
+// Whether text begins with word (lower case), in any case.
+bool StartsWithNoCase(std::string_view text, std::string_view word) {
+    return text.size() >= word.size() &&
+           std::equal(word.begin(), word.end(), text.begin(), [](char w, char t) { return (t | 0x20) == w; });
+}
+
 bool NestedTooDeep(std::string_view text) {
-    const auto startsWith = [&](std::size_t at, std::string_view word) {
-        if (text.size() - at < word.size())
-            return false;
-        return std::equal(word.begin(), word.end(), text.begin() + static_cast<std::ptrdiff_t>(at),
-                          [](char a, char b) { return a == (b | 0x20) || a == b; });
-    };
     int depth = 0;
     for (std::size_t at = 0; at < text.size();) {
-        if (startsWith(at, "begin:") && ++depth > MaxNesting)
+        if (StartsWithNoCase(text.substr(at), "begin:") && ++depth > MaxNesting)
             return true;
-        if (startsWith(at, "end:"))
+        if (StartsWithNoCase(text.substr(at), "end:"))
             --depth;
         const std::size_t end = text.find_first_of("\r\n", at);
         if (end == std::string_view::npos)
@@ -91,11 +91,6 @@ bool NestedTooDeep(std::string_view text) {
 // libical gathers a line piece by piece, in time that grows with the square of its length: a summary of a
 // few megabytes takes seconds. No property this reader uses comes near this length.
 constexpr std::size_t MaxLineBytes = 64 * 1024;
-
-bool StartsWithNoCase(std::string_view text, std::string_view word) {
-    return text.size() >= word.size() &&
-           std::equal(word.begin(), word.end(), text.begin(), [](char w, char t) { return (t | 0x20) == w; });
-}
 
 // A COUNT beyond what libical holds (32 bits) would wrap and end the series at once; as many occurrences
 // as it can hold are more than any span has days.
@@ -141,14 +136,14 @@ void WithoutZones(std::string& line) {
     }
 }
 
-// A UTF-8 text cut to at most bytes, at a character's start.
-void CutUtf8(std::string& text, std::size_t bytes) {
-    if (text.size() <= bytes)
-        return;
-    std::size_t cut = bytes;
+// Where a UTF-8 text is cut to at most MaxLineBytes, at a character's start.
+std::size_t LineCut(std::string_view text) {
+    if (text.size() <= MaxLineBytes)
+        return text.size();
+    std::size_t cut = MaxLineBytes;
     for (int i = 0; i < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++i)
         --cut;
-    text.resize(cut);
+    return cut;
 }
 
 // Windows-1252 (what German Windows writes) as UTF-8; the five bytes it leaves free as the control
@@ -181,13 +176,11 @@ std::string FromWindows1252(std::string_view text) {
 // its own, so that one stray byte does not turn every other name), without zones, with a COUNT libical can
 // hold, at most MaxLineBytes.
 void AppendLine(std::string& kept, std::string& line) {
-    std::string cut = line;
-    CutUtf8(cut, MaxLineBytes);
-    if (IsUtf8(cut)) {
-        line = std::move(cut);
+    if (const std::size_t cut = LineCut(line); IsUtf8(std::string_view(line).substr(0, cut))) {
+        line.resize(cut);
     } else {
-        line = FromWindows1252(std::string_view(line).substr(0, std::min(line.size(), MaxLineBytes)));
-        CutUtf8(line, MaxLineBytes);
+        line = FromWindows1252(std::string_view(line).substr(0, MaxLineBytes));
+        line.resize(LineCut(line));
     }
     WithoutZones(line);
     CountWithinLibical(line);
@@ -200,7 +193,9 @@ void AppendLine(std::string& kept, std::string& line) {
 std::string WithLinesCut(std::string_view text) {
     std::string kept;
     kept.reserve(text.size() + text.size() / 32);
-    std::string line; // the unfolded line so far, kept to a little more than MaxLineBytes
+    // The unfolded line so far: no more than AppendLine can use (MaxLineBytes and the rest of a character).
+    constexpr std::size_t LineKept = MaxLineBytes + 3;
+    std::string line;
     bool started = false;
     for (std::size_t at = 0; at < text.size();) {
         std::size_t end = text.find_first_of("\r\n", at);
@@ -220,8 +215,7 @@ std::string WithLinesCut(std::string_view text) {
             line.clear();
             started = true;
         }
-        line.append(piece.substr(
-            0, std::min(piece.size(), MaxLineBytes + 4 - std::min(line.size(), MaxLineBytes + 4))));
+        line.append(piece.substr(0, LineKept - std::min(line.size(), LineKept)));
     }
     if (started)
         AppendLine(kept, line);

@@ -320,8 +320,9 @@ void TFristuhrMainForm::UpdateCountdownDisplay() {
     QString room = NochAndNumberRoom;
     const int numberWidth = TageLabel->width();
     const int blank = TextWidth(StaticTageLabel, QStringLiteral(" "));
+    const int noch = TextWidth(StaticTageLabel, QStringLiteral("Noch "));
     int numberRight = NumberRightFromCaption;
-    while (numberRight - numberWidth < TextWidth(StaticTageLabel, QStringLiteral("Noch "))) {
+    while (numberRight - numberWidth < noch) {
         room += u' ';
         numberRight += blank;
     }

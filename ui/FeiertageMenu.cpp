@@ -284,6 +284,26 @@ CalendarRead FeiertageMenu::readShowingProgress(const QString& path, const QByte
     return reading.result();
 }
 
+void FeiertageMenu::followTheWeek(WorkWeek week, DateValue target, WorkWeek openedWeek,
+                                  DateValue openedTarget) {
+    std::optional<LandEntered> covered = landEntered_;
+    if (const std::optional<Land> last = LandNamed(state_.FeiertageLand); !covered && last)
+        covered = LandEntered{*last, openedWeek, openedTarget}; // as it was entered then
+    if (!covered)
+        return;
+    const WorkWeek missing = week & ~covered->week;
+    const DateValue today = Clock::Today(), until = std::min(target, covered->target);
+    if (missing.none() || until <= today)
+        return;
+    const Eintragung result = FeiertageEintragen(state_, GesetzlicheFeiertageBis(covered->land, today, until),
+                                                 today, until, missing);
+    if (!result.entered.empty())
+        Q_EMIT stateChanged();
+    if (!result.withoutRoom.empty())
+        CurrentMessageBoxes().ShowInformation(
+            editor_, Meldungen::Eingetragen(Meldungen::Land(LandText(covered->land)), until, week, result));
+}
+
 void FeiertageMenu::vergangeneFeiertageLoeschen() {
     const int deleted = VergangeneFeiertageLoeschen(state_, Clock::Today());
     if (deleted > 0)

@@ -37,13 +37,11 @@ public:
     // Opens the menu at a point of the list; from the keyboard with its first item highlighted.
     void show(QPoint at, bool fromKeyboard = false);
 
-    // The Land whose public holidays the menu entered last, on which week and up to which day.
-    struct LandEntered {
-        Land land;
-        WorkWeek week;
-        DateValue target;
-    };
-    std::optional<LandEntered> landEntered() const { return landEntered_; }
+    // The editor closes, and week and target count from now on. The Land chosen last gets its holidays on
+    // the days of week that the week they were entered on did not count, up to the earlier target: entered
+    // by the menu meanwhile on the week shown then, or else before, on openedWeek up to openedTarget (what
+    // the editor opened with). A box only where some find no room.
+    void followTheWeek(WorkWeek week, DateValue target, WorkWeek openedWeek, DateValue openedTarget);
 
 Q_SIGNALS:
     // The holiday table or the Land chosen changed.
@@ -80,5 +78,11 @@ private:
     QComboBox* list_;
     CountdownStateRecord& state_;
     Shown shown_;
+    // The Land whose holidays the menu entered last, on which week and up to which day.
+    struct LandEntered {
+        Land land;
+        WorkWeek week;
+        DateValue target;
+    };
     std::optional<LandEntered> landEntered_;
 };

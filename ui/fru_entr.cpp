@@ -5,8 +5,6 @@
 
 #include "core/Clock.h"
 #include "core/FRU_Date.h"
-#include "core/FeiertageEintragen.h"
-#include "core/GesetzlicheFeiertage.h"
 #include "core/WorkWeek.h"
 #include "desktop/MessageBoxes.h"
 #include "messages/Meldungen.h"
@@ -23,7 +21,6 @@
 #include "ui/WerktageForm.h"
 
 #include <algorithm>
-#include <optional>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -277,31 +274,14 @@ void TTageEingabeForm::BitBtn1Click() {
 }
 
 void TTageEingabeForm::done(int result) {
-    if (isVisible())
-        RunGuarded(this, [this, result] { completeLaenderFeiertage(result == Accepted); });
+    if (isVisible()) {
+        const bool accepted = result == Accepted;
+        RunGuarded(this, [&] {
+            menu_->followTheWeek(accepted ? werktage_ : openedWeek_, accepted ? zielDatum() : openedTarget_,
+                                 openedWeek_, openedTarget_);
+        });
+    }
     ProgramForm::done(result);
-}
-
-void TTageEingabeForm::completeLaenderFeiertage(bool accepted) {
-    std::optional<FeiertageMenu::LandEntered> covered = menu_->landEntered();
-    if (const std::optional<Land> last = LandNamed(state_.FeiertageLand); !covered && last)
-        covered = FeiertageMenu::LandEntered{*last, openedWeek_, openedTarget_}; // as it was entered then
-    if (!covered)
-        return;
-    const WorkWeek applied = accepted ? werktage_ : openedWeek_;
-    const WorkWeek missing = applied & ~covered->week;
-    const DateValue today = Clock::Today();
-    const DateValue target = std::min(accepted ? zielDatum() : openedTarget_, covered->target);
-    if (missing.none() || target <= today)
-        return;
-    const Eintragung result = FeiertageEintragen(
-        state_, GesetzlicheFeiertageBis(covered->land, today, target), today, target, missing);
-    if (!result.entered.empty())
-        feiertageGeaendert();
-    if (!result.withoutRoom.empty())
-        CurrentMessageBoxes().ShowInformation(
-            this, Meldungen::Eingetragen(Meldungen::Land(FromUtf8(std::string(LandName(covered->land)))),
-                                         target, applied, result));
 }
 
 void TTageEingabeForm::feiertageGeaendert() {

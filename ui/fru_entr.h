@@ -58,11 +58,9 @@ private:
     // The holiday menu changed the table: the list shows it anew, and the change is saved.
     void feiertageGeaendert();
 
-    // The editor closes: with OK (accepted) or without. The chosen Land's holidays go on the days of the
-    // week that then counts which the week they were entered on did not (a week changed after a Land was
-    // entered, or a Land entered on a week that "Abbrechen" did not keep), as far as both targets reach.
+    // The editor closes, with OK or without: the chosen Land's holidays follow the week that then counts
+    // (a week changed after a Land was entered, or a Land entered on a week that "Abbrechen" did not keep).
     void done(int result) override;
-    void completeLaenderFeiertage(bool accepted);
 
     DatePicker* ZielDatum_DateTimePicker;
     QLineEdit* ZielTagBeschreibungsEdit;

@@ -222,15 +222,20 @@ start CHECK
 ended "$pid" || fail "CHECK with a past target did not close by itself with exit code 0"
 grep -q '^AnzahlUrlaubstage=0$' "$ini" || fail "CHECK did not save"
 
-# 5. The holiday list's menu, opened by the right mouse button, the Menu key and Shift+F10: its last item
-#    deletes the past entries at once.
-for opener in "right button" Menu shift+F10; do
+# 5. The holiday list's menu, opened by the right mouse button, the Menu key and Shift+F10, driven by real
+#    keys: from the keyboard it opens with its first item highlighted and no submenu open, and the keys go
+#    where the menu shows them. Each path names what it must leave: the past entry deleted, the Land
+#    entered (the Länder come in their usual order: Baden-Württemberg, Bayern, …), or the file dialog open
+#    and nothing entered.
+menu_path() { # menu_path OPENER WANTED KEY...: the editor opened, the menu by OPENER, then KEY...
+    local opener=$1 wanted=$2 path="$1 $2"
+    shift 2
     printf '[Feiertage_Namen]\n1=Alt\n2=Ziel\n[Feiertage_Datum]\n1=01.01.2001\n2=24.12.2099\n[Common]\n'\
 'AnzahlFeiertage=2\nZielDatum=24.12.2099\nNurWerktage=1\n' >"$ini"
     start
     open_editor
     if [ -z "$editor" ]; then
-        fail "holiday menu ($opener): Alt+A did not open the editor"
+        fail "holiday menu ($path): Alt+A did not open the editor"
     else
         if [ "$opener" = "right button" ]; then
             xdotool mousemove --window "$editor" 249 121 click 3 # the list: 161,111, 177 x 21
@@ -238,64 +243,40 @@ for opener in "right button" Menu shift+F10; do
             xdotool key Tab Tab Tab Tab Tab Tab Tab "$opener" # from OK to the list: seven stops
         fi
         sleep 0.5
-        xdotool key Up Return # the last item, "Vergangene Feiertage löschen"
-        for _ in $(seq 100); do grep -q '^AnzahlFeiertage=1' "$ini" && break; sleep 0.05; done
-        grep -q '^AnzahlFeiertage=1' "$ini" && grep -q '^1=Ziel' "$ini" ||
-            fail "holiday menu ($opener): the past entry was not deleted: $(tr '\n' ' ' <"$ini")"
-        # The box that says how many were deleted (titled as the main window), closed by Enter.
-        if [ -n "$(window "Quindal's Fristuhr" "$main")" ]; then
-            xdotool key Return
-            gone "Quindal's Fristuhr" "$main" || fail "holiday menu ($opener): the box did not close"
-        else
-            fail "holiday menu ($opener): no box said what was deleted"
-        fi
-        close_request "$editor"
-        gone "Fristuhr: Tage-Eingabe-Editor" || fail "holiday menu ($opener): the editor did not close"
-    fi
-    close_request "$main"
-    ended "$pid" || fail "holiday menu ($opener): the program did not end"
-done
-
-# 6. The same menu from the keyboard, by real keys: it opens with its first item highlighted and no submenu
-#    open, and the keys go where the menu shows them. Each path names what it must leave in the settings.
-#    (The Länder come in their usual order: Baden-Württemberg, Bayern, …)
-menu_path() { # menu_path OPENER WANTED KEY...: the editor opened, the menu by OPENER, then KEY...
-    local opener=$1 wanted=$2 box
-    shift 2
-    printf '[Common]\nZielDatum=08.01.2099\nNurWerktage=1\n' >"$ini"
-    start
-    open_editor
-    if [ -z "$editor" ]; then
-        fail "holiday menu ($opener $*): Alt+A did not open the editor"
-    else
-        xdotool key Tab Tab Tab Tab Tab Tab Tab "$opener"
-        sleep 0.5
         xdotool key "$@"
         if [ "$wanted" = "file dialog" ]; then
-            box=$(window "Fristuhr: Kalenderdatei")
-            [ -n "$box" ] || fail "holiday menu ($opener $*): the file dialog did not open"
+            [ -n "$(window "Fristuhr: Kalenderdatei")" ] || fail "holiday menu ($path): the file dialog did not open"
             xdotool key Escape
-            gone "Fristuhr: Kalenderdatei" || fail "holiday menu ($opener $*): the file dialog stayed"
+            gone "Fristuhr: Kalenderdatei" || fail "holiday menu ($path): the file dialog stayed"
             sleep 0.3
-            grep -q '^FeiertageLand=' "$ini" && fail "holiday menu ($opener $*): a Land was entered: $(grep '^FeiertageLand=' "$ini")"
+            grep -q '^FeiertageLand=' "$ini" && fail "holiday menu ($path): a Land was entered: $(grep '^FeiertageLand=' "$ini")"
         else
-            for _ in $(seq 100); do grep -q '^FeiertageLand=' "$ini" && break; sleep 0.05; done
-            grep -qx "FeiertageLand=$wanted" "$ini" ||
-                fail "holiday menu ($opener $*): wanted FeiertageLand=$wanted, the file holds: $(grep '^FeiertageLand=' "$ini")"
-            # The box that says what was entered.
+            if [ "$wanted" = "past deleted" ]; then
+                for _ in $(seq 100); do grep -q '^AnzahlFeiertage=1' "$ini" && break; sleep 0.05; done
+                grep -q '^AnzahlFeiertage=1' "$ini" && grep -q '^1=Ziel' "$ini" ||
+                    fail "holiday menu ($path): the past entry was not deleted: $(tr '\n' ' ' <"$ini")"
+            else
+                for _ in $(seq 100); do grep -q '^FeiertageLand=' "$ini" && break; sleep 0.05; done
+                grep -qx "FeiertageLand=$wanted" "$ini" ||
+                    fail "holiday menu ($path): wanted FeiertageLand=$wanted, the file holds: $(grep '^FeiertageLand=' "$ini")"
+            fi
+            # The box that says what was deleted or entered (titled as the main window), closed by Enter.
             if [ -n "$(window "Quindal's Fristuhr" "$main")" ]; then
                 xdotool key Return
-                gone "Quindal's Fristuhr" "$main" || fail "holiday menu ($opener $*): the box did not close"
+                gone "Quindal's Fristuhr" "$main" || fail "holiday menu ($path): the box did not close"
             else
-                fail "holiday menu ($opener $*): no box said what was entered"
+                fail "holiday menu ($path): no box said what was done"
             fi
         fi
         close_request "$editor"
-        gone "Fristuhr: Tage-Eingabe-Editor" || fail "holiday menu ($opener $*): the editor did not close"
+        gone "Fristuhr: Tage-Eingabe-Editor" || fail "holiday menu ($path): the editor did not close"
     fi
     close_request "$main"
-    ended "$pid" || fail "holiday menu ($opener $*): the program did not end"
+    ended "$pid" || fail "holiday menu ($path): the program did not end"
 }
+for opener in "right button" Menu shift+F10; do
+    menu_path "$opener" "past deleted" Up Return # the last item, "Vergangene Feiertage löschen"
+done
 for opener in Menu shift+F10; do
     menu_path "$opener" Baden-Württemberg Return Return # Enter opens the Länder, Enter takes the first
     menu_path "$opener" Bayern Right Down Return        # Right opens them with the keys inside

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every control of the windows shows its whole text and glyph inside its designed rectangle, measured with
-// the metrics of the style the program uses (Fusion); no access key stands twice in one window.
+// the metrics of the style the program uses (Fusion), lies inside its window and over no other but where
+// the design has it so; no access key stands twice in one window.
 #include "core/FRU_Date.h"
 #include "tests/support/windows/Controls.h"
 #include "tests/support/windows/ModalDriver.h"
@@ -229,6 +230,18 @@ class TestDesignedSizes : public QObject {
         QTest::mouseClick(Control<QWidget>(&form, "Image2"), Qt::LeftButton, {}, {10, 10});
     }
 
+    // What find says of each window, none of which may have anything to say; every window looked at.
+    void verifyEveryWindow(const std::function<QStringList(const QString&, QWidget*)>& find) {
+        QStringList found, looked;
+        everyWindow([&](const QString& name, QWidget* window) {
+            looked << name;
+            for (const QString& what : find(name, window))
+                found << name + u": "_s + what;
+        });
+        QCOMPARE(looked, EveryWindow);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n"_s)));
+    }
+
 private Q_SLOTS:
     void initTestCase() { UseDesignStyle(); }
 
@@ -243,14 +256,7 @@ private Q_SLOTS:
     void cleanup() { fixture_.stop(); }
 
     void everyWindowFits() {
-        QStringList misfits, looked;
-        everyWindow([&](const QString& name, QWidget* window) {
-            looked << name;
-            for (const QString& misfit : Misfits(window))
-                misfits << name + u": "_s + misfit;
-        });
-        QCOMPARE(looked, EveryWindow);
-        QCOMPARE(misfits, QStringList{});
+        verifyEveryWindow([](const QString&, QWidget* window) { return Misfits(window); });
     }
 
     // Every control lies inside its window and on no other, but where the design lays one over another:
@@ -258,26 +264,14 @@ private Q_SLOTS:
     // picture and its hint, the comma under the date field once it moves right; in the About dialog the
     // address line over the site's.
     void noControlOutsideOrOverOthers() {
-        QStringList found, looked;
-        everyWindow([&](const QString& name, QWidget* window) {
-            looked << name;
-            for (const QString& where : OutOfPlace(window, DesignedOverlaps.value(name)))
-                found << name + u": "_s + where;
+        verifyEveryWindow([](const QString& name, QWidget* window) {
+            return OutOfPlace(window, DesignedOverlaps.value(name));
         });
-        QCOMPARE(looked, EveryWindow);
-        QVERIFY2(found.isEmpty(), qPrintable(found.join(u"\n"_s)));
     }
 
     // Alt and a letter reach one control of a window, never two.
     void noAccessKeyTwice() {
-        QStringList twice, looked;
-        everyWindow([&](const QString& name, QWidget* window) {
-            looked << name;
-            for (const QString& keys : KeysTwice(window))
-                twice << name + u": "_s + keys;
-        });
-        QCOMPARE(looked, EveryWindow);
-        QVERIFY2(twice.isEmpty(), qPrintable(twice.join(u"; "_s)));
+        verifyEveryWindow([](const QString&, QWidget* window) { return KeysTwice(window); });
     }
 };
 

@@ -105,14 +105,29 @@ class TestFeiertageMenu : public QObject {
     std::unique_ptr<TFristuhrMainForm> form_;
     QTemporaryDir files_;
 
-    // Workdays only, target Friday 08.01.2027, holidays on 01.12.2026 (past) and 24.12.2026.
-    void start(const QByteArray& extra = {}) {
-        fixture_.writeSettings(
-            "[Feiertage_Namen]\n1=Vorbei\n2=Heiligabend\n[Feiertage_Datum]\n1=01.12.2026\n"
-            "2=24.12.2026\n[Common]\nAnzahlFeiertage=2\nNurWerktage=1\nZielDatum=08.01.2027\n" +
-            extra);
+    // The main window on a settings file of these bytes.
+    void startWith(const QByteArray& file) {
+        fixture_.writeSettings(file);
         form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), false);
         form_->show();
+    }
+
+    // Workdays only, target Friday 08.01.2027, holidays on 01.12.2026 (past) and 24.12.2026.
+    void start(const QByteArray& extra = {}) {
+        startWith("[Feiertage_Namen]\n1=Vorbei\n2=Heiligabend\n[Feiertage_Datum]\n1=01.12.2026\n"
+                  "2=24.12.2026\n[Common]\nAnzahlFeiertage=2\nNurWerktage=1\nZielDatum=08.01.2027\n" +
+                  extra);
+    }
+
+    // The editor's week set in its work-week dialog to the days of bits (bit 0 Monday), with OK.
+    static void setWeek(QWidget* editor, int bits) {
+        WhenModalOpens([bits](QWidget* week) {
+            for (int day = 0; day < 7; ++day)
+                Control<QCheckBox>(week, QByteArray("Tag" + QByteArray::number(day + 1)).constData())
+                    ->setChecked(bits & (1 << day));
+            Control<QPushButton>(week, "OkBitBtn")->click();
+        });
+        Control<QPushButton>(editor, "WerktageButton")->click();
     }
 
     void edit(const std::function<void(QWidget*)>& inside) {
@@ -379,19 +394,10 @@ private Q_SLOTS:
         QFETCH(bool, enterBayern);
         QFETCH(bool, ok);
         QFETCH(QStringList, lines);
-        fixture_.writeSettings(settings);
-        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), false);
-        form_->show();
+        startWith(settings);
         WhenModalOpens([&](QWidget* editor) {
-            if (shownWeek != 0) {
-                WhenModalOpens([&](QWidget* week) {
-                    for (int day = 0; day < 7; ++day)
-                        Control<QCheckBox>(week, QByteArray("Tag" + QByteArray::number(day + 1)).constData())
-                            ->setChecked(shownWeek & (1 << day));
-                    Control<QPushButton>(week, "OkBitBtn")->click();
-                });
-                Control<QPushButton>(editor, "WerktageButton")->click();
-            }
+            if (shownWeek != 0)
+                setWeek(editor, shownWeek);
             if (enterBayern)
                 useMenu(editor,
                         [](QMenu* menu) { Item(Item(menu, LandMenu)->menu(), u"Bayern"_s)->trigger(); });
@@ -415,17 +421,11 @@ private Q_SLOTS:
             days +=
                 QByteArray::number(i) + "=" + QByteArray::number(i - 3).rightJustified(2, '0') + ".02.2030\n";
         }
-        fixture_.writeSettings(names + days +
-                               "[Common]\nAnzahlFeiertage=30\nNurWerktage=1\nZielDatum=08.01.2027\n"
-                               "Werktage=Mo,Di,Mi,Do\nFeiertageLand=Bayern\n");
-        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), false);
-        form_->show();
+        startWith(names + days +
+                  "[Common]\nAnzahlFeiertage=30\nNurWerktage=1\nZielDatum=08.01.2027\n"
+                  "Werktage=Mo,Di,Mi,Do\nFeiertageLand=Bayern\n");
         WhenModalOpens([&](QWidget* editor) {
-            WhenModalOpens([&](QWidget* week) {
-                Control<QCheckBox>(week, "Tag5")->setChecked(true);
-                Control<QPushButton>(week, "OkBitBtn")->click();
-            });
-            Control<QPushButton>(editor, "WerktageButton")->click();
+            setWeek(editor, 0b0011111); // Friday added
             Control<QPushButton>(editor, "BitBtn1")->click();
         });
         Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
@@ -506,10 +506,7 @@ private Q_SLOTS:
             dates +=
                 QByteArray::number(i) + "=" + QByteArray::number(i).rightJustified(2, '0') + ".03.2026\n";
         }
-        fixture_.writeSettings(names + dates +
-                               "[Common]\nAnzahlFeiertage=29\nNurWerktage=1\nZielDatum=08.01.2027\n");
-        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), false);
-        form_->show();
+        startWith(names + dates + "[Common]\nAnzahlFeiertage=29\nNurWerktage=1\nZielDatum=08.01.2027\n");
         edit([&](QWidget* editor) {
             useMenu(editor, [](QMenu* menu) { Item(Item(menu, LandMenu)->menu(), u"Bayern"_s)->trigger(); });
             QVERIFY(!Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->isEnabled());
