@@ -5,6 +5,7 @@
 // user waits, the longest the event loop went without a turn meanwhile, and the reader's peak memory.
 #include "core/FRU_Date.h"
 #include "desktop/CalendarFile.h"
+#include "tests/support/CalendarTextFile.h"
 #include "tests/support/HostileCalendars.h"
 
 #include <algorithm>

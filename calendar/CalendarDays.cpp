@@ -4,6 +4,7 @@
 // it can reach, so that nothing outside the span and nothing after the answer is settled is expanded.
 #include "calendar/CalendarDays.h"
 
+#include "calendar/CalendarText.h"
 #include "core/FRU_Date.h"
 #include "platform/LoadedLibrary.h"
 
@@ -63,165 +64,6 @@ const Libical& Ical() {
     return ical;
 }
 
-// Real calendars nest three deep (VCALENDAR, VEVENT, VALARM); libical frees its tree recursively, so a text
-// nested much deeper would overflow the stack.
-constexpr int MaxNesting = 16;
-
-// Whether text begins with word (lower case), in any case.
-bool StartsWithNoCase(std::string_view text, std::string_view word) {
-    return text.size() >= word.size() &&
-           std::equal(word.begin(), word.end(), text.begin(), [](char w, char t) { return (t | 0x20) == w; });
-}
-
-bool NestedTooDeep(std::string_view text) {
-    int depth = 0;
-    for (std::size_t at = 0; at < text.size();) {
-        if (StartsWithNoCase(text.substr(at), "begin:") && ++depth > MaxNesting)
-            return true;
-        if (StartsWithNoCase(text.substr(at), "end:"))
-            --depth;
-        const std::size_t end = text.find_first_of("\r\n", at);
-        if (end == std::string_view::npos)
-            break;
-        at = end + 1;
-    }
-    return false;
-}
-
-// libical gathers a line piece by piece, in time that grows with the square of its length: a summary of a
-// few megabytes takes seconds. No property this reader uses comes near this length.
-constexpr std::size_t MaxLineBytes = 64 * 1024;
-
-// A COUNT beyond what libical holds (32 bits) would wrap and end the series at once; as many occurrences
-// as it can hold are more than any span has days.
-void CountWithinLibical(std::string& line) {
-    if (!StartsWithNoCase(line, "rrule") && !StartsWithNoCase(line, "exrule"))
-        return;
-    for (std::size_t at = 0; at + 6 <= line.size(); ++at) {
-        if (!StartsWithNoCase(std::string_view(line).substr(at), "count=") ||
-            (at > 0 && line[at - 1] != ';' && line[at - 1] != ':'))
-            continue;
-        const std::size_t digits = at + 6;
-        std::size_t end = digits;
-        while (end < line.size() && line[end] >= '0' && line[end] <= '9')
-            ++end;
-        const std::string_view number = std::string_view(line).substr(digits, end - digits);
-        if (number.size() > 10 || (number.size() == 10 && number > "2147483647"))
-            line.replace(digits, end - digits, "2147483647");
-        return;
-    }
-}
-
-// Removes every TZID parameter of a property line. The days here are the dates as written, which need no
-// zone; and libical would resolve a TZID of its built-in form as a path below its zone folder, which a
-// file could point anywhere (a FIFO that blocks, a crafted zone file that asks for gigabytes).
-void WithoutZones(std::string& line) {
-    bool quoted = false;
-    for (std::size_t at = 0; at < line.size(); ++at) {
-        const char c = line[at];
-        if (c == '"')
-            quoted = !quoted;
-        else if (!quoted && c == ':')
-            return; // the value begins
-        else if (!quoted && c == ';' && StartsWithNoCase(std::string_view(line).substr(at + 1), "tzid=")) {
-            std::size_t end = at + 6;
-            bool inQuotes = false;
-            while (end < line.size() && (inQuotes || (line[end] != ';' && line[end] != ':'))) {
-                inQuotes = line[end] == '"' ? !inQuotes : inQuotes;
-                ++end;
-            }
-            line.erase(at, end - at);
-            --at;
-        }
-    }
-}
-
-// Where a UTF-8 text is cut to at most MaxLineBytes, at a character's start.
-std::size_t LineCut(std::string_view text) {
-    if (text.size() <= MaxLineBytes)
-        return text.size();
-    std::size_t cut = MaxLineBytes;
-    for (int i = 0; i < 3 && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80; ++i)
-        --cut;
-    return cut;
-}
-
-// Windows-1252 (what German Windows writes) as UTF-8; the five bytes it leaves free as the control
-// characters of the same number, as Latin-1 has them.
-std::string FromWindows1252(std::string_view text) {
-    static constexpr char16_t High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                          0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-    std::string utf8;
-    utf8.reserve(text.size() * 2);
-    for (const char byte : text) {
-        const auto c = static_cast<unsigned char>(byte);
-        const char16_t code = c >= 0x80 && c < 0xA0 ? High[c - 0x80] : char16_t(c);
-        if (code < 0x80) {
-            utf8 += char(code);
-        } else if (code < 0x800) {
-            utf8 += char(0xC0 | (code >> 6));
-            utf8 += char(0x80 | (code & 0x3F));
-        } else {
-            utf8 += char(0xE0 | (code >> 12));
-            utf8 += char(0x80 | ((code >> 6) & 0x3F));
-            utf8 += char(0x80 | (code & 0x3F));
-        }
-    }
-    return utf8;
-}
-
-// One unfolded line as libical gets it: in UTF-8 (a line that is none read as Windows-1252, each line on
-// its own, so that one stray byte does not turn every other name), without zones, with a COUNT libical can
-// hold, at most MaxLineBytes.
-void AppendLine(std::string& kept, std::string& line) {
-    if (const std::size_t cut = LineCut(line); IsUtf8(std::string_view(line).substr(0, cut))) {
-        line.resize(cut);
-    } else {
-        line = FromWindows1252(std::string_view(line).substr(0, MaxLineBytes));
-        line.resize(LineCut(line));
-    }
-    WithoutZones(line);
-    CountWithinLibical(line);
-    kept.append(line).append("\r\n");
-}
-
-// The text as libical gets it: unfolded (RFC 5545 3.1: a line end followed by a blank or a tab joins two
-// lines, even inside a character), every line end, CR LF, LF or a lone CR (old Mac exports), as CR LF; each
-// line as AppendLine leaves it.
-std::string WithLinesCut(std::string_view text) {
-    std::string kept;
-    kept.reserve(text.size() + text.size() / 32);
-    // The unfolded line so far: no more than AppendLine can use (MaxLineBytes and the rest of a character).
-    constexpr std::size_t LineKept = MaxLineBytes + 3;
-    std::string line;
-    bool started = false;
-    for (std::size_t at = 0; at < text.size();) {
-        std::size_t end = text.find_first_of("\r\n", at);
-        if (end == std::string_view::npos)
-            end = text.size();
-        std::string_view piece = text.substr(at, end - at);
-        at = end;
-        if (at < text.size())
-            at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
-        const bool continuation =
-            started && !piece.empty() && (piece.front() == ' ' || piece.front() == '\t');
-        if (continuation) {
-            piece.remove_prefix(1);
-        } else {
-            if (started)
-                AppendLine(kept, line);
-            line.clear();
-            started = true;
-        }
-        line.append(piece.substr(0, LineKept - std::min(line.size(), LineKept)));
-    }
-    if (started)
-        AppendLine(kept, line);
-    return kept;
-}
-
 // The calendar day an iCalendar time names, as written (a DATE, or the date part of a DATE-TIME in
 // whatever zone): that is the day a calendar program shows for an all-day event.
 std::optional<DateValue> DayOf(const icaltimetype& time) {
@@ -277,8 +119,9 @@ public:
     // No occurrence that starts after this day can change what is collected, but for saying there is more.
     DateValue horizon() const { return full() ? days_.rbegin()->first : last_; }
 
-    // Each day of an occurrence of length days from start; the first name given for a day stays.
-    void occurrence(DateValue start, DateValue length, const std::string& name) {
+    // Each day of an occurrence of length days from start, of the event at place in the file; a day takes
+    // the name of the earliest event that holds it, whichever was read first.
+    void occurrence(DateValue start, DateValue length, std::size_t place, const std::string& name) {
         const DateValue end = std::min(start + length - 1, last_);
         for (DateValue day = std::max(start, first_); day <= end; ++day) {
             if (!OnWorkWeek(day, week_))
@@ -287,7 +130,10 @@ public:
                 more_ = true;
                 return;
             }
-            if (days_.emplace(day, name).second && days_.size() > MaxCalendarDays) {
+            const auto [at, added] = days_.try_emplace(day, place, name);
+            if (!added && place < at->second.first)
+                at->second = {place, name};
+            if (added && days_.size() > MaxCalendarDays) {
                 days_.erase(std::prev(days_.end()));
                 more_ = true;
             }
@@ -296,8 +142,8 @@ public:
 
     CalendarDays result() const {
         CalendarDays days;
-        for (const auto& [day, name] : days_)
-            days.days.push_back({name, day});
+        for (const auto& [day, named] : days_)
+            days.days.push_back({named.second, day});
         days.more = more_;
         return days;
     }
@@ -307,7 +153,7 @@ private:
 
     DateValue first_, last_;
     WorkWeek week_;
-    std::map<DateValue, std::string> days_;
+    std::map<DateValue, std::pair<std::size_t, std::string>> days_; // the day's event: place and name
     bool more_ = false;
 };
 
@@ -429,7 +275,13 @@ MovedInstances MovedFrom(icalcomponent* root) {
     return moved;
 }
 
-void ReadEvent(icalcomponent* event, const MovedInstances& moved, Collected& collected) {
+// The occurrences of an event read in each pass: first those on days written down (DTSTART, RDATE), which
+// cost nothing to find and soon fill the collection; then its rules, each walked only as far as the days
+// collected by then leave open.
+enum class Pass { Days, Rules };
+
+void ReadEvent(icalcomponent* event, std::size_t place, Pass pass, const MovedInstances& moved,
+               Collected& collected) {
     const Libical& ical = Ical();
     if (ical.icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
         return;
@@ -480,20 +332,23 @@ void ReadEvent(icalcomponent* event, const MovedInstances& moved, Collected& col
             if (*start < from || excluded.excludes(*start))
                 continue;
             const bool past = *start > collected.horizon();
-            collected.occurrence(*start, length, name);
+            collected.occurrence(*start, length, place, name);
             if (past)
                 return;
         }
     };
 
+    if (pass == Pass::Rules) {
+        for (const icalrecurrencetype& rule : rules) {
+            RuleOccurrences occurrences(rule, dtstart, *startDay, from);
+            take([&] { return occurrences.next(); });
+        }
+        return;
+    }
     bool dtstartTaken = false;
     take([&]() -> std::optional<DateValue> {
         return std::exchange(dtstartTaken, true) ? std::nullopt : startDay;
     });
-    for (const icalrecurrencetype& rule : rules) {
-        RuleOccurrences occurrences(rule, dtstart, *startDay, from);
-        take([&] { return occurrences.next(); });
-    }
     std::vector<DateValue> rdates;
     ForEachProperty(event, ICAL_RDATE_PROPERTY, [&](icalproperty* p) {
         const icaldatetimeperiodtype rdate = ical.icalproperty_get_rdate(p);
@@ -512,7 +367,12 @@ void ReadEvent(icalcomponent* event, const MovedInstances& moved, Collected& col
 
 } // namespace
 
-CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateValue lastDay, WorkWeek week) {
+bool LoadCalendarLibrary() {
+    return Ical().complete();
+}
+
+CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateValue lastDay, WorkWeek week,
+                              CalendarParse parse) {
     const Libical& ical = Ical();
     CalendarDays result;
     if (!ical.complete()) {
@@ -523,9 +383,14 @@ CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateVal
         result.status = CalendarDays::Status::Unreadable;
         return result;
     }
-    const std::string cut = WithLinesCut(text); // and libical reads up to a NUL
-    std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> root(ical.icalparser_parse_string(cut.c_str()),
-                                                                  ical.icalcomponent_free);
+    const std::optional<std::string> usable =
+        parse == CalendarParse::Selected ? SelectedCalendarText(text) : WholeCalendarText(text);
+    if (!usable) {
+        result.status = CalendarDays::Status::NotICalendar;
+        return result;
+    }
+    std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> root(
+        ical.icalparser_parse_string(usable->c_str()), ical.icalcomponent_free);
     if (!root || !HasCalendar(root.get())) {
         result.status = CalendarDays::Status::NotICalendar;
         return result;
@@ -536,7 +401,11 @@ CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateVal
         return result;
     Collected collected(firstDay, lastDay, week);
     const MovedInstances moved = MovedFrom(root.get());
-    ForEachEvent(root.get(), [&](icalcomponent* event) { ReadEvent(event, moved, collected); });
+    for (const Pass pass : {Pass::Days, Pass::Rules}) {
+        std::size_t place = 0;
+        ForEachEvent(root.get(),
+                     [&](icalcomponent* event) { ReadEvent(event, place++, pass, moved, collected); });
+    }
     result = collected.result();
     return result;
 }

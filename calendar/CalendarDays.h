@@ -28,10 +28,18 @@ struct CalendarDays {
     bool more = false; // later days qualified too but were left out
 };
 
+// What of a text libical parses: only what can become a day (the fast way, see CalendarText.h), or all
+// of it (to compare the two).
+enum class CalendarParse { Selected, Whole };
+
 // The days from firstDay to lastDay (inclusive, whole days) of the all-day events in text (each unfolded
 // line UTF-8, or else Windows-1252): each day
 // of an event that spans several, each recurrence (RRULE, RDATE, less EXDATE and EXRULE), a moved instance
 // (RECURRENCE-ID) on its new day instead of its old one; not cancelled events or instances, not events
 // with a time of day, not recurrences more often than daily. A stream of several VCALENDARs is read
-// whole. libical is loaded at the first call.
-CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateValue lastDay, WorkWeek week);
+// whole. libical is loaded at the first call, or by LoadCalendarLibrary.
+CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateValue lastDay, WorkWeek week,
+                              CalendarParse parse = CalendarParse::Selected);
+
+// Loads libical now (before the reader shuts every path); false when it is not installed.
+bool LoadCalendarLibrary();

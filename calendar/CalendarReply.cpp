@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
+#include <utility>
 
 using namespace std::chrono;
 
@@ -76,31 +78,70 @@ std::optional<WorkWeek> WeekFromArgument(std::string_view text) {
     return week;
 }
 
+namespace {
+
+// The closing words of each outcome, both ways.
+constexpr std::pair<CalendarDays::Status, std::string_view> StatusWords[] = {
+    {CalendarDays::Status::NotICalendar, "notcalendar"},
+    {CalendarDays::Status::NoLibrary, "nolibrary"},
+    {CalendarDays::Status::Unreadable, "unreadable"},
+};
+constexpr std::string_view ReadWords[] = {"read 0", "read 1"};
+constexpr std::string_view FileWord = "file ";
+constexpr std::pair<FileFault::Step, std::string_view> StepWords[] = {
+    {FileFault::Step::Missing, "missing"},   {FileFault::Step::Read, "read"},
+    {FileFault::Step::Folder, "folder"},     {FileFault::Step::NotRegular, "notregular"},
+    {FileFault::Step::TooLarge, "toolarge"},
+};
+
+template <typename Key, std::size_t N>
+std::string_view WordOf(const std::pair<Key, std::string_view> (&words)[N], Key key) {
+    const auto found = std::ranges::find(words, key, &std::pair<Key, std::string_view>::first);
+    return found == std::end(words) ? std::string_view() : found->second;
+}
+
+template <typename Key, std::size_t N>
+std::optional<Key> KeyOf(const std::pair<Key, std::string_view> (&words)[N], std::string_view word) {
+    const auto found = std::ranges::find(words, word, &std::pair<Key, std::string_view>::second);
+    return found == std::end(words) ? std::nullopt : std::optional(found->first);
+}
+
+std::optional<FileFault> FaultOf(std::string_view words) {
+    const std::size_t blank = words.find(' ');
+    if (blank == std::string_view::npos)
+        return std::nullopt;
+    const std::optional<FileFault::Step> step = KeyOf(StepWords, words.substr(0, blank));
+    const std::optional<int> error = Number(words.substr(blank + 1));
+    if (!step || !error)
+        return std::nullopt;
+    return FileFault{*step, *error};
+}
+
+} // namespace
+
 std::string ReplyText(const CalendarDays& days) {
     std::string reply;
     for (const FeiertagEntry& entry : days.days)
         reply.append(DayLine).append(DayArgument(entry.Datum)).append(" ").append(entry.Name).append("\n");
     reply.append(EndLine);
-    switch (days.status) {
-    case CalendarDays::Status::Read:
-        reply.append(days.more ? "read 1" : "read 0");
-        break;
-    case CalendarDays::Status::NotICalendar:
-        reply.append("notcalendar");
-        break;
-    case CalendarDays::Status::NoLibrary:
-        reply.append("nolibrary");
-        break;
-    case CalendarDays::Status::Unreadable:
-        reply.append("unreadable");
-        break;
-    }
+    reply.append(days.status == CalendarDays::Status::Read ? ReadWords[days.more ? 1 : 0]
+                                                           : WordOf(StatusWords, days.status));
     return reply.append("\n");
 }
 
-std::optional<CalendarDays> ReadReply(std::string_view reply, DateValue firstDay, DateValue lastDay,
-                                      WorkWeek week) {
-    CalendarDays days;
+std::string ReplyText(const FileFault& fault) {
+    return std::string(EndLine)
+        .append(FileWord)
+        .append(WordOf(StepWords, fault.step))
+        .append(" ")
+        .append(std::to_string(fault.error))
+        .append("\n");
+}
+
+std::optional<ReaderReply> ReadReply(std::string_view reply, DateValue firstDay, DateValue lastDay,
+                                     WorkWeek week) {
+    ReaderReply read;
+    CalendarDays& days = read.days;
     while (!reply.empty()) {
         const std::size_t end = reply.find('\n');
         if (end == std::string_view::npos)
@@ -111,21 +152,21 @@ std::optional<CalendarDays> ReadReply(std::string_view reply, DateValue firstDay
             const std::string_view status = line.substr(EndLine.size());
             if (!reply.empty())
                 return std::nullopt;
-            if (status == "read 0" || status == "read 1") {
-                days.more = status == "read 1";
-                return days;
+            if (status == ReadWords[0] || status == ReadWords[1]) {
+                days.more = status == ReadWords[1];
+                return read;
             }
             if (!days.days.empty())
                 return std::nullopt;
-            if (status == "notcalendar")
-                days.status = CalendarDays::Status::NotICalendar;
-            else if (status == "nolibrary")
-                days.status = CalendarDays::Status::NoLibrary;
-            else if (status == "unreadable")
-                days.status = CalendarDays::Status::Unreadable;
-            else
+            if (status.starts_with(FileWord)) {
+                read.fault = FaultOf(status.substr(FileWord.size()));
+                return read.fault ? std::optional(read) : std::nullopt;
+            }
+            const std::optional<CalendarDays::Status> outcome = KeyOf(StatusWords, status);
+            if (!outcome)
                 return std::nullopt;
-            return days;
+            days.status = *outcome;
+            return read;
         }
         if (!line.starts_with(DayLine) || line.size() < DayLine.size() + 9 || line[DayLine.size() + 8] != ' ')
             return std::nullopt;

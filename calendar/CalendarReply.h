@@ -10,24 +10,38 @@
 #include <string>
 #include <string_view>
 
+// Why the reader could not take a file's bytes: the steps of reading a regular file (FileRead's).
+struct FileFault {
+    enum class Step {
+        Missing,    // no file (or folder) by that name
+        Read,       // opening, examining or reading it failed (error)
+        Folder,     // a folder stands there
+        NotRegular, // a FIFO, a device or anything else that is no regular file
+        TooLarge,   // more than MaxCalendarFileBytes
+    } step = Step::Missing;
+    int error = 0; // Read: errno
+
+    bool operator==(const FileFault&) const = default;
+};
+
 // What the reading of one calendar file came to.
 struct CalendarRead {
     enum class Status {
         Read,
         NotICalendar,
-        NoLibrary,  // libical is not installed
-        Unreadable, // the reader crashed, ran out of time or memory, or replied what it may not
-        NoReader,   // the reader program is missing or cannot be started
+        NoLibrary,      // libical is not installed
+        Unreadable,     // the reader crashed, ran out of time or memory, or replied what it may not
+        FileUnreadable, // the reader could not take the file's bytes (fault)
+        NoReader,       // the reader program is missing or cannot be started
         Cancelled,
     };
     Status status = Status::Read;
     CalendarDays days; // Read: the days, checked
+    FileFault fault;   // FileUnreadable: why
 };
 
 // The largest calendar file read: room for decades of a busy calendar's export.
 inline constexpr std::size_t MaxCalendarFileBytes = 32 * 1024 * 1024;
-// What the reader takes on its input: such a file as it was read.
-inline constexpr std::size_t MaxReaderInputBytes = MaxCalendarFileBytes;
 
 // A whole day as "yyyymmdd", and back; std::nullopt for anything else or a day outside years 1 to 9999.
 std::string DayArgument(DateValue day);
@@ -38,10 +52,18 @@ std::string WeekArgument(WorkWeek week);
 std::optional<WorkWeek> WeekFromArgument(std::string_view text);
 
 // The reader's reply: "day yyyymmdd name" for each day, then "end read 0" (or 1: more days were left
-// out), "end notcalendar", "end nolibrary" or "end unreadable".
+// out), "end notcalendar", "end nolibrary" or "end unreadable"; for a file it could not take, only
+// "end file STEP ERROR" (missing, read, folder, notregular, toolarge; errno or 0).
 std::string ReplyText(const CalendarDays& days);
+std::string ReplyText(const FileFault& fault);
 
-// A reply back as days, checked against what the reader was asked: distinct days in ascending order
-// within first to last on the work week, at most MaxCalendarDays, names of one line in UTF-8 within the
-// table's length, and the closing line. Anything else is std::nullopt.
-std::optional<CalendarDays> ReadReply(std::string_view reply, DateValue first, DateValue last, WorkWeek week);
+// What the reader replied: the file's days, or why it could not take the file.
+struct ReaderReply {
+    CalendarDays days;
+    std::optional<FileFault> fault;
+};
+
+// A reply back, checked against what the reader was asked: distinct days in ascending order within first
+// to last on the work week, at most MaxCalendarDays, names of one line in UTF-8 within the table's length,
+// and the closing line. Anything else is std::nullopt.
+std::optional<ReaderReply> ReadReply(std::string_view reply, DateValue first, DateValue last, WorkWeek week);

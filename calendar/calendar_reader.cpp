@@ -1,31 +1,35 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// fristuhr-calendar-reader FIRST LAST WEEK: reads an iCalendar file's bytes from standard input and writes
-// the days of its all-day events from FIRST to LAST (yyyymmdd) on the work week (digits 1 to 7) to standard
-// output. The program runs it as a process of its own, under limits of time and memory, so that whatever
-// a calendar file does to libical costs that file alone.
+// fristuhr-calendar-reader FIRST LAST WEEK FILE: reads the iCalendar file FILE and writes the days of its
+// all-day events from FIRST to LAST (yyyymmdd) on the work week (digits 1 to 7) to standard output. The
+// program runs it as a process of its own, under limits of time and memory, so that whatever a calendar
+// file does (to libical, or by hanging on a share) costs that file alone; once the reader has the file's
+// bytes it can open nothing more.
+#include "calendar/CalendarInput.h"
 #include "calendar/CalendarReply.h"
+#include "calendar/ReaderSandbox.h"
 
 #include <cstdio>
 #include <string>
 
 int main(int argc, char** argv) {
-    if (argc != 4)
+    if (argc != 5)
         return 2;
     const std::optional<DateValue> first = DayFromArgument(argv[1]), last = DayFromArgument(argv[2]);
     const std::optional<WorkWeek> week = WeekFromArgument(argv[3]);
     if (!first || !last || !week)
         return 2;
-    std::string text;
-    char buffer[65536];
-    while (const std::size_t got = std::fread(buffer, 1, sizeof buffer, stdin)) {
-        text.append(buffer, got);
-        if (text.size() > MaxReaderInputBytes)
-            return 2;
+    LoadCalendarLibrary(); // while it can still be opened
+    const CalendarInput input = ReadCalendarInput(argv[4]);
+    std::string reply;
+    if (input.fault) {
+        reply = ReplyText(*input.fault);
+    } else {
+        // Where the system has no seccomp the reader goes on: libical is never given a path to open (the
+        // zones are taken out of the text), the filter only makes sure.
+        ShutEveryPath();
+        reply = ReplyText(ReadCalendarDays(input.bytes, *first, *last, *week));
     }
-    if (std::ferror(stdin))
-        return 2;
-    const std::string reply = ReplyText(ReadCalendarDays(text, *first, *last, *week));
     return std::fwrite(reply.data(), 1, reply.size(), stdout) == reply.size() && std::fflush(stdout) == 0 ? 0
                                                                                                           : 1;
 }

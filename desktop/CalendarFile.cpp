@@ -20,19 +20,19 @@ namespace {
 
 constexpr char ReaderName[] = "fristuhr-calendar-reader";
 
-// What the reader may take: time enough for the largest real exports, memory for libical's tree of one.
-// Built with the sanitizers it runs several times slower and reserves terabytes of address space.
+// The reader's backstop: a 32 MiB export needs under a second of processor time on a busy core. Built
+// with the sanitizers it runs several times slower and reserves terabytes of address space.
 #ifdef FRISTUHR_SANITIZED
-constexpr rlim_t ReaderCpuSeconds = 10;
+constexpr CalendarReaderLimits Shipped{40, 120000};
 #else
-constexpr rlim_t ReaderCpuSeconds = 2;
+constexpr CalendarReaderLimits Shipped{10, 60000};
+// libical's tree of the days of the largest file, with room to spare.
 constexpr rlim_t ReaderBytes = rlim_t(512) << 20;
 #endif
-// A reader that waits rather than works is ended after this.
-constexpr int ReaderWallMilliseconds = 2000 * ReaderCpuSeconds;
 // Room for MaxCalendarDays lines of the longest names.
 constexpr qsizetype MaxReplyBytes = 64 * 1024;
 
+std::optional<CalendarReaderLimits> fixedLimits;
 std::optional<QString> fixedReader;
 
 void Limit(int resource, rlim_t soft, rlim_t hard) {
@@ -41,13 +41,25 @@ void Limit(int resource, rlim_t soft, rlim_t hard) {
 }
 
 // Runs in the reader's process between fork and exec.
-void LimitReader() {
-    Limit(RLIMIT_CPU, ReaderCpuSeconds, ReaderCpuSeconds + 1);
+void LimitReader(rlim_t cpuSeconds) {
+    Limit(RLIMIT_CPU, cpuSeconds, cpuSeconds + 1);
 #ifndef FRISTUHR_SANITIZED
     Limit(RLIMIT_AS, ReaderBytes, ReaderBytes);
 #endif
     Limit(RLIMIT_CORE, 0, 0);
     Limit(RLIMIT_FSIZE, 0, 0); // it writes no file
+}
+
+// What the file held, as the reading's outcome.
+CalendarRead::Status StatusOf(CalendarDays::Status status) {
+    constexpr std::pair<CalendarDays::Status, CalendarRead::Status> Outcomes[] = {
+        {CalendarDays::Status::Read, CalendarRead::Status::Read},
+        {CalendarDays::Status::NotICalendar, CalendarRead::Status::NotICalendar},
+        {CalendarDays::Status::NoLibrary, CalendarRead::Status::NoLibrary},
+        {CalendarDays::Status::Unreadable, CalendarRead::Status::Unreadable},
+    };
+    return std::ranges::find(Outcomes, status, &std::pair<CalendarDays::Status, CalendarRead::Status>::first)
+        ->second;
 }
 
 } // namespace
@@ -67,7 +79,40 @@ void SetCalendarReaderProgram(std::optional<QString> path) {
     fixedReader = std::move(path);
 }
 
-CalendarReading::CalendarReading(const QByteArray& text, DateValue first, DateValue last, WorkWeek week,
+CalendarReaderLimits ShippedCalendarReaderLimits() {
+    return Shipped;
+}
+
+void SetCalendarReaderLimits(std::optional<CalendarReaderLimits> limits) {
+    fixedLimits = limits;
+}
+
+FileRead AsFileRead(const QString& path, const FileFault& fault) {
+    using Step = FileProblem::Step;
+    FileRead read{FileRead::Status::Unreadable,
+                  {},
+                  {Step::Read, fault.error, QFile::encodeName(path), qint64(MaxCalendarFileBytes)}};
+    switch (fault.step) {
+    case FileFault::Step::Missing:
+        read.status = FileRead::Status::Missing;
+        read.problem = {};
+        break;
+    case FileFault::Step::Read:
+        break;
+    case FileFault::Step::Folder:
+        read.problem.step = Step::Folder;
+        break;
+    case FileFault::Step::NotRegular:
+        read.problem.step = Step::NotRegular;
+        break;
+    case FileFault::Step::TooLarge:
+        read.problem.step = Step::TooLarge;
+        break;
+    }
+    return read;
+}
+
+CalendarReading::CalendarReading(const QString& path, DateValue first, DateValue last, WorkWeek week,
                                  QObject* parent)
     : QObject(parent), first_(WholeDay(first)), last_(WholeDay(last)), week_(week) {
     deadline_.setSingleShot(true);
@@ -82,17 +127,15 @@ CalendarReading::CalendarReading(const QByteArray& text, DateValue first, DateVa
         if (error == QProcess::FailedToStart)
             end(CalendarRead::Status::NoReader);
     });
+    const CalendarReaderLimits limits = fixedLimits.value_or(Shipped);
     process_.setProcessChannelMode(QProcess::SeparateChannels);
+    process_.setStandardInputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(QProcess::nullDevice()); // libical's complaints about the file
-    process_.setChildProcessModifier(LimitReader);
-    deadline_.start(ReaderWallMilliseconds);
+    process_.setChildProcessModifier([cpu = rlim_t(limits.cpuSeconds)] { LimitReader(cpu); });
+    deadline_.start(limits.wallMilliseconds);
     process_.start(CalendarReaderProgram(),
                    {QString::fromStdString(DayArgument(first_)), QString::fromStdString(DayArgument(last_)),
-                    QString::fromStdString(WeekArgument(week_))});
-    if (done_)
-        return;
-    process_.write(text); // as read: the reader judges the encoding line by line
-    process_.closeWriteChannel();
+                    QString::fromStdString(WeekArgument(week_)), path});
 }
 
 CalendarReading::~CalendarReading() {
@@ -108,28 +151,18 @@ void CalendarReading::processEnded(int exitCode, QProcess::ExitStatus exitStatus
     if (done_)
         return;
     reply_ += process_.readAllStandardOutput();
-    std::optional<CalendarDays> days;
+    std::optional<ReaderReply> reply;
     if (exitStatus == QProcess::NormalExit && exitCode == 0 && reply_.size() <= MaxReplyBytes)
-        days = ReadReply(std::string_view(reply_.constData(), static_cast<std::size_t>(reply_.size())),
-                         first_, last_, week_);
-    if (!days) {
+        reply = ReadReply(std::string_view(reply_.constData(), static_cast<std::size_t>(reply_.size())),
+                          first_, last_, week_);
+    if (!reply) {
         end(CalendarRead::Status::Unreadable);
-        return;
-    }
-    switch (days->status) {
-    case CalendarDays::Status::Read:
-        result_.days = std::move(*days);
-        end(CalendarRead::Status::Read);
-        break;
-    case CalendarDays::Status::NotICalendar:
-        end(CalendarRead::Status::NotICalendar);
-        break;
-    case CalendarDays::Status::NoLibrary:
-        end(CalendarRead::Status::NoLibrary);
-        break;
-    case CalendarDays::Status::Unreadable:
-        end(CalendarRead::Status::Unreadable);
-        break;
+    } else if (reply->fault) {
+        result_.fault = *reply->fault;
+        end(CalendarRead::Status::FileUnreadable);
+    } else {
+        result_.days = std::move(reply->days);
+        end(StatusOf(result_.days.status));
     }
 }
 
@@ -141,6 +174,8 @@ void CalendarReading::end(CalendarRead::Status status) {
     result_.status = status;
     if (status != CalendarRead::Status::Read)
         result_.days = {};
+    if (status != CalendarRead::Status::FileUnreadable)
+        result_.fault = {};
     stopProcess();
     Q_EMIT finished();
 }
@@ -153,8 +188,8 @@ void CalendarReading::stopProcess() {
     process_.waitForFinished(1000); // killed: no zombie left behind
 }
 
-CalendarRead ReadCalendarText(const QByteArray& text, DateValue first, DateValue last, WorkWeek week) {
-    CalendarReading reading(text, first, last, week);
+CalendarRead ReadCalendarFile(const QString& path, DateValue first, DateValue last, WorkWeek week) {
+    CalendarReading reading(path, first, last, week);
     if (!reading.done()) {
         QEventLoop loop;
         QObject::connect(&reading, &CalendarReading::finished, &loop, &QEventLoop::quit);

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // CalendarFile: the days of a calendar file, read by fristuhr-calendar-reader in a process of its own under
-// limits of time and memory, while the windows go on.
+// limits of time and memory, while the windows go on: the reader opens and reads the file itself, so the
+// window never waits for a file, however slow its share.
 #pragma once
 
 #include "calendar/CalendarReply.h"
+#include "platform/FileAccess.h"
 
 #include <optional>
 
@@ -19,13 +21,25 @@ QString CalendarReaderProgram();
 // Fixes the reader program to path (tests); std::nullopt returns to the one found from the program.
 void SetCalendarReaderProgram(std::optional<QString> path);
 
+// What the reader may take: far more than any file within MaxCalendarFileBytes needs, a backstop for
+// what no limit of work foresaw.
+struct CalendarReaderLimits {
+    int cpuSeconds;
+    int wallMilliseconds; // also for a file on a share that hangs, unless the user cancels sooner
+};
+CalendarReaderLimits ShippedCalendarReaderLimits();
+// Other limits (tests of the backstop); std::nullopt returns to the shipped ones.
+void SetCalendarReaderLimits(std::optional<CalendarReaderLimits> limits);
+
+// A fault the reader reported as the program reports its own reading of a file.
+FileRead AsFileRead(const QString& path, const FileFault& fault);
+
 class CalendarReading : public QObject {
     Q_OBJECT
 
 public:
-    // Starts reading text, a calendar file's bytes (text that is no UTF-8 is read as Windows-1252), for the
-    // days from first to last on the work week.
-    CalendarReading(const QByteArray& text, DateValue first, DateValue last, WorkWeek week,
+    // Starts reading the calendar file at path for the days from first to last on the work week.
+    CalendarReading(const QString& path, DateValue first, DateValue last, WorkWeek week,
                     QObject* parent = nullptr);
     ~CalendarReading() override; // a reader still running is ended
 
@@ -51,6 +65,6 @@ private:
     CalendarRead result_;
 };
 
-// Reads text and waits for the result, the event loop running meanwhile.
-CalendarRead ReadCalendarText(const QByteArray& text, DateValue first, DateValue last,
+// Reads the file at path and waits for the result, the event loop running meanwhile.
+CalendarRead ReadCalendarFile(const QString& path, DateValue first, DateValue last,
                               WorkWeek week = MondayToFriday);

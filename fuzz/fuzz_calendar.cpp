@@ -7,7 +7,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -16,6 +18,51 @@ void Fail(const char* what, int line) {
     std::abort();
 }
 #define Check(condition) ((condition) ? void() : Fail(#condition, __LINE__))
+
+// Whether every END closes the component its BEGIN opened and nothing is left open, judged on the
+// unfolded lines: a structure as calendar programs write it, where selecting the events that can become a
+// day before parsing must change nothing. (On other structures libical and the selection may each make
+// something else of the text.)
+bool WellNested(std::string_view text) {
+    std::vector<std::string> open;
+    std::string line;
+    const auto judge = [&] {
+        std::string upper = line;
+        for (char& c : upper)
+            c = c >= 'a' && c <= 'z' ? char(c - 32) : c;
+        const std::string name = upper.substr(0, std::min(upper.find_first_of(";:"), upper.size()));
+        const std::string value = upper.size() > name.size() && upper[name.size()] == ':'
+                                      ? upper.substr(name.size() + 1)
+                                      : std::string();
+        if (name == "BEGIN") {
+            open.push_back(value);
+        } else if (name == "END") {
+            if (open.empty() || open.back() != value)
+                return false;
+            open.pop_back();
+        }
+        return true;
+    };
+    bool started = false;
+    for (std::size_t at = 0; at <= text.size();) {
+        std::size_t end = text.find_first_of("\r\n", at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view piece = text.substr(at, end - at);
+        if (started && !piece.empty() && (piece[0] == ' ' || piece[0] == '\t')) {
+            line.append(piece.substr(1));
+        } else {
+            if (started && !judge())
+                return false;
+            line = piece;
+            started = true;
+        }
+        if (end == text.size())
+            break;
+        at = end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+    }
+    return (!started || judge()) && open.empty() && text.find('\0') == std::string_view::npos;
+}
 
 } // namespace
 
@@ -38,8 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(i == 0 || days.days[i - 1].Datum < entry.Datum);
         Check(OnWorkWeek(entry.Datum, week));
     }
+    // The events selected before parsing give what the whole text gives.
+    if (WellNested(text)) {
+        const CalendarDays whole = ReadCalendarDays(text, first, last, week, CalendarParse::Whole);
+        Check(whole.status == days.status && whole.days == days.days && whole.more == days.more);
+    }
     // What the reader replies, the program takes back exactly, whatever bytes the file held.
-    const std::optional<CalendarDays> back = ReadReply(ReplyText(days), first, last, week);
-    Check(back && back->status == days.status && back->days == days.days && back->more == days.more);
+    const std::optional<ReaderReply> back = ReadReply(ReplyText(days), first, last, week);
+    Check(back && !back->fault && back->days.status == days.status && back->days.days == days.days &&
+          back->days.more == days.more);
     return 0;
 }

@@ -233,15 +233,15 @@ std::optional<FeiertageMenu::Tage> FeiertageMenu::readCalendarFiles(const QStrin
                                                                     DateValue last) {
     Tage tage;
     for (const QString& path : paths) {
-        const FileRead read = ReadRegularFile(QFile::encodeName(path), MaxCalendarFileBytes);
-        if (read.status != FileRead::Status::Read) {
+        const CalendarRead days = readShowingProgress(path, first, last);
+        if (days.status == CalendarRead::Status::Cancelled)
+            return std::nullopt;
+        if (days.status == CalendarRead::Status::FileUnreadable) {
+            const FileRead read = AsFileRead(path, days.fault);
             CurrentMessageBoxes().ShowError(
                 editor_, Meldungen::CalendarFileUnreadable(path, read.status, read.problem));
             return std::nullopt;
         }
-        const CalendarRead days = readShowingProgress(path, read.bytes, first, last);
-        if (days.status == CalendarRead::Status::Cancelled)
-            return std::nullopt;
         if (days.status != CalendarRead::Status::Read) {
             CurrentMessageBoxes().ShowError(
                 editor_, Meldungen::CalendarFileError(path, days.status, CalendarReaderProgram()));
@@ -256,9 +256,8 @@ std::optional<FeiertageMenu::Tage> FeiertageMenu::readCalendarFiles(const QStrin
 // The reader runs in a process of its own; meanwhile the windows are drawn and answer, and once it takes
 // more than a moment a box shows that it works and lets the user cancel. The editor ended meanwhile (a
 // termination signal) cancels it too.
-CalendarRead FeiertageMenu::readShowingProgress(const QString& path, const QByteArray& bytes, DateValue first,
-                                                DateValue last) {
-    CalendarReading reading(bytes, first, last, shown_.werktage());
+CalendarRead FeiertageMenu::readShowingProgress(const QString& path, DateValue first, DateValue last) {
+    CalendarReading reading(path, first, last, shown_.werktage());
     if (reading.done())
         return reading.result();
     QEventLoop loop;

@@ -5,6 +5,8 @@
 #include "calendar/CalendarReply.h"
 #include "core/FRU_Date.h"
 
+#include <cerrno>
+
 #include <QTest>
 
 using namespace std::chrono;
@@ -13,12 +15,14 @@ namespace {
 
 const DateValue First = ToDateValue(2026y / December / 16), Last = ToDateValue(2027y / January / 31);
 
-std::optional<CalendarDays> Read(const QByteArray& reply) {
+std::optional<ReaderReply> Read(const QByteArray& reply) {
     return ReadReply(std::string_view(reply.constData(), static_cast<std::size_t>(reply.size())), First, Last,
                      MondayToFriday);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(FileFault)
 
 class TestCalendarReply : public QObject {
     Q_OBJECT
@@ -69,11 +73,56 @@ private Q_SLOTS:
         days.days = {{"Heiligabend", ToDateValue(2026y / December / 24)},
                      {"Neujahr", ToDateValue(2027y / January / 1)}};
         days.more = true;
-        const std::optional<CalendarDays> read = ReadReply(ReplyText(days), First, Last, MondayToFriday);
-        QVERIFY(read);
-        QCOMPARE(read->status, CalendarDays::Status::Read);
-        QVERIFY(read->days == days.days);
-        QVERIFY(read->more);
+        const std::optional<ReaderReply> read = ReadReply(ReplyText(days), First, Last, MondayToFriday);
+        QVERIFY(read && !read->fault);
+        QCOMPARE(read->days.status, CalendarDays::Status::Read);
+        QVERIFY(read->days.days == days.days);
+        QVERIFY(read->days.more);
+    }
+
+    // Each outcome is written in words of its own and read back as itself.
+    void outcomesReadBack_data() {
+        QTest::addColumn<CalendarDays::Status>("status");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("read") << CalendarDays::Status::Read << QByteArray("end read 0\n");
+        QTest::newRow("no calendar") << CalendarDays::Status::NotICalendar << QByteArray("end notcalendar\n");
+        QTest::newRow("no libical") << CalendarDays::Status::NoLibrary << QByteArray("end nolibrary\n");
+        QTest::newRow("unreadable") << CalendarDays::Status::Unreadable << QByteArray("end unreadable\n");
+    }
+
+    void outcomesReadBack() {
+        QFETCH(CalendarDays::Status, status);
+        QFETCH(QByteArray, line);
+        CalendarDays days;
+        days.status = status;
+        QCOMPARE(QByteArray::fromStdString(ReplyText(days)), line);
+        const std::optional<ReaderReply> read = Read(line);
+        QVERIFY(read && !read->fault);
+        QCOMPARE(read->days.status, status);
+    }
+
+    void fileFaultsReadBack_data() {
+        QTest::addColumn<FileFault>("fault");
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("missing") << FileFault{FileFault::Step::Missing, 0}
+                                 << QByteArray("end file missing 0\n");
+        QTest::newRow("denied") << FileFault{FileFault::Step::Read, EACCES}
+                                << "end file read " + QByteArray::number(EACCES) + "\n";
+        QTest::newRow("a folder") << FileFault{FileFault::Step::Folder, 0}
+                                  << QByteArray("end file folder 0\n");
+        QTest::newRow("a FIFO") << FileFault{FileFault::Step::NotRegular, 0}
+                                << QByteArray("end file notregular 0\n");
+        QTest::newRow("too large") << FileFault{FileFault::Step::TooLarge, 0}
+                                   << QByteArray("end file toolarge 0\n");
+    }
+
+    void fileFaultsReadBack() {
+        QFETCH(FileFault, fault);
+        QFETCH(QByteArray, line);
+        QCOMPARE(QByteArray::fromStdString(ReplyText(fault)), line);
+        const std::optional<ReaderReply> read = Read(line);
+        QVERIFY(read && read->fault);
+        QVERIFY(*read->fault == fault);
     }
 
     // Whatever went wrong in the reader, a reply that is not exactly what was asked for is no reply.
@@ -96,6 +145,10 @@ private Q_SLOTS:
         QTest::newRow("no date") << QByteArray("day 2026122 A\nend read 0\n");
         QTest::newRow("days with a failure") << QByteArray("day 20261224 A\nend notcalendar\n");
         QTest::newRow("an unknown end") << QByteArray("end maybe\n");
+        QTest::newRow("an unknown file fault") << QByteArray("end file lost 0\n");
+        QTest::newRow("a file fault without its number") << QByteArray("end file read\n");
+        QTest::newRow("a file fault with a word for its number") << QByteArray("end file read EACCES\n");
+        QTest::newRow("days with a file fault") << QByteArray("day 20261224 A\nend file missing 0\n");
         QByteArray many;
         for (DateValue day = First; many.count('\n') <= int(MaxCalendarDays); ++day) {
             if (OnWorkWeek(day, MondayToFriday))

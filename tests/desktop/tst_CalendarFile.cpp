@@ -4,10 +4,13 @@
 // themselves, and a reader that crashes, runs away, hangs or lies is ended and believed in nothing.
 #include "core/FRU_Date.h"
 #include "desktop/CalendarFile.h"
+#include "tests/support/CalendarTextFile.h"
 #include "tests/support/HostileCalendars.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,6 +35,8 @@ QString Names(const CalendarRead& read) {
 
 } // namespace
 
+Q_DECLARE_METATYPE(FileFault)
+
 class TestCalendarFile : public QObject {
     Q_OBJECT
 
@@ -49,8 +54,14 @@ class TestCalendarFile : public QObject {
     }
 
 private Q_SLOTS:
-    void init() { SetCalendarReaderProgram(QStringLiteral(FRISTUHR_CALENDAR_READER)); }
-    void cleanupTestCase() { SetCalendarReaderProgram(std::nullopt); }
+    void init() {
+        SetCalendarReaderProgram(QStringLiteral(FRISTUHR_CALENDAR_READER));
+        SetCalendarReaderLimits(std::nullopt);
+    }
+    void cleanupTestCase() {
+        SetCalendarReaderProgram(std::nullopt);
+        SetCalendarReaderLimits(std::nullopt);
+    }
 
     void hostileFiles_data() {
         QTest::addColumn<QByteArray>("text");
@@ -129,6 +140,44 @@ private Q_SLOTS:
         QCOMPARE(int(read.days.days.size()), 3); // 21.12., the moved 29.12. and 04.01.
     }
 
+    // What stands at the path is the reader's to find out: whatever it is, the answer comes at once, and
+    // says what the program says of its own files.
+    void whatStandsThere_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<FileFault>("fault");
+        QTest::newRow("nothing") << u"missing"_s << FileFault{FileFault::Step::Missing, 0};
+        QTest::newRow("a folder") << u"folder"_s << FileFault{FileFault::Step::Folder, 0};
+        QTest::newRow("a FIFO nobody writes") << u"fifo"_s << FileFault{FileFault::Step::NotRegular, 0};
+        QTest::newRow("a byte over the limit") << u"large"_s << FileFault{FileFault::Step::TooLarge, 0};
+        QTest::newRow("no right to read") << u"denied"_s << FileFault{FileFault::Step::Read, EACCES};
+    }
+
+    void whatStandsThere() {
+        QFETCH(QString, kind);
+        QFETCH(FileFault, fault);
+        const QString path = dir_.filePath(kind);
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == u"folder"_s) {
+            QVERIFY(QDir().mkpath(path));
+        } else if (kind == u"fifo"_s) {
+            QCOMPARE(mkfifo(name.constData(), 0600), 0);
+        } else if (kind == u"large"_s) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(qint64(MaxCalendarFileBytes) + 1));
+        } else if (kind == u"denied"_s) {
+            if (geteuid() == 0)
+                QSKIP("root reads every file");
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(Calendar({})) > 0);
+            file.close();
+            QVERIFY(file.setPermissions(QFile::WriteOwner));
+        }
+        const CalendarRead read = ReadCalendarFile(path, Today + 1, Far);
+        QCOMPARE(read.status, CalendarRead::Status::FileUnreadable);
+        QVERIFY(read.fault == fault);
+        QVERIFY(read.days.days.empty());
+    }
+
     // Whatever the reader does, what it says is taken only when it ended well and said what was asked.
     void failingReaders_data() {
         QTest::addColumn<QByteArray>("script");
@@ -143,9 +192,8 @@ private Q_SLOTS:
             << QByteArray("echo 'day 20261217 Heute'; echo 'end read 0'") << CalendarRead::Status::Unreadable;
         QTest::newRow("says too much")
             << QByteArray("yes 'day 20261218 Frei'") << CalendarRead::Status::Unreadable;
-        // Slow: the reader's time limit is 2 s of processor time.
+        // The backstop, here 1 s of processor time and 3 s in all.
         QTest::newRow("runs away") << QByteArray("while :; do :; done") << CalendarRead::Status::Unreadable;
-        // Slow: a reader that does nothing is ended after 4 s.
         QTest::newRow("hangs") << QByteArray("exec sleep 100") << CalendarRead::Status::Unreadable;
         // Without the memory limit this reader would succeed.
         QTest::newRow("takes more memory than allowed")
@@ -165,6 +213,7 @@ private Q_SLOTS:
             SetCalendarReaderProgram(dir_.filePath(u"no-such-reader"_s));
         else
             fakeReader(script);
+        SetCalendarReaderLimits(CalendarReaderLimits{1, 3000});
         const CalendarRead read = ReadCalendarText(Calendar({}), Today + 1, Far);
         QCOMPARE(read.status, status);
         QCOMPARE(read.days.days.empty(), status != CalendarRead::Status::Read);
@@ -173,7 +222,7 @@ private Q_SLOTS:
     // A cancelled reading ends its reader at once and says so.
     void cancel() {
         fakeReader("exec sleep 100");
-        CalendarReading reading(Calendar({}), Today + 1, Far, MondayToFriday);
+        CalendarReading reading(dir_.filePath(u"any.ics"_s), Today + 1, Far, MondayToFriday);
         bool finished = false;
         connect(&reading, &CalendarReading::finished, this, [&] { finished = true; });
         QTest::qWait(100);

@@ -39,8 +39,10 @@ if [ "${FRISTUHR_SETTINGS_PLACE:-beside}" = per-user ]; then
 else
     reader=$prefix/lib/fristuhr/fristuhr-calendar-reader
 fi
-printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20270106\r\nSUMMARY:Frei\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' |
-    "$reader" 20270101 20271231 12345 | grep -qx 'day 20270106 Frei' || fail "the installed calendar reader reads no calendar"
+printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20270106\r\nSUMMARY:Frei\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' \
+    >"$work/frei.ics"
+"$reader" 20270101 20271231 12345 "$work/frei.ics" | grep -qx 'day 20270106 Frei' ||
+    fail "the installed calendar reader reads no calendar"
 for file in share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
     share/fristuhr/$id-check.desktop share/man/man1/fristuhr.1 share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png; do
