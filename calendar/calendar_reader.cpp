@@ -12,6 +12,14 @@
 #include <cstdio>
 #include <string>
 
+#ifdef FRISTUHR_SANITIZED
+// LeakSanitizer's check at exit opens /proc and traces the process, which the shut paths forbid; the
+// calendar code's leaks are found in the tests that run it in their own process.
+extern "C" int __lsan_is_turned_off() {
+    return 1;
+}
+#endif
+
 int main(int argc, char** argv) {
     if (argc != 5)
         return 2;

@@ -7,12 +7,14 @@
 #include "tests/support/CalendarTextFile.h"
 #include "tests/support/HostileCalendars.h"
 
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -116,6 +118,28 @@ private Q_SLOTS:
         QCOMPARE(read.status, status);
         QCOMPARE(int(read.days.days.size()), days);
         QCOMPARE(Names(read), names);
+    }
+
+    // A real-shaped export near the size limit is read whole, with the reader's limits as shipped, even
+    // with the one processor it runs on kept busy by another program.
+    void largeExportOnABusyProcessor() {
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        cpu_set_t before;
+        QCOMPARE(sched_getaffinity(0, sizeof before, &before), 0);
+        QCOMPARE(sched_setaffinity(0, sizeof one, &one), 0); // the reader and the busy loop inherit it
+        QProcess busy;
+        busy.start(u"/bin/sh"_s, {u"-c"_s, u"while :; do :; done"_s});
+        QVERIFY(busy.waitForStarted());
+        const QByteArray text = RealShapedExport(30 * 1000 * 1000);
+        const CalendarRead read = ReadCalendarText(text, Today + 1, Far);
+        busy.kill();
+        busy.waitForFinished();
+        QCOMPARE(sched_setaffinity(0, sizeof before, &before), 0);
+        QCOMPARE(read.status, CalendarRead::Status::Read);
+        QCOMPARE(int(read.days.days.size()), int(MaxCalendarDays));
+        QVERIFY(read.days.more);
     }
 
     // A TZID in libical's built-in form names a path below its zone folder; one that climbs out of it to a

@@ -16,12 +16,15 @@
 #include "ui/FeiertageMenu.h"
 #include "ui/fru_entr.h"
 
+#include <csignal>
 #include <memory>
+#include <sys/stat.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
+#include <QDir>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -704,6 +707,56 @@ private Q_SLOTS:
         QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks))); // the event loop ran meanwhile
         QCOMPARE(fixture_.recorder().events, QStringList{});
         QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
+    }
+
+    // The reader opens the file, not the window: a reader held up there (here stopped by a signal, as a
+    // read from a share that does not answer holds it) leaves the window answering, and "Abbrechen" ends
+    // the stopped reader.
+    void hangingFileCanBeCancelled() {
+        start();
+        // The reader may write no byte to a file: its number goes into a name.
+        useReader(": >'" + QFile::encodeName(files_.path()) + "/reader-'$$\nkill -STOP $$\nexec '" +
+                  FRISTUHR_CALENDAR_READER "' \"$@\"");
+        const QString path = calendarFile(
+            u"freigabe.ics"_s, "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:1\r\nDTSTART;VALUE=DATE:20270107\r\n"
+                               "SUMMARY:Frei\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+        bool shown = false;
+        int ticks = 0;
+        QTimer ticking;
+        connect(&ticking, &QTimer::timeout, [&] { ++ticks; });
+        edit([&](QWidget* editor) {
+            WhenModalOpens([&](QWidget* box) {
+                shown = qobject_cast<QProgressDialog*>(box) != nullptr;
+                QTest::qWait(300); // the reader stays stopped
+                if (auto* button = box->findChild<QPushButton*>())
+                    button->click();
+            });
+            ticking.start(20);
+            QVERIFY(drop(editor, {QUrl::fromLocalFile(path)}));
+            ticking.stop();
+        });
+        qWarning() << fixture_.recorder().events;
+        QVERIFY(shown);
+        const QStringList named = QDir(files_.path()).entryList({u"reader-*"_s});
+        QCOMPARE(named.size(), 1);
+        const pid_t reader = named[0].mid(7).toInt();
+        QVERIFY(reader > 0);
+        QCOMPARE(kill(reader, 0), -1);                             // ended and gone
+        QVERIFY2(ticks >= 25, qPrintable(QString::number(ticks))); // the event loop ran meanwhile
+        QCOMPARE(fixture_.recorder().events, QStringList{});
+        QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
+    }
+
+    // Whatever stands at the path is the reader's to find: a FIFO nobody writes is refused at once.
+    void fifoIsRefusedAtOnce() {
+        start();
+        const QString path = files_.filePath(u"termine.ics"_s);
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        edit([&](QWidget* editor) { QVERIFY(drop(editor, {QUrl::fromLocalFile(path)})); });
+        QCOMPARE(
+            fixture_.recorder().events,
+            QStringList{u"Fehler: Die Kalenderdatei „%1“ kann nicht gelesen werden. An ihrer Stelle steht "
+                        u"keine gewöhnliche Datei.\n\nEs wurde nichts eingetragen."_s.arg(path)});
     }
 
     // A reader that crashes costs that file alone, with a clear message.
