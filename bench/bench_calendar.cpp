@@ -66,6 +66,8 @@ const std::vector<Case> Cases = {
                    "BYMONTHDAY=30\r\n",
                    1));
      }},
+    {"5000 rules never matching", NeverMatchingRules},
+    {"100 rules of weekends", WeekendRules},
     {"300,000 RDATEs", ManyRdates},
     {"1000 year-long events", YearLongEvents},
     {"524,000 nested", DeeplyNested},

@@ -5,11 +5,14 @@
 #include "calendar/CalendarDays.h"
 
 #include "calendar/CalendarText.h"
+#include "calendar/RuleScreen.h"
 #include "core/FRU_Date.h"
 #include "platform/LoadedLibrary.h"
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <libical/ical.h>
 #include <map>
@@ -114,7 +117,17 @@ public:
         : first_(firstDay), last_(lastDay), week_(week) {}
 
     DateValue first() const { return first_; }
+    WorkWeek week() const { return week_; }
     DateValue last() const { return last_; }
+
+    // Takes cost from the work a file may ask for; false, for this and every later call, once it is
+    // spent: the file is then refused as too involved.
+    bool afford(std::uint64_t cost) {
+        overspent_ = overspent_ || cost > workLeft_;
+        workLeft_ -= overspent_ ? 0 : cost;
+        return !overspent_;
+    }
+    bool overspent() const { return overspent_; }
 
     // No occurrence that starts after this day can change what is collected, but for saying there is more.
     DateValue horizon() const { return full() ? days_.rbegin()->first : last_; }
@@ -154,27 +167,69 @@ private:
     DateValue first_, last_;
     WorkWeek week_;
     std::map<DateValue, std::pair<std::size_t, std::string>> days_; // the day's event: place and name
+    // Steps of rule walks: real files need a few thousand, this is about a second of libical's work.
+    std::uint64_t workLeft_ = 500'000;
+    bool overspent_ = false;
     bool more_ = false;
 };
+
+// Whether every occurrence of the rule falls on a weekday off the work week (BYDAY names only such days).
+bool OffTheWeek(const icalrecurrencetype& rule, WorkWeek week) {
+    if (rule.by_day[0] == ICAL_RECURRENCE_ARRAY_MAX)
+        return false;
+    for (std::size_t i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+        const int weekday = std::abs(rule.by_day[i]) % 8; // libical's: 1 Sunday to 7 Saturday
+        if (weekday < 1 || (week.test(static_cast<std::size_t>((weekday + 5) % 7))))
+            return false; // the week's bits run from Monday
+    }
+    return true;
+}
+
+// The work of one step of a rule's walk: dearer where parts of the rule expand or filter each period.
+std::uint64_t StepCost(const icalrecurrencetype& rule) {
+    const bool parts =
+        rule.by_day[0] != ICAL_RECURRENCE_ARRAY_MAX || rule.by_month_day[0] != ICAL_RECURRENCE_ARRAY_MAX ||
+        rule.by_year_day[0] != ICAL_RECURRENCE_ARRAY_MAX || rule.by_week_no[0] != ICAL_RECURRENCE_ARRAY_MAX ||
+        rule.by_month[0] != ICAL_RECURRENCE_ARRAY_MAX || rule.by_set_pos[0] != ICAL_RECURRENCE_ARRAY_MAX;
+    return parts ? 4 : 1;
+}
+
+// The work of walking a counted rule over days before the span: a step for each of its periods (days,
+// weeks, months or years), whether or not they hold an occurrence.
+std::uint64_t CountedWalkCost(const icalrecurrencetype& rule, DateValue days) {
+    const std::uint64_t periods = rule.freq == ICAL_DAILY_RECURRENCE     ? days
+                                  : rule.freq == ICAL_WEEKLY_RECURRENCE  ? days / 7
+                                  : rule.freq == ICAL_MONTHLY_RECURRENCE ? days / 28
+                                                                         : days / 365;
+    return (periods + 1) * StepCost(rule);
+}
 
 using Iterator = std::unique_ptr<icalrecur_iterator, void (*)(icalrecur_iterator*)>;
 
 // The occurrences of a rule from DTSTART, the first of them no earlier than from, ascending.
 class RuleOccurrences {
 public:
-    RuleOccurrences(const icalrecurrencetype& rule, const icaltimetype& dtstart, DateValue startDay,
-                    DateValue from)
-        : iterator_(Ical().icalrecur_iterator_new(rule, dtstart), Ical().icalrecur_iterator_free),
-          from_(from) {
+    // A walk ends at the span's last day: libical would walk a rule without UNTIL to its last year. A
+    // counted rule is walked from DTSTART, which collected must afford.
+    RuleOccurrences(icalrecurrencetype rule, const icaltimetype& dtstart, DateValue startDay, DateValue from,
+                    Collected& collected)
+        : iterator_(nullptr, Ical().icalrecur_iterator_free), from_(from), collected_(collected),
+          stepCost_(StepCost(rule)) {
         const std::optional<DateValue> until = DayOf(rule.until);
-        if (!iterator_ || (until && *until < from))
-            iterator_.reset();
-        else if (from > startDay && rule.count == 0) // libical cannot start a counted rule later
+        if ((until && *until < from) || NeverMatches(rule))
+            return;
+        if (!until || *until > collected.last())
+            rule.until = DateOf(collected.last());
+        if (rule.count != 0 && from > startDay && !collected.afford(CountedWalkCost(rule, from - startDay)))
+            return;
+        iterator_.reset(Ical().icalrecur_iterator_new(rule, dtstart));
+        if (iterator_ && from > startDay && rule.count == 0) // libical cannot start a counted rule later
             Ical().icalrecur_iterator_set_start(iterator_.get(), DateOf(from));
     }
 
+    // Each step is paid for; a walk collected cannot afford ends.
     std::optional<DateValue> next() {
-        while (iterator_) {
+        while (iterator_ && collected_.afford(stepCost_)) {
             const std::optional<DateValue> day = DayOf(Ical().icalrecur_iterator_next(iterator_.get()));
             if (!day)
                 iterator_.reset();
@@ -187,6 +242,8 @@ public:
 private:
     Iterator iterator_;
     DateValue from_;
+    Collected& collected_;
+    std::uint64_t stepCost_;
 };
 
 // The instances a series does not have on their own day: EXDATEs, the days of EXRULEs, the days its
@@ -319,7 +376,7 @@ void ReadEvent(icalcomponent* event, std::size_t place, Pass pass, const MovedIn
     const auto exclusions = [&] {
         std::vector<RuleOccurrences> excluding;
         for (const icalrecurrencetype& rule : exrules)
-            excluding.emplace_back(rule, dtstart, *startDay, from);
+            excluding.emplace_back(rule, dtstart, *startDay, from, collected);
         return Exclusions(excludedDays, movedFrom, std::move(excluding));
     };
 
@@ -340,7 +397,9 @@ void ReadEvent(icalcomponent* event, std::size_t place, Pass pass, const MovedIn
 
     if (pass == Pass::Rules) {
         for (const icalrecurrencetype& rule : rules) {
-            RuleOccurrences occurrences(rule, dtstart, *startDay, from);
+            if (length == 1 && OffTheWeek(rule, collected.week()))
+                continue; // a rule of weekends for a week of workdays: nothing to walk for
+            RuleOccurrences occurrences(rule, dtstart, *startDay, from, collected);
             take([&] { return occurrences.next(); });
         }
         return;
@@ -407,5 +466,7 @@ CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateVal
                      [&](icalcomponent* event) { ReadEvent(event, place++, pass, moved, collected); });
     }
     result = collected.result();
+    if (collected.overspent())
+        result = {CalendarDays::Status::Unreadable, {}, false};
     return result;
 }

@@ -19,7 +19,8 @@ struct CalendarDays {
         Read,
         NotICalendar, // no VCALENDAR in the text
         NoLibrary,    // libical is not installed
-        Unreadable,   // a text no calendar program writes (components nested too deep)
+        Unreadable,   // a text no calendar program writes (components nested too deep, counted rules from
+                      // centuries before the span)
     };
     Status status = Status::Read;
     // Distinct days on the work week, earliest first, at most MaxCalendarDays; each named by the summary

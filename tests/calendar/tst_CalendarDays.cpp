@@ -214,6 +214,81 @@ private Q_SLOTS:
         QVERIFY2(read == days, qPrintable(read.join(u" | ")));
     }
 
+    // Rules that match seldom are walked as libical walks them, rules that can never match are not walked
+    // at all, and a walk ends at the span: from 16.12.2026 to 31.12.2032, every day of the week.
+    void rulesThatSeldomMatch_data() {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("rule");
+        QTest::addColumn<QStringList>("days");
+        QTest::newRow("29 February") << QByteArray("20240229")
+                                     << QByteArray("FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29")
+                                     << QStringList{u"29.02.2028 R"_s, u"29.02.2032 R"_s};
+        QTest::newRow("the 29th day from the end of February")
+            << QByteArray("20240201") << QByteArray("FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=-29")
+            << QStringList{u"01.02.2028 R"_s, u"01.02.2032 R"_s};
+        QTest::newRow("31 April or May")
+            << QByteArray("20260531") << QByteArray("FREQ=YEARLY;BYMONTH=4,5;BYMONTHDAY=31")
+            << QStringList{u"31.05.2027 R"_s, u"31.05.2028 R"_s, u"31.05.2029 R"_s,
+                           u"31.05.2030 R"_s, u"31.05.2031 R"_s, u"31.05.2032 R"_s};
+        QTest::newRow("the 366th day of a year")
+            << QByteArray("20241231") << QByteArray("FREQ=YEARLY;BYYEARDAY=366")
+            << QStringList{u"31.12.2028 R"_s, u"31.12.2032 R"_s};
+        QTest::newRow("the 53rd Monday of a year")
+            << QByteArray("20240101") << QByteArray("FREQ=YEARLY;BYDAY=MO;BYSETPOS=53")
+            << QStringList{u"31.12.2029 R"_s};
+        QTest::newRow("the last workday of a month, three times")
+            << QByteArray("20261201") << QByteArray("FREQ=MONTHLY;COUNT=3;BYDAY=MO,TU,WE,TH,FR;BYSETPOS=-1")
+            << QStringList{u"31.12.2026 R"_s, u"29.01.2027 R"_s, u"26.02.2027 R"_s};
+        QTest::newRow("counted from long ago, into the span")
+            << QByteArray("19500106") << QByteArray("FREQ=YEARLY;COUNT=80;BYMONTH=1;BYMONTHDAY=6")
+            << QStringList{u"06.01.2027 R"_s, u"06.01.2028 R"_s, u"06.01.2029 R"_s};
+        QTest::newRow("never: 30 February")
+            << QByteArray("16000101") << QByteArray("FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30") << QStringList{};
+        QTest::newRow("never: day 1 of the year in July")
+            << QByteArray("16000101") << QByteArray("FREQ=YEARLY;BYYEARDAY=1;BYMONTH=7") << QStringList{};
+        QTest::newRow("never: the 54th Monday")
+            << QByteArray("16000101") << QByteArray("FREQ=YEARLY;BYDAY=MO;BYSETPOS=54") << QStringList{};
+        QTest::newRow("never: 31 February, daily")
+            << QByteArray("20260101") << QByteArray("FREQ=DAILY;BYMONTH=2;BYMONTHDAY=31") << QStringList{};
+    }
+
+    void rulesThatSeldomMatch() {
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, rule);
+        QFETCH(QStringList, days);
+        const QByteArray event =
+            Event("DTSTART;VALUE=DATE:" + start + "\r\nRRULE:" + rule + "\r\nSUMMARY:R\r\n");
+        const QStringList read =
+            Lines(ReadDays(Calendar(event), Day(2026, 12, 16), Day(2032, 12, 31), WorkWeek(0x7F)));
+        QVERIFY2(read == days, qPrintable(read.join(u" | ")));
+    }
+
+    // A rule of weekends on a week of workdays yields nothing, a week with Saturday its Saturdays.
+    void weekendRulesOnTheWeek() {
+        const QByteArray text =
+            Calendar(Event("DTSTART;VALUE=DATE:20261219\r\nRRULE:FREQ=DAILY;BYDAY=SA,SU\r\nSUMMARY:WE\r\n"));
+        QCOMPARE(Lines(ReadDays(text, Day(2026, 12, 16), MaxDateValue)), QStringList{});
+        QCOMPARE(Lines(ReadDays(text, Day(2026, 12, 16), Day(2027, 1, 3), WorkWeek(0b0111111))),
+                 (QStringList{u"19.12.2026 WE"_s, u"26.12.2026 WE"_s, u"02.01.2027 WE"_s}));
+    }
+
+    // Counted rules walked from centuries before the span ask for more work than any real calendar: the
+    // file is refused, not read for minutes.
+    void countedWalksFromLongAgoAreRefused() {
+        QByteArray events;
+        for (int i = 0; i < 50; ++i)
+            events +=
+                Event("DTSTART;VALUE=DATE:16010101\r\nRRULE:FREQ=DAILY;COUNT=2147483647\r\nSUMMARY:Alt\r\n");
+        QCOMPARE(ReadDays(Calendar(events), Day(2026, 12, 16), Day(2027, 12, 31)).status,
+                 CalendarDays::Status::Unreadable);
+        // One such rule is read: its days from the span's start.
+        const CalendarDays one =
+            ReadDays(Calendar(Event("DTSTART;VALUE=DATE:16010101\r\nRRULE:FREQ=DAILY;COUNT=2147483647\r\n"
+                                    "SUMMARY:Alt\r\n")),
+                     Day(2026, 12, 16), Day(2026, 12, 18));
+        QCOMPARE(Lines(one), (QStringList{u"16.12.2026 Alt"_s, u"17.12.2026 Alt"_s, u"18.12.2026 Alt"_s}));
+    }
+
     // Several VCALENDARs in one file, as RFC 5545 allows a stream of them: each is read.
     void severalCalendarsInOneFile() {
         const QByteArray text = Calendar(Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Eins\r\n")) +

@@ -43,16 +43,14 @@ class TestReaderSandbox : public QObject {
 private Q_SLOTS:
     void shutCalls_data() {
         QTest::addColumn<void*>("call");
-        QTest::newRow("open a file") << reinterpret_cast<void*>(+[] {
-            return Refused(open("/etc/passwd", O_RDONLY | O_CLOEXEC));
-        });
+        QTest::newRow("open a file") << reinterpret_cast<void*>(
+            +[] { return Refused(open("/etc/passwd", O_RDONLY | O_CLOEXEC)); });
         QTest::newRow("open a folder relative to another")
             << reinterpret_cast<void*>(+[] { return Refused(openat(AT_FDCWD, ".", O_RDONLY | O_CLOEXEC)); });
-        QTest::newRow("make a file") << reinterpret_cast<void*>(+[] {
-            return Refused(open("fristuhr-sandbox-test", O_WRONLY | O_CREAT | O_CLOEXEC, 0600));
-        });
-        QTest::newRow("make a socket")
-            << reinterpret_cast<void*>(+[] { return Refused(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)); });
+        QTest::newRow("make a file") << reinterpret_cast<void*>(
+            +[] { return Refused(open("fristuhr-sandbox-test", O_WRONLY | O_CREAT | O_CLOEXEC, 0600)); });
+        QTest::newRow("make a socket") << reinterpret_cast<void*>(
+            +[] { return Refused(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)); });
         QTest::newRow("start a program") << reinterpret_cast<void*>(+[] {
             char* const argv[] = {const_cast<char*>("false"), nullptr}; // exits 1, as a call that succeeded
             return Refused(execv("/bin/false", argv));

@@ -82,6 +82,10 @@ private Q_SLOTS:
             << Calendar(Event("DTSTART;VALUE=DATE:16000101\r\nRRULE:FREQ=DAILY\r\n"
                               "EXRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:Immer\r\n"))
             << CalendarRead::Status::Read << 60 << u"Immer"_s;
+        QTest::newRow("5000 rules that never match, from 1600")
+            << NeverMatchingRules() << CalendarRead::Status::Read << 0 << QString();
+        QTest::newRow("100 rules of weekends, to 9999")
+            << WeekendRules() << CalendarRead::Status::Read << 0 << QString();
         QTest::newRow("300,000 RDATEs") << ManyRdates() << CalendarRead::Status::Read << 60 << u"R"_s;
         QTest::newRow("1000 events of a year, with long names")
             << YearLongEvents() << CalendarRead::Status::Read << 60 << QString(25, u'y');

@@ -42,6 +42,25 @@ inline QByteArray DeeplyNested() {
     return Calendar(QByteArray("BEGIN:X\r\n").repeated(524000) + QByteArray("END:X\r\n").repeated(524000));
 }
 
+// 5000 yearly rules from 1600 that never match (30 February), each of which libical would look for up to
+// the year 20000.
+inline QByteArray NeverMatchingRules() {
+    QByteArray events;
+    for (int i = 0; i < 5000; ++i)
+        events += Event("DTSTART;VALUE=DATE:16000101\r\nRRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\n"
+                        "SUMMARY:Nie\r\n",
+                        i);
+    return Calendar(events);
+}
+
+// 100 daily rules of weekends, without end: on a week of workdays not one day, however far they are walked.
+inline QByteArray WeekendRules() {
+    QByteArray events;
+    for (int i = 0; i < 100; ++i)
+        events += Event("DTSTART;VALUE=DATE:20261219\r\nRRULE:FREQ=DAILY;BYDAY=SA,SU\r\nSUMMARY:WE\r\n", i);
+    return Calendar(events);
+}
+
 // An event on 18.12.2026 whose summary is 2.9 MB of the byte 0x80, which is no UTF-8.
 inline QByteArray NonUtf8Summary() {
     return Calendar(Event("DTSTART;VALUE=DATE:20261218\r\nSUMMARY:" + QByteArray(2900000, '\x80') + "\r\n"));
