@@ -7,6 +7,8 @@
 #include "ui/FormStyle.h"
 #include "ui/Labels.h"
 
+#include <tuple>
+
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -20,20 +22,12 @@ TNeuerFeiertagForm::TNeuerFeiertagForm(QWidget* owner)
     AddAutoSizedLabel(panel, "Label1", 9, 53, QStringLiteral("Datum des neuen Feiertages: "));
     Feiertags_DateTimePicker = Place(new DatePicker(panel), "Feiertags_DateTimePicker", 160, 49, 98, 21);
 
-    OkBitBtn =
-        AddGlyphButton(this, "OkBitBtn", QStringLiteral("ok"), QStringLiteral("&OK"), {30, 100, 80, 25});
-    OkBitBtn->setDefault(true);
-    connect(OkBitBtn, &QPushButton::clicked, this, &QDialog::accept);
-    abbruchBitBtn = AddGlyphButton(this, "abbruchBitBtn", QStringLiteral("abort"),
-                                   QStringLiteral("&Abbrechen"), {138, 100, 80, 25});
-    connect(abbruchBitBtn, &QPushButton::clicked, this, [this] { abort(); });
+    std::tie(OkBitBtn, abbruchBitBtn) = addOkAbbrechen({30, 100, 80, 25}, {138, 100, 80, 25});
 
     FeiertagsNameEdit->setAccessibleName(QStringLiteral("Name des Feiertages"));
     Feiertags_DateTimePicker->setAccessibleName(QStringLiteral("Datum des neuen Feiertages"));
 
-    setTabOrder(FeiertagsNameEdit, Feiertags_DateTimePicker);
-    setTabOrder(Feiertags_DateTimePicker, OkBitBtn);
-    setTabOrder(OkBitBtn, abbruchBitBtn);
+    tabOrder({FeiertagsNameEdit, Feiertags_DateTimePicker, OkBitBtn, abbruchBitBtn});
     FeiertagsNameEdit->setFocus();
 }
 

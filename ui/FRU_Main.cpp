@@ -111,8 +111,7 @@ void TFristuhrMainForm::createControls() {
     ZielTagMaskEdit->setAccessibleName(QStringLiteral("Ziel-Datum"));
     Image2->setAccessibleName(QStringLiteral("Info und ein paar Erklärungen"));
 
-    setTabOrder(OkBitBtn, AnpassenBitBtn);
-    setTabOrder(AnpassenBitBtn, ZielTagMaskEdit);
+    tabOrder({OkBitBtn, AnpassenBitBtn, ZielTagMaskEdit});
     OkBitBtn->setFocus();
 }
 

@@ -8,6 +8,7 @@
 #include "ui/FormStyle.h"
 
 #include <QCloseEvent>
+#include <QPushButton>
 
 ProgramForm::ProgramForm(QWidget* owner, const char* name, const QString& caption, QSize clientSize,
                          OnClose onClose, Qt::WindowType kind)
@@ -36,4 +37,23 @@ void ProgramForm::closeEvent(QCloseEvent* event) {
     if (isVisible())
         done(onClose_ == OnClose::Aborts ? AbortResult : Rejected);
     event->accept();
+}
+
+std::pair<QPushButton*, QPushButton*> ProgramForm::addOkAbbrechen(QRect ok, QRect abbrechen) {
+    QPushButton* okButton = AddGlyphButton(this, "OkBitBtn", QStringLiteral("ok"), QStringLiteral("&OK"), ok);
+    okButton->setDefault(true);
+    QPushButton* abbruch = AddGlyphButton(this, "abbruchBitBtn", QStringLiteral("abort"),
+                                          QStringLiteral("&Abbrechen"), abbrechen);
+    handle(okButton, &QPushButton::clicked, [this] { accept(); });
+    handle(abbruch, &QPushButton::clicked, [this] { abort(); });
+    return {okButton, abbruch};
+}
+
+void ProgramForm::tabOrder(std::initializer_list<QWidget*> controls) {
+    const QWidget* before = nullptr;
+    for (QWidget* control : controls) {
+        if (before)
+            setTabOrder(const_cast<QWidget*>(before), control);
+        before = control;
+    }
 }

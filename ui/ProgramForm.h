@@ -3,9 +3,16 @@
 // ProgramForm: the scaffolding every window of the program shares.
 #pragma once
 
+#include "ui/HandlerGuard.h"
+
+#include <functional>
+#include <initializer_list>
+#include <utility>
+
 #include <QDialog>
 
 class QCloseEvent;
+class QPushButton;
 
 // Names a control and puts it at its designed place (left, top, width, height).
 template <typename Widget>
@@ -37,6 +44,20 @@ protected:
     void reject() override; // Escape closes nothing
     void closeEvent(QCloseEvent* event) override;
     void abort() { done(AbortResult); }
+
+    // Connects signal of sender to handler, run through the general error box (HandlerGuard): a failure
+    // the handler does not catch ends that handler only.
+    template <typename Sender, typename Signal>
+    void handle(Sender* sender, Signal signal, std::function<void()> handler) {
+        ConnectGuarded(sender, signal, this, std::move(handler));
+    }
+
+    // "&OK" (the default button, accepting) and "&Abbrechen" (aborting), OkBitBtn and abbruchBitBtn, at
+    // their places.
+    std::pair<QPushButton*, QPushButton*> addOkAbbrechen(QRect ok, QRect abbrechen);
+
+    // The tab order: each control after the one before it.
+    void tabOrder(std::initializer_list<QWidget*> controls);
 
 private:
     OnClose onClose_;

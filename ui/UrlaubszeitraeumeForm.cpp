@@ -61,23 +61,12 @@ TUrlaubszeitraeumeForm::TUrlaubszeitraeumeForm(QWidget* owner, std::vector<Urlau
         this, "VollLabel", 12, 212,
         QStringLiteral("Die Liste fasst höchstens %1 Zeiträume.").arg(MaxUrlaubszeitraeume));
 
-    auto* ok =
-        AddGlyphButton(this, "OkBitBtn", QStringLiteral("ok"), QStringLiteral("&OK"), {52, 230, 85, 25});
-    ok->setDefault(true);
-    auto* abbruch = AddGlyphButton(this, "abbruchBitBtn", QStringLiteral("abort"),
-                                   QStringLiteral("&Abbrechen"), {163, 230, 85, 25});
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(abbruch, &QPushButton::clicked, this, [this] { abort(); });
-    connect(HinzufuegenButton, &QPushButton::clicked, this, [this] { HinzufuegenButtonClick(); });
-    connect(EntfernenButton, &QPushButton::clicked, this, [this] { EntfernenButtonClick(); });
-    connect(ZeitraeumeListBox, &QListWidget::currentRowChanged, this, [this] { enableButtons(); });
+    const auto [ok, abbruch] = addOkAbbrechen({52, 230, 85, 25}, {163, 230, 85, 25});
+    handle(HinzufuegenButton, &QPushButton::clicked, [this] { HinzufuegenButtonClick(); });
+    handle(EntfernenButton, &QPushButton::clicked, [this] { EntfernenButtonClick(); });
+    handle(ZeitraeumeListBox, &QListWidget::currentRowChanged, [this] { enableButtons(); });
 
-    setTabOrder(ZeitraeumeListBox, VonPicker);
-    setTabOrder(VonPicker, BisPicker);
-    setTabOrder(BisPicker, HinzufuegenButton);
-    setTabOrder(HinzufuegenButton, EntfernenButton);
-    setTabOrder(EntfernenButton, ok);
-    setTabOrder(ok, abbruch);
+    tabOrder({ZeitraeumeListBox, VonPicker, BisPicker, HinzufuegenButton, EntfernenButton, ok, abbruch});
     fill(-1);
     VonPicker->setFocus();
 }
@@ -88,7 +77,7 @@ bool TUrlaubszeitraeumeForm::eventFilter(QObject* watched, QEvent* event) {
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
             if (HinzufuegenButton->isEnabled())
-                HinzufuegenButtonClick();
+                RunGuarded(this, [this] { HinzufuegenButtonClick(); });
             return true;
         }
     }

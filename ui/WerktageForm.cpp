@@ -6,6 +6,8 @@
 #include "ui/FormStyle.h"
 #include "ui/Labels.h"
 
+#include <tuple>
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -28,24 +30,16 @@ TWerktageForm::TWerktageForm(QWidget* owner, WorkWeek week)
                                QStringLiteral("Tag%1").arg(day + 1).toLatin1().constData(), 24,
                                32 + 20 * static_cast<int>(day), 150, 17);
         box->setChecked(week.test(day));
-        connect(box, &QCheckBox::toggled, this, [this] { TagClick(); });
+        handle(box, &QCheckBox::toggled, [this] { TagClick(); });
         Tage[day] = box;
     }
     KeinTagLabel = AddAutoSizedLabel(this, "KeinTagLabel", 12, 176,
                                      QStringLiteral("Mindestens ein Tag muss ein Werktag sein."));
 
-    OkBitBtn =
-        AddGlyphButton(this, "OkBitBtn", QStringLiteral("ok"), QStringLiteral("&OK"), {24, 202, 85, 25});
-    OkBitBtn->setDefault(true);
-    connect(OkBitBtn, &QPushButton::clicked, this, &QDialog::accept);
-    auto* abbruch = AddGlyphButton(this, "abbruchBitBtn", QStringLiteral("abort"),
-                                   QStringLiteral("&Abbrechen"), {121, 202, 85, 25});
-    connect(abbruch, &QPushButton::clicked, this, [this] { abort(); });
+    QPushButton* abbruch = nullptr;
+    std::tie(OkBitBtn, abbruch) = addOkAbbrechen({24, 202, 85, 25}, {121, 202, 85, 25});
 
-    for (std::size_t day = 0; day + 1 < Tage.size(); ++day)
-        setTabOrder(Tage[day], Tage[day + 1]);
-    setTabOrder(Tage.back(), OkBitBtn);
-    setTabOrder(OkBitBtn, abbruch);
+    tabOrder({Tage[0], Tage[1], Tage[2], Tage[3], Tage[4], Tage[5], Tage[6], OkBitBtn, abbruch});
     Tage.front()->setFocus();
     TagClick();
 }

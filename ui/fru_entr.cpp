@@ -91,16 +91,9 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner, CountdownStateRecord& state)
         field->setAccessibleName(AccessibleLabel(label->text()));
     }
 
-    setTabOrder(BitBtn1, WorkdaysOnlyCheckBox);
-    setTabOrder(WorkdaysOnlyCheckBox, WerktageButton);
-    setTabOrder(WerktageButton, UrlaubMaskEdit);
-    setTabOrder(UrlaubMaskEdit, UrlaubszeitraeumeButton);
-    setTabOrder(UrlaubszeitraeumeButton, FeiertagHinzufuegenButton);
-    setTabOrder(FeiertagHinzufuegenButton, FeiertagLoeschenButton);
-    setTabOrder(FeiertagLoeschenButton, FeiertageComboBox);
-    setTabOrder(FeiertageComboBox, ZielDatum_DateTimePicker);
-    setTabOrder(ZielDatum_DateTimePicker, ZielTagBeschreibungsEdit);
-    setTabOrder(ZielTagBeschreibungsEdit, AbbruchBitBtn);
+    tabOrder({BitBtn1, WorkdaysOnlyCheckBox, WerktageButton, UrlaubMaskEdit, UrlaubszeitraeumeButton,
+              FeiertagHinzufuegenButton, FeiertagLoeschenButton, FeiertageComboBox, ZielDatum_DateTimePicker,
+              ZielTagBeschreibungsEdit, AbbruchBitBtn});
     BitBtn1->setFocus();
 
     ConnectGuarded(WorkdaysOnlyCheckBox, &QCheckBox::toggled, this, [this] { WorkdaysOnlyCheckBoxClick(); });

@@ -206,20 +206,28 @@ private Q_SLOTS:
             QCOMPARE(Control<QWidget>(editor, "FeiertageComboBox")->geometry(), QRect(161, 111, 177, 21));
             QCOMPARE(Control<QWidget>(editor, "ZielDatum_DateTimePicker")->toolTip(),
                      u"Datum, an dem \"Schluss\" ist ...."_s);
-            // Tab order: OK, the panel's controls, Abbrechen.
+            // Tab order: OK, the panel's controls, Abbrechen, and round to OK.
+            const QStringList expected{u"BitBtn1"_s,
+                                       u"WorkdaysOnlyCheckBox"_s,
+                                       u"WerktageButton"_s,
+                                       u"UrlaubMaskEdit"_s,
+                                       u"UrlaubszeitraeumeButton"_s,
+                                       u"FeiertagHinzufuegenButton"_s,
+                                       u"FeiertagLoeschenButton"_s,
+                                       u"FeiertageComboBox"_s,
+                                       u"ZielDatum_DateTimePicker"_s,
+                                       u"ZielTagBeschreibungsEdit"_s,
+                                       u"AbbruchBitBtn"_s,
+                                       u"BitBtn1"_s};
             QStringList order;
             QWidget* w = Control<QWidget>(editor, "BitBtn1");
-            for (int i = 0; i < 11; ++i, w = w->nextInFocusChain()) {
+            for (qsizetype i = 0; i < expected.size(); ++i, w = w->nextInFocusChain()) {
                 while (w->focusPolicy() == Qt::NoFocus || w->objectName().isEmpty() ||
                        w->objectName().startsWith(u"qt_"_s))
                     w = w->nextInFocusChain();
                 order << w->objectName();
             }
-            QCOMPARE(order, (QStringList{u"BitBtn1"_s, u"WorkdaysOnlyCheckBox"_s, u"WerktageButton"_s,
-                                         u"UrlaubMaskEdit"_s, u"UrlaubszeitraeumeButton"_s,
-                                         u"FeiertagHinzufuegenButton"_s, u"FeiertagLoeschenButton"_s,
-                                         u"FeiertageComboBox"_s, u"ZielDatum_DateTimePicker"_s,
-                                         u"ZielTagBeschreibungsEdit"_s, u"AbbruchBitBtn"_s}));
+            QCOMPARE(order, expected);
             QTest::keyClick(editor, Qt::Key_Escape);
             QVERIFY(editor->isVisible());
         });
