@@ -71,7 +71,7 @@ int AnswerOnTheTerminal(StartOptions::Answer answer, const QString& version) {
     const QString text =
         answer == StartOptions::Answer::Version
             ? QStringLiteral("%1 %2\n").arg(ApplicationTitle(), version)
-            : Meldungen::Hilfe(SettingsFilePath(), CurrentSettingsPlace() == SettingsPlace::PerUser);
+            : Meldungen::Help(SettingsFilePath(), CurrentSettingsPlace() == SettingsPlace::PerUser);
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -23,19 +23,19 @@ void ShowBox(QWidget* parent, const QString& title, const QString& message,
 
 class RealMessageBoxes final : public MessageBoxes {
 public:
-    void ShowError(QWidget* parent, const QString& message) override {
+    void showError(QWidget* parent, const QString& message) override {
         ShowBox(parent, ErrorTitle(), message);
     }
 
-    void ShowGeneralError(QWidget* parent, const QString& message) override {
+    void showGeneralError(QWidget* parent, const QString& message) override {
         ShowBox(parent, ApplicationTitle(), message);
     }
 
-    void ShowInformation(QWidget* parent, const QString& message) override {
+    void showInformation(QWidget* parent, const QString& message) override {
         ShowBox(parent, ApplicationTitle(), message, QMessageBox::Information);
     }
 
-    bool AskCloseWithoutSaving(QWidget* parent, const QString& message) override {
+    bool askCloseWithoutSaving(QWidget* parent, const QString& message) override {
         QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
                         message + QStringLiteral("\n\n") + Meldungen::CloseWithoutSavingQuestion(),
                         QMessageBox::NoButton, parent);
@@ -47,7 +47,7 @@ public:
         return box.clickedButton() == yes;
     }
 
-    bool AskGoOnWithoutSaving(QWidget* parent, const QString& message) override {
+    bool askGoOnWithoutSaving(QWidget* parent, const QString& message) override {
         QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
                         message + QStringLiteral("\n\n") + Meldungen::GoOnWithoutSavingNote(),
                         QMessageBox::NoButton, parent);

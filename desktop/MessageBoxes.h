@@ -11,16 +11,16 @@ class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
     // Error icon, title "Fehler", the message, one button "OK".
-    virtual void ShowError(QWidget* parent, const QString& message) = 0;
+    virtual void showError(QWidget* parent, const QString& message) = 0;
     // Error icon, the application title "Quindal's Fristuhr", the message, one button "OK".
-    virtual void ShowGeneralError(QWidget* parent, const QString& message) = 0;
+    virtual void showGeneralError(QWidget* parent, const QString& message) = 0;
     // Information icon, the application title, the message, one button "OK".
-    virtual void ShowInformation(QWidget* parent, const QString& message) = 0;
+    virtual void showInformation(QWidget* parent, const QString& message) = 0;
     // The settings could not be saved: true when the user chooses to close all the same. The default is no.
-    virtual bool AskCloseWithoutSaving(QWidget* parent, const QString& message) = 0;
+    virtual bool askCloseWithoutSaving(QWidget* parent, const QString& message) = 0;
     // A change made in a dialog could not be saved; it stays in the window. True when the user chooses to
     // go on without saving (the default), false to try the save again.
-    virtual bool AskGoOnWithoutSaving(QWidget* parent, const QString& message) = 0;
+    virtual bool askGoOnWithoutSaving(QWidget* parent, const QString& message) = 0;
 };
 
 // The boxes in use: real modal boxes unless a test installed others.

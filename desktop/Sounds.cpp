@@ -42,8 +42,8 @@ private:
 
 class DesktopSounds final : public Sounds {
 public:
-    void PlainBeep() override { Play("bell"); }
-    void WarningSound() override { Play("dialog-warning"); }
+    void plainBeep() override { Play("bell"); }
+    void warningSound() override { Play("dialog-warning"); }
 
 private:
     static void Play(const char* eventId) {

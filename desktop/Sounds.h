@@ -6,8 +6,8 @@
 class Sounds {
 public:
     virtual ~Sounds() = default;
-    virtual void PlainBeep() = 0;    // the count could not be made
-    virtual void WarningSound() = 0; // check mode: days remain
+    virtual void plainBeep() = 0;    // the count could not be made
+    virtual void warningSound() = 0; // check mode: days remain
 };
 
 // The sounds in use: the desktop's event sounds unless a test installed others.

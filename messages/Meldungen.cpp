@@ -182,7 +182,7 @@ QString GoOnWithoutSavingNote() {
                           "aufnehmen. Beim Beenden werden Sie noch einmal gefragt.");
 }
 
-QString Hilfe(const QString& file, bool perUser) {
+QString Help(const QString& file, bool perUser) {
     // Where the other kind of install keeps the settings, and how to carry them over.
     const QString elsewhere =
         perUser
@@ -216,7 +216,7 @@ QString InvalidZielDatum() {
     return QStringLiteral("Ungültiges Ziel-Datum in der INI-Datei abgelegt!");
 }
 
-QString UrlaubVorbei() {
+QString UrlaubOver() {
     return QStringLiteral("Falls Ihr Urlaub schon vorbei ist, sollten Sie die Angabe dafür löschen!");
 }
 
@@ -236,7 +236,7 @@ QString NoDaysBefore(DateValue target) {
         .arg(Day(target));
 }
 
-QString Eingetragen(const QString& what, DateValue target, WorkWeek week, const Eintragung& result) {
+QString FeiertageEntered(const QString& what, DateValue target, WorkWeek week, const Eintragung& result) {
     QString text = QStringLiteral("%1 bis zum %2, nur %3. ")
                        .arg(what, Day(target), QString::fromStdString(WorkWeekText(week)));
     if (result.entered.empty())
@@ -258,14 +258,14 @@ QString Eingetragen(const QString& what, DateValue target, WorkWeek week, const 
     return text;
 }
 
-QString Land(const QString& land) {
+QString LandSource(const QString& land) {
     // "im Saarland", as the one Land named with its article; "in Bayern" and the others without.
     return (land == u"Saarland" ? QStringLiteral("Gesetzliche Feiertage im %1")
                                 : QStringLiteral("Gesetzliche Feiertage in %1"))
         .arg(land);
 }
 
-QString CalendarFiles(const QStringList& fileNames) {
+QString CalendarFilesSource(const QStringList& fileNames) {
     return fileNames.size() == 1 ? QStringLiteral("Ganztägige Termine aus „%1“").arg(fileNames.front())
                                  : QStringLiteral("Ganztägige Termine aus %1 Dateien").arg(fileNames.size());
 }
@@ -302,7 +302,7 @@ QString CalendarFileReading(const QString& fileName) {
     return QStringLiteral("Die Kalenderdatei „%1“ wird gelesen …").arg(fileName);
 }
 
-QString VergangeneGeloescht(int deleted) {
+QString PastFeiertageDeleted(int deleted) {
     return deleted == 0   ? QStringLiteral("In der Liste steht kein vergangener Feiertag.")
            : deleted == 1 ? QStringLiteral("1 vergangener Feiertag wurde gelöscht.")
                           : QStringLiteral("%1 vergangene Feiertage wurden gelöscht.").arg(deleted);

@@ -44,14 +44,14 @@ QString GoOnWithoutSavingNote();
 // --- the terminal ---
 
 // The help text of --help; file: the settings file; perUser: the build keeps the settings per user.
-QString Hilfe(const QString& file, bool perUser);
+QString Help(const QString& file, bool perUser);
 // The one line of a start that found no display; asked: what named the display, empty where nothing did.
 QString NoDisplay(const QString& asked);
 
 // --- the windows ---
 
 QString InvalidZielDatum();   // the stored target date cannot be shown
-QString UrlaubVorbei();       // the vacation uses up every workday left
+QString UrlaubOver();         // the vacation uses up every workday left
 QString UrlaubstageTooMany(); // more than 255 in the editor
 QString UnknownError();       // a failure no handler caught, of no known kind
 
@@ -60,13 +60,13 @@ QString UnknownError();       // a failure no handler caught, of no known kind
 // The target day is today or earlier: nothing can be entered.
 QString NoDaysBefore(DateValue target);
 // What was entered from a source (what: "Gesetzliche Feiertage in Bayern"), up to target, on week.
-QString Eingetragen(const QString& what, DateValue target, WorkWeek week, const Eintragung& result);
-QString Land(const QString& land);                   // the source "Gesetzliche Feiertage in <Land>"
-QString CalendarFiles(const QStringList& fileNames); // the source "Ganztägige Termine aus <file>"
+QString FeiertageEntered(const QString& what, DateValue target, WorkWeek week, const Eintragung& result);
+QString LandSource(const QString& land);                   // the source "Gesetzliche Feiertage in <Land>"
+QString CalendarFilesSource(const QStringList& fileNames); // the source "Ganztägige Termine aus <file>"
 QString CalendarFileUnreadable(const QString& path, FileRead::Status status, const FileProblem& problem);
 // Why a calendar file's days could not be read; reader: the reader program's path.
 QString CalendarFileError(const QString& path, CalendarRead::Status status, const QString& reader);
 QString CalendarFileReading(const QString& fileName); // the progress box while a file is read
-QString VergangeneGeloescht(int deleted);
+QString PastFeiertageDeleted(int deleted);
 
 } // namespace Meldungen

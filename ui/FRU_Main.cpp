@@ -123,7 +123,7 @@ void TFristuhrMainForm::FormCreate() {
         OkBitBtn->move(width() / 2 - OkBitBtn->width() / 2, OkBitBtn->y());
     }
     if (const std::optional<QString> problem = settings_.LoadSettings(CountdownState))
-        CurrentMessageBoxes().ShowError(this, *problem);
+        CurrentMessageBoxes().showError(this, *problem);
     SetAutoSizedText(ZielTagBeschrLabel, FromUtf8(CountdownState.ZielTagBeschr));
     TipWhereCut(ZielTagBeschrLabel);
     if (CountdownState.ZielDatum == 0)
@@ -132,7 +132,7 @@ void TFristuhrMainForm::FormCreate() {
     UpdateCountdownDisplay();
     CheckMode = startedWithCheck_;
     if (CheckMode && CountdownState.RestTage > 0)
-        CurrentSounds().WarningSound();
+        CurrentSounds().warningSound();
 }
 
 void TFristuhrMainForm::showZielDatum() {
@@ -143,7 +143,7 @@ void TFristuhrMainForm::showZielDatum() {
     }
     if (!shown) {
         ZielTagMaskEdit->clear();
-        CurrentMessageBoxes().ShowError(this, Meldungen::InvalidZielDatum());
+        CurrentMessageBoxes().showError(this, Meldungen::InvalidZielDatum());
         CountdownState.ZielDatum = 0;
     }
 }
@@ -188,7 +188,7 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
             event->accept();
             return;
         }
-        if (CurrentMessageBoxes().AskCloseWithoutSaving(this, *refused))
+        if (CurrentMessageBoxes().askCloseWithoutSaving(this, *refused))
             event->accept();
         else
             event->ignore();
@@ -198,7 +198,7 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
         QStringList lines;
         for (const FeiertagEntry& entry : unstored)
             lines << FeiertagZeile(entry);
-        CurrentMessageBoxes().ShowError(this, Meldungen::FeiertageUnstored(SettingsFilePath(), lines));
+        CurrentMessageBoxes().showError(this, Meldungen::FeiertageUnstored(SettingsFilePath(), lines));
     }
     event->accept();
 }
@@ -213,13 +213,13 @@ void TFristuhrMainForm::saveNow(QWidget* boxParent) {
         if (unsavedAccepted_)
             return;
         if (boxParent != this) {
-            if (CurrentMessageBoxes().AskGoOnWithoutSaving(boxParent, *refused)) {
+            if (CurrentMessageBoxes().askGoOnWithoutSaving(boxParent, *refused)) {
                 unsavedAccepted_ = true;
                 return;
             }
             continue;
         }
-        if (CurrentMessageBoxes().AskCloseWithoutSaving(boxParent, *refused)) {
+        if (CurrentMessageBoxes().askCloseWithoutSaving(boxParent, *refused)) {
             closeUnsaved_ = true;
             CloseAfterModalWindows(this);
         }
@@ -278,20 +278,20 @@ void TFristuhrMainForm::watchTheDay() {
 void TFristuhrMainForm::ComputeRestTage() {
     countedDay_ = Clock::Today();
     if (StripBlanks(ZielTagMaskEdit->maskedText().toStdString(), 'A') == "..") {
-        CurrentSounds().PlainBeep();
+        CurrentSounds().plainBeep();
         return;
     }
     const RestTageResult result = CountRestTage(CountdownState, Clock::Today());
     switch (result.outcome) {
     case RestTageOutcome::NoTargetDate:
-        CurrentSounds().PlainBeep();
+        CurrentSounds().plainBeep();
         break;
     case RestTageOutcome::Counted:
         CountdownState.RestTage = result.restTage;
         break;
     case RestTageOutcome::VacationUsesUpWorkdays:
         CountdownState.RestTage = result.restTage;
-        CurrentMessageBoxes().ShowError(this, Meldungen::UrlaubVorbei());
+        CurrentMessageBoxes().showError(this, Meldungen::UrlaubOver());
         break;
     }
 }

@@ -199,10 +199,10 @@ void FeiertageMenu::eintragen(const Quelle& quelle, bool chosen) {
     if (!result.entered.empty() || chosen)
         Q_EMIT stateChanged();
     if (target <= today)
-        CurrentMessageBoxes().ShowInformation(editor_, Meldungen::NoDaysBefore(target));
+        CurrentMessageBoxes().showInformation(editor_, Meldungen::NoDaysBefore(target));
     else if (tage)
-        CurrentMessageBoxes().ShowInformation(editor_,
-                                              Meldungen::Eingetragen(quelle.name, target, week, result));
+        CurrentMessageBoxes().showInformation(editor_,
+                                              Meldungen::FeiertageEntered(quelle.name, target, week, result));
 }
 
 // The Land is remembered whether or not a day can be entered: the menu offers it first next time.
@@ -211,7 +211,7 @@ void FeiertageMenu::gesetzlicheFeiertageEintragen(Land land) {
     const bool chosen = state_.FeiertageLand != name;
     state_.FeiertageLand = name;
     landEntered_ = {land, shown_.werktage(), shown_.zielDatum()};
-    eintragen({Meldungen::Land(LandText(land)),
+    eintragen({Meldungen::LandSource(LandText(land)),
                [land](DateValue first, DateValue last) {
                    return std::optional<Tage>({GesetzlicheFeiertageBis(land, first - 1, last), false});
                }},
@@ -222,7 +222,7 @@ void FeiertageMenu::kalenderdateienEintragen(const QStringList& paths) {
     QStringList names;
     for (const QString& path : paths)
         names << QFileInfo(path).fileName();
-    eintragen({Meldungen::CalendarFiles(names), [this, paths](DateValue first, DateValue last) {
+    eintragen({Meldungen::CalendarFilesSource(names), [this, paths](DateValue first, DateValue last) {
                    return readCalendarFiles(paths, first, last);
                }});
 }
@@ -238,12 +238,12 @@ std::optional<FeiertageMenu::Tage> FeiertageMenu::readCalendarFiles(const QStrin
             return std::nullopt;
         if (days.status == CalendarRead::Status::FileUnreadable) {
             const FileRead read = AsFileRead(path, days.fault);
-            CurrentMessageBoxes().ShowError(
+            CurrentMessageBoxes().showError(
                 editor_, Meldungen::CalendarFileUnreadable(path, read.status, read.problem));
             return std::nullopt;
         }
         if (days.status != CalendarRead::Status::Read) {
-            CurrentMessageBoxes().ShowError(
+            CurrentMessageBoxes().showError(
                 editor_, Meldungen::CalendarFileError(path, days.status, CalendarReaderProgram()));
             return std::nullopt;
         }
@@ -299,13 +299,14 @@ void FeiertageMenu::followTheWeek(WorkWeek week, DateValue target, WorkWeek open
     if (!result.entered.empty())
         Q_EMIT stateChanged();
     if (!result.withoutRoom.empty())
-        CurrentMessageBoxes().ShowInformation(
-            editor_, Meldungen::Eingetragen(Meldungen::Land(LandText(covered->land)), until, week, result));
+        CurrentMessageBoxes().showInformation(
+            editor_,
+            Meldungen::FeiertageEntered(Meldungen::LandSource(LandText(covered->land)), until, week, result));
 }
 
 void FeiertageMenu::vergangeneFeiertageLoeschen() {
     const int deleted = VergangeneFeiertageLoeschen(state_, Clock::Today());
     if (deleted > 0)
         Q_EMIT stateChanged();
-    CurrentMessageBoxes().ShowInformation(editor_, Meldungen::VergangeneGeloescht(deleted));
+    CurrentMessageBoxes().showInformation(editor_, Meldungen::PastFeiertageDeleted(deleted));
 }

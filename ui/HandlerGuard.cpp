@@ -12,8 +12,8 @@ void RunGuarded(QWidget* parent, const std::function<void()>& handler) {
     try {
         handler();
     } catch (const std::exception& error) {
-        CurrentMessageBoxes().ShowGeneralError(parent, QString::fromUtf8(error.what()));
+        CurrentMessageBoxes().showGeneralError(parent, QString::fromUtf8(error.what()));
     } catch (...) {
-        CurrentMessageBoxes().ShowGeneralError(parent, Meldungen::UnknownError());
+        CurrentMessageBoxes().showGeneralError(parent, Meldungen::UnknownError());
     }
 }

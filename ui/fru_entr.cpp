@@ -259,7 +259,7 @@ void TTageEingabeForm::FeiertagLoeschenButtonClick() {
 // A vacation count above 255 cannot be kept: the editor says so and stays open.
 void TTageEingabeForm::BitBtn1Click() {
     if (!urlaubstageStorable()) {
-        CurrentMessageBoxes().ShowError(this, Meldungen::UrlaubstageTooMany());
+        CurrentMessageBoxes().showError(this, Meldungen::UrlaubstageTooMany());
         UrlaubMaskEdit->setFocus();
         return;
     }

@@ -84,11 +84,11 @@ private Q_SLOTS:
         const Seen seen = Drive(
             [&] {
                 if (kind == u"general")
-                    CurrentMessageBoxes().ShowGeneralError(&parent, message);
+                    CurrentMessageBoxes().showGeneralError(&parent, message);
                 else if (kind == u"information")
-                    CurrentMessageBoxes().ShowInformation(&parent, message);
+                    CurrentMessageBoxes().showInformation(&parent, message);
                 else
-                    CurrentMessageBoxes().ShowError(&parent, message);
+                    CurrentMessageBoxes().showError(&parent, message);
             },
             Qt::Key(key));
         QCOMPARE(seen.title, title);
@@ -117,7 +117,7 @@ private Q_SLOTS:
         parent.show();
         bool answer = !closes;
         const Seen seen = Drive(
-            [&] { answer = CurrentMessageBoxes().AskCloseWithoutSaving(&parent, u"nach X kann nicht"_s); },
+            [&] { answer = CurrentMessageBoxes().askCloseWithoutSaving(&parent, u"nach X kann nicht"_s); },
             Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(seen.endedByKey);
         QCOMPARE(seen.title, u"Quindal's Fristuhr"_s);
@@ -149,7 +149,7 @@ private Q_SLOTS:
         parent.show();
         bool answer = !goesOn;
         const Seen seen = Drive(
-            [&] { answer = CurrentMessageBoxes().AskGoOnWithoutSaving(&parent, u"nach X kann nicht"_s); },
+            [&] { answer = CurrentMessageBoxes().askGoOnWithoutSaving(&parent, u"nach X kann nicht"_s); },
             Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(seen.endedByKey);
         QCOMPARE(seen.title, u"Quindal's Fristuhr"_s);

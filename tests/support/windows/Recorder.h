@@ -15,23 +15,23 @@ public:
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
 
-    void PlainBeep() override { events << QStringLiteral("beep"); }
-    void WarningSound() override { events << QStringLiteral("warning"); }
-    void ShowError(QWidget*, const QString& message) override {
+    void plainBeep() override { events << QStringLiteral("beep"); }
+    void warningSound() override { events << QStringLiteral("warning"); }
+    void showError(QWidget*, const QString& message) override {
         events << QStringLiteral("Fehler: ") + message;
     }
-    void ShowGeneralError(QWidget*, const QString& message) override {
+    void showGeneralError(QWidget*, const QString& message) override {
         events << ApplicationTitle() + QStringLiteral(": ") + message;
     }
-    void ShowInformation(QWidget*, const QString& message) override {
+    void showInformation(QWidget*, const QString& message) override {
         events << QStringLiteral("Info: ") + message;
     }
-    bool AskCloseWithoutSaving(QWidget*, const QString& message) override {
+    bool askCloseWithoutSaving(QWidget*, const QString& message) override {
         events << QStringLiteral("close without saving? ") + message;
         return closeWithoutSaving;
     }
 
-    bool AskGoOnWithoutSaving(QWidget*, const QString& message) override {
+    bool askGoOnWithoutSaving(QWidget*, const QString& message) override {
         events << QStringLiteral("go on without saving? ") + message;
         return retriesLeft-- <= 0;
     }
