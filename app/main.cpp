@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(ApplicationTitle());
     SettingsFile settings;
     SystemCloseRequests closeRequests(settings); // before anything can show a box
-    TFristuhrMainForm mainForm(settings, options.check);
+    TFristuhrMainForm mainForm(settings, CountdownState, options.check);
     closeRequests.attach(&mainForm);
     mainForm.show();
     QApplication::exec();

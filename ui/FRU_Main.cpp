@@ -53,10 +53,11 @@ constexpr int WidenedLeft = 5;
 
 } // namespace
 
-TFristuhrMainForm::TFristuhrMainForm(SettingsFile& settings, bool startedWithCheck, QWidget* parent)
+TFristuhrMainForm::TFristuhrMainForm(SettingsFile& settings, CountdownStateRecord& state,
+                                     bool startedWithCheck, QWidget* parent)
     : ProgramForm(parent, "FristuhrMainForm", ApplicationTitle(), {DesignedWidth, 107}, OnClose::Rejects,
                   Qt::Window),
-      settings_(settings), startedWithCheck_(startedWithCheck) {
+      settings_(settings), state_(state), startedWithCheck_(startedWithCheck) {
     // A save waiting for another instance keeps the windows drawn and the window manager answered; input
     // waits for the end of the save, since it could start another change in the middle of this one.
     settings_.whileSavingWaits([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
@@ -122,29 +123,29 @@ void TFristuhrMainForm::FormCreate() {
         AnpassenBitBtn->setEnabled(false);
         OkBitBtn->move(width() / 2 - OkBitBtn->width() / 2, OkBitBtn->y());
     }
-    if (const std::optional<QString> problem = settings_.LoadSettings(CountdownState))
+    if (const std::optional<QString> problem = settings_.LoadSettings(state_))
         CurrentMessageBoxes().showError(this, *problem);
-    SetAutoSizedText(ZielTagBeschrLabel, FromUtf8(CountdownState.ZielTagBeschr));
+    SetAutoSizedText(ZielTagBeschrLabel, FromUtf8(state_.ZielTagBeschr));
     TipWhereCut(ZielTagBeschrLabel);
-    if (CountdownState.ZielDatum == 0)
+    if (state_.ZielDatum == 0)
         return;
     showZielDatum();
     UpdateCountdownDisplay();
     CheckMode = startedWithCheck_;
-    if (CheckMode && CountdownState.RestTage > 0)
+    if (CheckMode && state_.RestTage > 0)
         CurrentSounds().warningSound();
 }
 
 void TFristuhrMainForm::showZielDatum() {
     bool shown = false;
     try {
-        shown = ZielTagMaskEdit->setMaskedText(QString::fromStdString(DateToText(CountdownState.ZielDatum)));
+        shown = ZielTagMaskEdit->setMaskedText(QString::fromStdString(DateToText(state_.ZielDatum)));
     } catch (const EConvertError&) {
     }
     if (!shown) {
         ZielTagMaskEdit->clear();
         CurrentMessageBoxes().showError(this, Meldungen::InvalidZielDatum());
-        CountdownState.ZielDatum = 0;
+        state_.ZielDatum = 0;
     }
 }
 
@@ -164,7 +165,7 @@ void TFristuhrMainForm::FormActivate() {
     if (selfCloseTried_)
         return;
     selfCloseTried_ = true;
-    if (CheckMode && CountdownState.RestTage <= 0)
+    if (CheckMode && state_.RestTage <= 0)
         QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -180,7 +181,7 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
         event->accept();
         return;
     }
-    if (const std::optional<QString> refused = settings_.SaveSettings(CountdownState)) {
+    if (const std::optional<QString> refused = settings_.SaveSettings(state_)) {
         // A signal is no person: what could not be saved is named on standard error, and the program ends.
         if (EndingForASignal()) {
             std::fputs(Meldungen::EndedUnsaved(*refused).toLocal8Bit().constData(), stderr);
@@ -209,7 +210,7 @@ void TFristuhrMainForm::FormClose(QCloseEvent* event) {
 // try to save without asking, until one succeeds. Refused here in the main window, it asks, as at the close,
 // whether to end without saving.
 void TFristuhrMainForm::saveNow(QWidget* boxParent) {
-    while (const std::optional<QString> refused = settings_.SaveSettings(CountdownState)) {
+    while (const std::optional<QString> refused = settings_.SaveSettings(state_)) {
         if (unsavedAccepted_)
             return;
         if (boxParent != this) {
@@ -236,14 +237,14 @@ void TFristuhrMainForm::OkBitBtnClick() {
 // after either button (holidays added or deleted in the editor are in the table already).
 void TFristuhrMainForm::AnpassenBitBtnClick() {
     {
-        TTageEingabeForm editor(this, CountdownState);
+        TTageEingabeForm editor(this, state_);
         editor.showState();
         ConnectGuarded(&editor, &TTageEingabeForm::stateChanged, &editor,
                        [this, &editor] { saveNow(&editor); });
         if (editor.exec() == QDialog::Accepted) {
             editor.storeState();
-            ZielTagMaskEdit->setMaskedText(QString::fromStdString(DateToText(CountdownState.ZielDatum)));
-            SetAutoSizedText(ZielTagBeschrLabel, FromUtf8(CountdownState.ZielTagBeschr));
+            ZielTagMaskEdit->setMaskedText(QString::fromStdString(DateToText(state_.ZielDatum)));
+            SetAutoSizedText(ZielTagBeschrLabel, FromUtf8(state_.ZielTagBeschr));
             saveNow(this);
         }
     }
@@ -264,8 +265,7 @@ void TFristuhrMainForm::watchTheDay() {
     dayTimer_->setSingleShot(true);
     connect(dayTimer_, &QTimer::timeout, this, [this] {
         RunGuarded(this, [this] {
-            if (CountdownState.ZielDatum != 0 && Clock::Today() != countedDay_ &&
-                !QApplication::activeModalWidget())
+            if (state_.ZielDatum != 0 && Clock::Today() != countedDay_ && !QApplication::activeModalWidget())
                 UpdateCountdownDisplay();
         });
         const QDateTime now = QDateTime::currentDateTime();
@@ -281,16 +281,16 @@ void TFristuhrMainForm::ComputeRestTage() {
         CurrentSounds().plainBeep();
         return;
     }
-    const RestTageResult result = CountRestTage(CountdownState, Clock::Today());
+    const RestTageResult result = CountRestTage(state_, Clock::Today());
     switch (result.outcome) {
     case RestTageOutcome::NoTargetDate:
         CurrentSounds().plainBeep();
         break;
     case RestTageOutcome::Counted:
-        CountdownState.RestTage = result.restTage;
+        state_.RestTage = result.restTage;
         break;
     case RestTageOutcome::VacationUsesUpWorkdays:
-        CountdownState.RestTage = result.restTage;
+        state_.RestTage = result.restTage;
         CurrentMessageBoxes().showError(this, Meldungen::UrlaubOver());
         break;
     }
@@ -298,10 +298,10 @@ void TFristuhrMainForm::ComputeRestTage() {
 
 void TFristuhrMainForm::UpdateCountdownDisplay() {
     ComputeRestTage();
-    SetRightAlignedText(TageLabel, QString::number(CountdownState.RestTage));
+    SetRightAlignedText(TageLabel, QString::number(state_.RestTage));
 
     QString unit;
-    if (CountdownState.NurWerktage) {
+    if (state_.NurWerktage) {
         unit = QStringLiteral("Arbeitstag");
         if (!WorkdayShift) {
             ZielTagMaskEdit->move(ZielTagMaskEdit->x() + WorkdayShiftPixels, ZielTagMaskEdit->y());
@@ -325,7 +325,7 @@ void TFristuhrMainForm::UpdateCountdownDisplay() {
         room += u' ';
         numberRight += blank;
     }
-    const QString plural = CountdownState.RestTage == 1 ? QString() : QStringLiteral("e");
+    const QString plural = state_.RestTage == 1 ? QString() : QStringLiteral("e");
     const QString caption = room + unit + plural + QStringLiteral(" bis zum");
     SetAutoSizedText(StaticTageLabel, caption);
     // The line in pieces (labels, a field, a comma) read as one sentence by a screen reader.

@@ -19,8 +19,9 @@ class TFristuhrMainForm : public ProgramForm {
     Q_OBJECT
 
 public:
-    // Loads the settings through settings at its creation and saves through it with every change.
-    TFristuhrMainForm(SettingsFile& settings, bool startedWithCheck, QWidget* parent = nullptr);
+    // Shows state: loads it through settings at its creation and saves it through them with every change.
+    TFristuhrMainForm(SettingsFile& settings, CountdownStateRecord& state, bool startedWithCheck,
+                      QWidget* parent = nullptr);
 
     // Shows the state's target date in the date field; one it cannot show is reported and cleared. Public
     // for tests: no settings file gives such a date (years 1 to 9999 read, and all of them show).
@@ -58,6 +59,7 @@ private:
     QLabel* ZielTagBeschrLabel;
 
     SettingsFile& settings_;
+    CountdownStateRecord& state_;
     bool WorkdayShift = false;
     int widenedBy_ = 0;            // how much wider than designed the window is for a long line
     bool CheckMode = false;        // started with CHECK, and a target date was set after loading

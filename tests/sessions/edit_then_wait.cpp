@@ -21,7 +21,7 @@ int main(int argc, char* argv[]) {
         StartApplication(argc, argv, ReadStartOptions(argc, argv));
     SettingsFile settings;
     SystemCloseRequests closeRequests(settings);
-    TFristuhrMainForm form(settings, false);
+    TFristuhrMainForm form(settings, CountdownState, false);
     closeRequests.attach(&form);
     form.show();
     QTimer::singleShot(0, &form, [&form] {

@@ -17,7 +17,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QApplication> application =
         StartApplication(argc, argv, ReadStartOptions(argc, argv));
     SettingsFile settings;
-    TFristuhrMainForm form(settings, false);
+    TFristuhrMainForm form(settings, CountdownState, false);
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;

@@ -111,7 +111,7 @@ class TestFeiertageMenu : public QObject {
     // The main window on a settings file of these bytes.
     void startWith(const QByteArray& file) {
         fixture_.writeSettings(file);
-        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), false);
+        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), CountdownState, false);
         form_->show();
     }
 

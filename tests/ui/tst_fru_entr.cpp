@@ -91,7 +91,7 @@ class TestFru_entr : public QObject {
 
     void start(const QByteArray& settings) {
         fixture_.writeSettings(settings);
-        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), false);
+        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), CountdownState, false);
         form_->show();
     }
 
@@ -163,7 +163,7 @@ private Q_SLOTS:
         QFETCH(int, retries);
         QVERIFY(QDir().mkdir(fixture_.settingsFile())); // cannot be read, so it is never replaced
         fixture_.recorder().retriesLeft = retries;
-        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), false);
+        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), CountdownState, false);
         form_->show();
         fixture_.recorder().events.clear();
         bool editorOpenAfter = false;

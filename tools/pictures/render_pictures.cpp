@@ -112,7 +112,7 @@ int main(int argc, char* argv[]) {
 
     bool ok = true;
     SettingsFile settingsFile;
-    TFristuhrMainForm main(settingsFile, false);
+    TFristuhrMainForm main(settingsFile, CountdownState, false);
     main.show();
     ok &= Save(&main, out, "main-window.png");
 
