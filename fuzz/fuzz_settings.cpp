@@ -9,7 +9,6 @@
 #include "settings/FRU_Ini.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
@@ -102,14 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckInvariants(reloaded);
     Check(reloaded.ZielTagBeschr == value.toStdString());
     reloaded.ZielTagBeschr = loaded.ZielTagBeschr;
-    Check(reloaded.AnzahlUrlaubstage == loaded.AnzahlUrlaubstage &&
-          reloaded.AnzahlFeiertage == loaded.AnzahlFeiertage && reloaded.NurWerktage == loaded.NurWerktage &&
-          reloaded.Werktage == loaded.Werktage && reloaded.Urlaubszeitraeume == loaded.Urlaubszeitraeume &&
-          (reloaded.ZielDatum == loaded.ZielDatum ||
-           (std::isnan(reloaded.ZielDatum) && std::isnan(loaded.ZielDatum))));
-    for (std::size_t i = 0; i < MaxFeiertage; ++i)
-        Check(reloaded.Feiertage[i].Name == loaded.Feiertage[i].Name &&
-              reloaded.Feiertage[i].Datum == loaded.Feiertage[i].Datum);
+    Check(reloaded == loaded); // every other member as it was, the unused entries too
 
     SaveAndReadBack(bytes);
     return 0;

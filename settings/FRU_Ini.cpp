@@ -25,19 +25,6 @@ constexpr QStringView Common = u"Common";
 constexpr QStringView FeiertageNamen = u"Feiertage_Namen";
 constexpr QStringView FeiertageDatum = u"Feiertage_Datum";
 
-// The settings as units of change: where another instance wrote the file since it was loaded, a save
-// writes the keys of the settings this instance changed only. The holiday table with its count is one.
-enum class Setting {
-    Urlaubstage,
-    Feiertage,
-    ZielDatum,
-    ZielTagBeschr,
-    NurWerktage,
-    FeiertageLand,
-    Werktage,
-    Urlaubszeitraeume
-};
-
 QString DateText(DateValue day) {
     return FromUtf8(DateToText(day));
 }
@@ -68,73 +55,77 @@ std::uint8_t ReadCount(const QString& text, std::uint8_t count) {
     return static_cast<std::uint8_t>(ReadWholeNumber(text).value_or(count));
 }
 
-// One key of the file, or, numbered, the keys 1 to AnzahlFeiertage of a holiday section: the setting it
-// belongs to, the text a save writes (and a load passes as the default), and how a read text goes into
-// the state. Saving writes the rows in this order.
+// One key of the file, or, numbered, the keys 1 to AnzahlFeiertage of a holiday section: the unit of
+// change it belongs to (where another instance wrote the file since it was loaded, a save writes the keys
+// of the units this instance changed only; the holiday table with its count is one), the text a save
+// writes (and a load passes as the default), and how a read text goes into the state. Saving writes the
+// rows in this order.
 struct SettingKey {
-    Setting setting;
+    QStringView unit;
     QStringView section;
     QStringView key; // empty for the numbered keys
     QString (*written)(const CountdownStateRecord& state, std::size_t entry);
     void (*read)(CountdownStateRecord& state, std::size_t entry, const QString& text);
-    // A key newer than the file format: written only while the state uses it or the file holds it
-    // already, so that the file of a state that never used it keeps its bytes.
-    bool (*inUse)(const CountdownStateRecord& state) = nullptr;
+    // A key newer than the file format: written only while its text differs from that of a fresh record
+    // or the file holds it already, so that the file of a state that never used it keeps its bytes.
+    bool newer = false;
 };
 
+constexpr QStringView FeiertageUnit = u"Feiertage";
+
 const SettingKey SettingKeys[] = {
-    {Setting::Feiertage,
+    {FeiertageUnit,
      FeiertageNamen,
      {},
      [](const CountdownStateRecord& s, std::size_t i) { return FromUtf8(s.Feiertage[i].Name); },
      [](CountdownStateRecord& s, std::size_t i, const QString& text) {
          s.Feiertage[i].Name = CutFeiertagName(text.toStdString());
      }},
-    {Setting::Feiertage,
+    {FeiertageUnit,
      FeiertageDatum,
      {},
      [](const CountdownStateRecord& s, std::size_t i) { return DateText(s.Feiertage[i].Datum); },
      [](CountdownStateRecord& s, std::size_t i, const QString& text) {
          s.Feiertage[i].Datum = ReadDate(text);
      }},
-    {Setting::Urlaubstage, Common, u"AnzahlUrlaubstage",
+    {u"AnzahlUrlaubstage", Common, u"AnzahlUrlaubstage",
      [](const CountdownStateRecord& s, std::size_t) { return QString::number(s.AnzahlUrlaubstage); },
      [](CountdownStateRecord& s, std::size_t, const QString& text) {
          s.AnzahlUrlaubstage = ReadCount(text, s.AnzahlUrlaubstage);
      }},
-    {Setting::Feiertage, Common, u"AnzahlFeiertage",
+    {FeiertageUnit, Common, u"AnzahlFeiertage",
      [](const CountdownStateRecord& s, std::size_t) { return QString::number(ValidFeiertage(s).size()); },
      [](CountdownStateRecord& s, std::size_t, const QString& text) {
          s.AnzahlFeiertage = ReadCount(text, s.AnzahlFeiertage);
          s.AnzahlFeiertage = static_cast<std::uint8_t>(ValidFeiertage(s).size()); // a count above 30 is 30
      }},
-    {Setting::ZielDatum, Common, u"ZielDatum",
+    {u"ZielDatum", Common, u"ZielDatum",
      [](const CountdownStateRecord& s, std::size_t) { return DateText(s.ZielDatum); },
      [](CountdownStateRecord& s, std::size_t, const QString& text) { s.ZielDatum = ReadDate(text); }},
-    {Setting::ZielTagBeschr, Common, u"ZielTagBeschr",
+    {u"ZielTagBeschr", Common, u"ZielTagBeschr",
      [](const CountdownStateRecord& s, std::size_t) { return FromUtf8(s.ZielTagBeschr); },
      [](CountdownStateRecord& s, std::size_t, const QString& text) { s.ZielTagBeschr = text.toStdString(); }},
-    {Setting::NurWerktage, Common, u"NurWerktage",
+    {u"NurWerktage", Common, u"NurWerktage",
      [](const CountdownStateRecord& s, std::size_t) {
          return s.NurWerktage ? QStringLiteral("1") : QStringLiteral("0");
      },
      [](CountdownStateRecord& s, std::size_t, const QString& text) {
          s.NurWerktage = ReadWholeNumber(text).value_or(s.NurWerktage ? 1 : 0) != 0;
      }},
-    {Setting::FeiertageLand, Common, u"FeiertageLand",
+    {u"FeiertageLand", Common, u"FeiertageLand",
      [](const CountdownStateRecord& s, std::size_t) { return FromUtf8(s.FeiertageLand); },
      [](CountdownStateRecord& s, std::size_t, const QString& text) { s.FeiertageLand = text.toStdString(); },
-     [](const CountdownStateRecord& s) { return !s.FeiertageLand.empty(); }},
-    {Setting::Werktage, Common, u"Werktage",
+     true},
+    {u"Werktage", Common, u"Werktage",
      [](const CountdownStateRecord& s, std::size_t) { return WerktageText(s.Werktage); },
      [](CountdownStateRecord& s, std::size_t, const QString& text) { s.Werktage = ReadWerktage(text); },
-     [](const CountdownStateRecord& s) { return s.Werktage != MondayToFriday; }},
-    {Setting::Urlaubszeitraeume, Common, u"Urlaubszeitraeume",
+     true},
+    {u"Urlaubszeitraeume", Common, u"Urlaubszeitraeume",
      [](const CountdownStateRecord& s, std::size_t) { return UrlaubszeitraeumeText(s.Urlaubszeitraeume); },
      [](CountdownStateRecord& s, std::size_t, const QString& text) {
          s.Urlaubszeitraeume = ReadUrlaubszeitraeume(text);
      },
-     [](const CountdownStateRecord& s) { return !s.Urlaubszeitraeume.empty(); }},
+     true},
 };
 
 bool Numbered(const SettingKey& row) {
@@ -142,7 +133,7 @@ bool Numbered(const SettingKey& row) {
 }
 
 struct KeyValue {
-    Setting setting;
+    QStringView unit;
     QString section;
     QString key;
     QString value;
@@ -155,30 +146,32 @@ QList<KeyValue> KeysToWrite(const CountdownStateRecord& state, const ProfileFile
     const std::size_t entries = ValidFeiertage(state).size();
     for (const SettingKey& row : SettingKeys) {
         if (!Numbered(row)) {
-            if (!row.inUse || row.inUse(state) || file.contains(row.section, row.key))
-                keys.append({row.setting, row.section.toString(), row.key.toString(), row.written(state, 0)});
+            const QString text = row.written(state, 0);
+            if (!row.newer || text != row.written(CountdownStateRecord{}, 0) ||
+                file.contains(row.section, row.key))
+                keys.append({row.unit, row.section.toString(), row.key.toString(), text});
             continue;
         }
         for (std::size_t i = 0; i < entries; ++i)
-            keys.append({row.setting, row.section.toString(), QString::number(i + 1), row.written(state, i)});
+            keys.append({row.unit, row.section.toString(), QString::number(i + 1), row.written(state, i)});
     }
     return keys;
 }
 
-QList<KeyValue> KeysOfSetting(const QList<KeyValue>& keys, Setting setting) {
+QList<KeyValue> KeysOfUnit(const QList<KeyValue>& keys, QStringView unit) {
     QList<KeyValue> result;
     std::ranges::copy_if(keys, std::back_inserter(result),
-                         [setting](const KeyValue& kv) { return kv.setting == setting; });
+                         [unit](const KeyValue& kv) { return kv.unit == unit; });
     return result;
 }
 
-// Of the keys to write, those of the settings whose written form differs between then and now, in the
+// Of the keys to write, those of the units whose written form differs between then and now, in the
 // order of a full save.
 QList<KeyValue> ChangedKeys(const QList<KeyValue>& now, const QList<KeyValue>& then,
                             const QList<KeyValue>& toWrite) {
     QList<KeyValue> keys;
     std::ranges::copy_if(toWrite, std::back_inserter(keys), [&](const KeyValue& kv) {
-        return KeysOfSetting(now, kv.setting) != KeysOfSetting(then, kv.setting);
+        return KeysOfUnit(now, kv.unit) != KeysOfUnit(then, kv.unit);
     });
     return keys;
 }

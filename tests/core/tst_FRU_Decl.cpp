@@ -174,6 +174,11 @@ private Q_SLOTS:
         }) << false;
         QTest::newRow("Land") << StateChange([](CountdownStateRecord& s) { s.FeiertageLand = "Hessen"; })
                               << false;
+        QTest::newRow("the work week")
+            << StateChange([](CountdownStateRecord& s) { s.Werktage = WorkWeek(0b0001111); }) << false;
+        QTest::newRow("a vacation period") << StateChange([](CountdownStateRecord& s) {
+            s.Urlaubszeitraeume.push_back({46400, 46402});
+        }) << false;
     }
 
     void sameSettings() {
