@@ -79,10 +79,6 @@ void SetCalendarReaderProgram(std::optional<QString> path) {
     fixedReader = std::move(path);
 }
 
-CalendarReaderLimits ShippedCalendarReaderLimits() {
-    return Shipped;
-}
-
 void SetCalendarReaderLimits(std::optional<CalendarReaderLimits> limits) {
     fixedLimits = limits;
 }

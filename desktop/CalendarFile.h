@@ -27,7 +27,6 @@ struct CalendarReaderLimits {
     int cpuSeconds;
     int wallMilliseconds; // also for a file on a share that hangs, unless the user cancels sooner
 };
-CalendarReaderLimits ShippedCalendarReaderLimits();
 // Other limits (tests of the backstop); std::nullopt returns to the shipped ones.
 void SetCalendarReaderLimits(std::optional<CalendarReaderLimits> limits);
 
