@@ -6,6 +6,7 @@
 
 #include "calendar/CalendarText.h"
 #include "calendar/RuleScreen.h"
+#include "calendar/SimpleRules.h"
 #include "core/FRU_Date.h"
 #include "platform/LoadedLibrary.h"
 
@@ -113,11 +114,12 @@ std::string NameOf(const char* summary) {
 // The distinct days found so far, the earliest MaxCalendarDays of them.
 class Collected {
 public:
-    Collected(DateValue firstDay, DateValue lastDay, WorkWeek week)
-        : first_(firstDay), last_(lastDay), week_(week) {}
+    Collected(DateValue firstDay, DateValue lastDay, WorkWeek week, RuleWalk walk)
+        : first_(firstDay), last_(lastDay), week_(week), walk_(walk) {}
 
     DateValue first() const { return first_; }
     WorkWeek week() const { return week_; }
+    RuleWalk walk() const { return walk_; }
     DateValue last() const { return last_; }
 
     // Takes cost from the work a file may ask for; false, for this and every later call, once it is
@@ -166,6 +168,7 @@ private:
 
     DateValue first_, last_;
     WorkWeek week_;
+    RuleWalk walk_;
     std::map<DateValue, std::pair<std::size_t, std::string>> days_; // the day's event: place and name
     // Steps of rule walks: real files need a few thousand, this is about a second of libical's work.
     std::uint64_t workLeft_ = 500'000;
@@ -222,6 +225,11 @@ public:
             rule.until = DateOf(collected.last());
         if (rule.count != 0 && from > startDay && !collected.afford(CountedWalkCost(rule, from - startDay)))
             return;
+        if (collected.walk() == RuleWalk::Own) {
+            own_ = SimpleRule::Of(rule, startDay, from, DayOf(rule.until).value_or(collected.last()));
+            if (own_)
+                return;
+        }
         iterator_.reset(Ical().icalrecur_iterator_new(rule, dtstart));
         if (iterator_ && from > startDay && rule.count == 0) // libical cannot start a counted rule later
             Ical().icalrecur_iterator_set_start(iterator_.get(), DateOf(from));
@@ -229,6 +237,8 @@ public:
 
     // Each step is paid for; a walk collected cannot afford ends.
     std::optional<DateValue> next() {
+        if (own_)
+            return collected_.afford(1) ? own_->next() : std::nullopt;
         while (iterator_ && collected_.afford(stepCost_)) {
             const std::optional<DateValue> day = DayOf(Ical().icalrecur_iterator_next(iterator_.get()));
             if (!day)
@@ -241,6 +251,7 @@ public:
 
 private:
     Iterator iterator_;
+    std::optional<SimpleRule> own_; // instead of libical's iterator
     DateValue from_;
     Collected& collected_;
     std::uint64_t stepCost_;
@@ -431,7 +442,7 @@ bool LoadCalendarLibrary() {
 }
 
 CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateValue lastDay, WorkWeek week,
-                              CalendarParse parse) {
+                              CalendarParse parse, RuleWalk walk) {
     const Libical& ical = Ical();
     CalendarDays result;
     if (!ical.complete()) {
@@ -458,7 +469,7 @@ CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateVal
     lastDay = std::min(WholeDay(lastDay), MaxDateValue);
     if (firstDay > lastDay || week.none())
         return result;
-    Collected collected(firstDay, lastDay, week);
+    Collected collected(firstDay, lastDay, week, walk);
     const MovedInstances moved = MovedFrom(root.get());
     for (const Pass pass : {Pass::Days, Pass::Rules}) {
         std::size_t place = 0;

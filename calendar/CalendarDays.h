@@ -32,6 +32,9 @@ struct CalendarDays {
 // What of a text libical parses: only what can become a day (the fast way, see CalendarText.h), or all
 // of it (to compare the two).
 enum class CalendarParse { Selected, Whole };
+// Who walks the rules: this reader the simplest (daily, weekly on weekdays; the fast way, see
+// SimpleRules.h), libical the others; or libical all of them (to compare the two).
+enum class RuleWalk { Own, Libical };
 
 // The days from firstDay to lastDay (inclusive, whole days) of the all-day events in text (each unfolded
 // line UTF-8, or else Windows-1252): each day
@@ -40,7 +43,7 @@ enum class CalendarParse { Selected, Whole };
 // with a time of day, not recurrences more often than daily. A stream of several VCALENDARs is read
 // whole. libical is loaded at the first call, or by LoadCalendarLibrary.
 CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateValue lastDay, WorkWeek week,
-                              CalendarParse parse = CalendarParse::Selected);
+                              CalendarParse parse = CalendarParse::Selected, RuleWalk walk = RuleWalk::Own);
 
 // Loads libical now (before the reader shuts every path); false when it is not installed.
 bool LoadCalendarLibrary();

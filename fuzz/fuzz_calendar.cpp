@@ -85,6 +85,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(i == 0 || days.days[i - 1].Datum < entry.Datum);
         Check(OnWorkWeek(entry.Datum, week));
     }
+    // The simplest rules walked by the reader itself give what libical's walk gives, within the years
+    // libical walks at all (it ends every walk after 2582).
+    if (last < ToDateValue(std::chrono::year{2583} / 1 / 1)) {
+        const CalendarDays byLibical =
+            ReadCalendarDays(text, first, last, week, CalendarParse::Selected, RuleWalk::Libical);
+        if (days.status == CalendarDays::Status::Read && byLibical.status == CalendarDays::Status::Read)
+            Check(byLibical.days == days.days && byLibical.more == days.more);
+    }
     // The events selected before parsing give what the whole text gives.
     if (WellNested(text)) {
         const CalendarDays whole = ReadCalendarDays(text, first, last, week, CalendarParse::Whole);

@@ -263,6 +263,50 @@ private Q_SLOTS:
         QVERIFY2(read == days, qPrintable(read.join(u" | ")));
     }
 
+    // The daily and weekly rules this reader walks itself give the days libical's walk gives, from
+    // 16.12.2026 to 31.12.2028 on every day of the week; a walk from before 1583 is libical's alone.
+    void ownWalksAsLibicalWalks_data() {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("rule");
+        QTest::newRow("daily") << QByteArray("20261201") << QByteArray("FREQ=DAILY");
+        QTest::newRow("every third day, from long ago")
+            << QByteArray("19990307") << QByteArray("FREQ=DAILY;INTERVAL=3");
+        QTest::newRow("weekly on DTSTART's day") << QByteArray("20240103") << QByteArray("FREQ=WEEKLY");
+        QTest::newRow("every other week, Monday and Sunday, weeks from Sunday")
+            << QByteArray("20261122") << QByteArray("FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,SU;WKST=SU");
+        QTest::newRow("every other week, Monday and Sunday, weeks from Monday")
+            << QByteArray("20261122") << QByteArray("FREQ=WEEKLY;INTERVAL=2;BYDAY=MO,SU");
+        QTest::newRow("every fifth week until a date-time")
+            << QByteArray("20250106")
+            << QByteArray("FREQ=WEEKLY;INTERVAL=5;BYDAY=TU,FR;UNTIL=20280314T000000Z");
+        QTest::newRow("until a date") << QByteArray("20261218") << QByteArray("FREQ=DAILY;UNTIL=20270102");
+        QTest::newRow("from 1200") << QByteArray("12000101") << QByteArray("FREQ=WEEKLY;BYDAY=MO");
+    }
+
+    void ownWalksAsLibicalWalks() {
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, rule);
+        const QByteArray text =
+            Calendar(Event("DTSTART;VALUE=DATE:" + start + "\r\nRRULE:" + rule + "\r\nSUMMARY:R\r\n"));
+        const std::string_view view(text.constData(), static_cast<std::size_t>(text.size()));
+        const auto days = [&](RuleWalk walk) {
+            return Lines(ReadCalendarDays(view, Day(2026, 12, 16), Day(2028, 12, 31), WorkWeek(0x7F),
+                                          CalendarParse::Selected, walk));
+        };
+        const QStringList own = days(RuleWalk::Own);
+        QVERIFY(!own.isEmpty());
+        QCOMPARE(own, days(RuleWalk::Libical));
+    }
+
+    // Beyond 2582, where libical ends every walk, the reader's own walk goes on to 31.12.9999.
+    void weeklyRulesBeyondLibicalsLastYear() {
+        const QByteArray text =
+            Calendar(Event("DTSTART;VALUE=DATE:26000106\r\nRRULE:FREQ=WEEKLY;BYDAY=MO\r\nSUMMARY:Fern\r\n"));
+        QCOMPARE(Lines(ReadDays(text, Day(2600, 1, 1), Day(2600, 1, 31))),
+                 (QStringList{u"06.01.2600 Fern"_s, u"13.01.2600 Fern"_s, u"20.01.2600 Fern"_s,
+                              u"27.01.2600 Fern"_s}));
+    }
+
     // A rule of weekends on a week of workdays yields nothing, a week with Saturday its Saturdays.
     void weekendRulesOnTheWeek() {
         const QByteArray text =

@@ -1,0 +1,84 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SimpleRules: whole days counted from DTSTART; a weekly rule's weeks begin on WKST, the first one holding
+// DTSTART.
+#include "calendar/SimpleRules.h"
+
+#include "core/FRU_Date.h"
+#include "core/WorkWeek.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+bool NoPart(const short* part) {
+    return part[0] == ICAL_RECURRENCE_ARRAY_MAX;
+}
+
+// libical's weekday (1 Sunday to 7 Saturday) as 0 Monday to 6 Sunday.
+int WeekdayOf(int icalWeekday) {
+    return (icalWeekday + 5) % 7;
+}
+
+} // namespace
+
+std::optional<SimpleRule> SimpleRule::Of(const icalrecurrencetype& rule, DateValue start, DateValue from,
+                                         DateValue last) {
+    // The caller has made UNTIL a day no later than last (or left one that is earlier).
+    const bool daily = rule.freq == ICAL_DAILY_RECURRENCE, weekly = rule.freq == ICAL_WEEKLY_RECURRENCE;
+    // libical walks through ICU's calendar, which is Julian before October 1582: a series older than that
+    // is left to libical, whose days those are.
+    if (start < ToDateValue(std::chrono::year(1583) / 1 / 1))
+        return std::nullopt;
+    if ((!daily && !weekly) || rule.count != 0 || rule.interval < 1 || rule.rscale ||
+        !NoPart(rule.by_second) || !NoPart(rule.by_minute) || !NoPart(rule.by_hour) ||
+        !NoPart(rule.by_month_day) || !NoPart(rule.by_year_day) || !NoPart(rule.by_week_no) ||
+        !NoPart(rule.by_month) || !NoPart(rule.by_set_pos) || (daily && !NoPart(rule.by_day)))
+        return std::nullopt;
+    SimpleRule walk;
+    walk.start_ = start;
+    walk.interval_ = rule.interval;
+    walk.weekly_ = weekly;
+    walk.last_ = last;
+    if (weekly) {
+        walk.weekStart_ = rule.week_start == ICAL_NO_WEEKDAY ? 0 : WeekdayOf(rule.week_start);
+        for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+            const int day = rule.by_day[i];
+            if (day < 1 || day > 7)
+                return std::nullopt; // an ordinal, or no weekday
+            walk.weekdays_ |= 1U << WeekdayOf(day);
+        }
+        if (walk.weekdays_ == 0)
+            walk.weekdays_ = 1U << WeekdayIndex(static_cast<std::int64_t>(start));
+    }
+    walk.at_ = std::max(start, from);
+    if (daily) { // the first step at from or after it
+        const auto steps = static_cast<std::int64_t>(std::ceil((walk.at_ - start) / rule.interval));
+        walk.at_ = start + static_cast<DateValue>(steps * rule.interval);
+    }
+    return walk;
+}
+
+std::optional<DateValue> SimpleRule::next() {
+    const auto weekOf = [this](DateValue day) { // the first day of day's week
+        const int back = (WeekdayIndex(static_cast<std::int64_t>(day)) - weekStart_ + 7) % 7;
+        return day - back;
+    };
+    while (at_ <= last_) {
+        const DateValue day = at_;
+        if (!weekly_) {
+            at_ += interval_;
+            return day;
+        }
+        const auto week = static_cast<std::int64_t>((weekOf(day) - weekOf(start_)) / 7);
+        if (const auto off = week % interval_; off != 0) {
+            at_ = weekOf(day) + 7 * static_cast<DateValue>(interval_ - off);
+            continue;
+        }
+        ++at_;
+        if (weekdays_ & (1U << WeekdayIndex(static_cast<std::int64_t>(day))))
+            return day;
+    }
+    return std::nullopt;
+}
