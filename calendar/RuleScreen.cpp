@@ -44,6 +44,35 @@ bool MonthHasYearDay(int month, int yearDay) {
     return false;
 }
 
+// Whether a day of the month (from its end if negative) can be the ordinal weekday of the month (the
+// n-th, or the n-th from the end if negative), in a month of any length.
+bool OrdinalCanFall(int monthDay, int ordinal) {
+    for (int length = 28; length <= 31; ++length) {
+        const int day = monthDay > 0 ? monthDay : length + 1 + monthDay;
+        const int first = ordinal > 0 ? 7 * ordinal - 6 : length + 7 * ordinal + 1;
+        if (day >= 1 && day <= length && day >= first && day <= first + 6)
+            return true;
+    }
+    return false;
+}
+
+// Whether BYMONTHDAY and a BYDAY of ordinal weekdays of the month (a monthly rule, or a yearly one with
+// BYMONTH) exclude each other: the first of a month that is its second Monday.
+bool OrdinalsMissEveryMonthDay(const icalrecurrencetype& rule, std::span<const short> months) {
+    const auto days = Values(rule.by_day), monthDays = Values(rule.by_month_day);
+    const bool ofTheMonth =
+        rule.freq == ICAL_MONTHLY_RECURRENCE || (rule.freq == ICAL_YEARLY_RECURRENCE && !months.empty());
+    if (!ofTheMonth || days.empty() || monthDays.empty())
+        return false;
+    const auto ordinal = [](short day) { return (std::abs(day) / 8) * (day < 0 ? -1 : 1); };
+    if (std::ranges::any_of(days, [&](short day) { return ordinal(day) == 0; }))
+        return false; // a plain weekday falls on any day of the month
+    return std::ranges::none_of(days, [&](short day) {
+        return std::ranges::any_of(monthDays,
+                                   [&](short monthDay) { return OrdinalCanFall(monthDay, ordinal(day)); });
+    });
+}
+
 // The largest set of days one period of the rule can give before BYSETPOS picks from it.
 int LargestSet(const icalrecurrencetype& rule, std::span<const short> months) {
     const bool yearly = rule.freq == ICAL_YEARLY_RECURRENCE;
@@ -86,6 +115,8 @@ bool NeverMatches(const icalrecurrencetype& rule) {
         !months.empty() && !yearDays.empty() && std::ranges::none_of(months, [&](short m) {
             return std::ranges::any_of(yearDays, [&](short d) { return MonthHasYearDay(m, d); });
         }))
+        return true;
+    if (OrdinalsMissEveryMonthDay(rule, months))
         return true;
     const auto positions = Values(rule.by_set_pos);
     const int largest = LargestSet(rule, months);

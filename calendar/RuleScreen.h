@@ -8,6 +8,7 @@
 #include <libical/ical.h>
 
 // Whether the rule can have no occurrence at all: a BYMONTHDAY that no month of BYMONTH has (30
-// February), a BYYEARDAY outside every month of BYMONTH, or a BYSETPOS beyond the largest set the other
-// parts can make. false where it cannot tell (it then leaves the rule to libical).
+// February), a BYYEARDAY outside every month of BYMONTH, a BYMONTHDAY no ordinal weekday of BYDAY can fall
+// on (the first of a month as its second Monday), or a BYSETPOS beyond the largest set the other parts
+// can make. false where it cannot tell (it then leaves the rule to libical).
 bool NeverMatches(const icalrecurrencetype& rule);

@@ -242,6 +242,18 @@ private Q_SLOTS:
         QTest::newRow("counted from long ago, into the span")
             << QByteArray("19500106") << QByteArray("FREQ=YEARLY;COUNT=80;BYMONTH=1;BYMONTHDAY=6")
             << QStringList{u"06.01.2027 R"_s, u"06.01.2028 R"_s, u"06.01.2029 R"_s};
+        QTest::newRow("the first Monday, among days 1 to 7")
+            << QByteArray("20270104") << QByteArray("FREQ=MONTHLY;COUNT=3;BYDAY=1MO;BYMONTHDAY=1,2,3,4,5,6,7")
+            << QStringList{u"04.01.2027 R"_s, u"01.02.2027 R"_s, u"01.03.2027 R"_s};
+        QTest::newRow("the last Friday, among days 25 to 31")
+            << QByteArray("20261225")
+            << QByteArray("FREQ=MONTHLY;COUNT=3;BYDAY=-1FR;BYMONTHDAY=25,26,27,28,29,30,31")
+            << QStringList{u"25.12.2026 R"_s, u"29.01.2027 R"_s, u"26.02.2027 R"_s};
+        QTest::newRow("the fifth Monday on the 29th")
+            << QByteArray("20270329") << QByteArray("FREQ=MONTHLY;COUNT=2;BYDAY=5MO;BYMONTHDAY=29")
+            << QStringList{u"29.03.2027 R"_s, u"29.11.2027 R"_s};
+        QTest::newRow("never: the first of a month as its second Monday")
+            << QByteArray("16000101") << QByteArray("FREQ=MONTHLY;BYMONTHDAY=1;BYDAY=2MO") << QStringList{};
         QTest::newRow("never: 30 February")
             << QByteArray("16000101") << QByteArray("FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30") << QStringList{};
         QTest::newRow("never: day 1 of the year in July")
