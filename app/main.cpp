@@ -19,7 +19,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QApplication> application = StartApplication(argc, argv, options);
     QApplication::setApplicationName(ApplicationTitle());
     SettingsFile settings;
-    SystemCloseRequests closeRequests(settings); // before anything can show a box
+    SystemCloseRequests closeRequests(settings, CountdownState); // before anything can show a box
     TFristuhrMainForm mainForm(settings, CountdownState, options.check);
     closeRequests.attach(&mainForm);
     mainForm.show();

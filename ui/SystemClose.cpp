@@ -66,7 +66,7 @@ bool EndingForASignal() {
     return signalled;
 }
 
-SystemCloseRequests::SystemCloseRequests(SettingsFile& settings) {
+SystemCloseRequests::SystemCloseRequests(SettingsFile& settings, const CountdownStateRecord& state) {
     auto* signals = new TerminationSignals(this);
     connect(signals, &TerminationSignals::received, this, [this] {
         signalled = true;
@@ -77,18 +77,17 @@ SystemCloseRequests::SystemCloseRequests(SettingsFile& settings) {
 
     // The session ends: the settings are saved before the session manager is answered, then the window
     // closes as for a signal. Before the window is attached, nothing has been loaded that could be saved.
-    connect(qApp, &QGuiApplication::commitDataRequest, this, [this, &settings](QSessionManager&) {
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this, &settings, &state](QSessionManager&) {
         EndModalWindows();
         if (mainWindow_)
-            std::ignore =
-                settings.SaveSettings(CountdownState); // a refusal is reported by the close that follows
+            std::ignore = settings.SaveSettings(state); // a refusal is reported by the close that follows
         request();
     });
     // The program is told to quit without its window being closed (the session manager's last word).
-    connect(qApp, &QCoreApplication::aboutToQuit, this, [this, &settings] {
+    connect(qApp, &QCoreApplication::aboutToQuit, this, [this, &settings, &state] {
         if (!mainWindow_ || !mainWindow_->isVisible())
             return;
-        std::ignore = settings.SaveSettings(CountdownState); // a refusal: nobody is left to tell
+        std::ignore = settings.SaveSettings(state); // a refusal: nobody is left to tell
     });
 }
 

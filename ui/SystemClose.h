@@ -16,13 +16,14 @@ void CloseAfterModalWindows(QWidget* mainWindow);
 bool EndingForASignal();
 
 class SettingsFile;
+struct CountdownStateRecord;
 
 class SystemCloseRequests : public QObject {
 public:
     // Takes the requests from now on, before the main window exists: a box shown while it is made (an
     // unreadable settings file, the vacation hint) ends as cancelled, and the window closes once attached.
-    // A session's end saves through settings.
-    explicit SystemCloseRequests(SettingsFile& settings);
+    // A session's end saves state (the main window's) through settings.
+    SystemCloseRequests(SettingsFile& settings, const CountdownStateRecord& state);
 
     // The main window the requests close, for as long as it lives.
     void attach(QWidget* mainWindow);

@@ -20,7 +20,7 @@ int main(int argc, char* argv[]) {
     const std::unique_ptr<QApplication> application =
         StartApplication(argc, argv, ReadStartOptions(argc, argv));
     SettingsFile settings;
-    SystemCloseRequests closeRequests(settings);
+    SystemCloseRequests closeRequests(settings, CountdownState);
     TFristuhrMainForm form(settings, CountdownState, false);
     closeRequests.attach(&form);
     form.show();

@@ -205,7 +205,7 @@ class TestDesignedSizes : public QObject {
     // Opens every window in turn (the main window, the editor, its new-holiday, work-week and vacation-
     // period dialogs, the About dialog) and hands each to look, with its name.
     void everyWindow(const std::function<void(const QString&, QWidget*)>& look) {
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         form.show();
         look(u"main window"_s, &form);
         WhenModalOpens([&](QWidget* editor) {

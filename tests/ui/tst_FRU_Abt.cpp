@@ -34,7 +34,7 @@ class TestFRU_Abt : public QObject {
     // Clicks the main window's picture and lets inside work on the About dialog, which must be closed after.
     void openAbout(const QString& programPath, const std::function<void(QWidget*)>& inside) {
         ProgramPath::SetFixedPath(programPath);
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         form.show();
         bool opened = false;
         WhenModalOpens([&](QWidget* about) {
@@ -151,7 +151,7 @@ private Q_SLOTS:
             QVERIFY2(difference / (4 * size.width() * size.height()) < 24, qPrintable(designed));
         };
         ProgramPath::SetFixedPath(QStringLiteral(FRISTUHR_PROGRAM));
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         form.show();
         check(Control<QLabel>(&form, "Image2")->pixmap(), u":/fristuhr.png"_s, {32, 32});
         QList<QSize> sizes = form.windowIcon().availableSizes();
@@ -272,7 +272,7 @@ private Q_SLOTS:
     void f1OpensAbout() {
         SKIP_WITHOUT_KEYBOARD_FOCUS();
         ProgramPath::SetFixedPath(QStringLiteral(FRISTUHR_PROGRAM));
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QString opened;
@@ -314,7 +314,7 @@ private Q_SLOTS:
     // The main window's picture opens the About dialog for a screen reader too.
     void pressActionOpensAbout() {
         ProgramPath::SetFixedPath(QStringLiteral(FRISTUHR_PROGRAM));
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         form.show();
         QAccessibleInterface* picture =
             QAccessible::queryAccessibleInterface(Control<QWidget>(&form, "Image2"));

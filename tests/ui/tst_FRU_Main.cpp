@@ -169,7 +169,7 @@ private Q_SLOTS:
         if (ziel != 0)
             writeSettings(Settings(ziel, false));
 
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, check);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), check);
         auto* anpassenButton = Control<QPushButton>(&form, "AnpassenBitBtn");
         QCOMPARE(anpassenButton->isVisibleTo(&form), anpassen);
         QCOMPARE(anpassenButton->isEnabled(), anpassen);
@@ -190,7 +190,7 @@ private Q_SLOTS:
 
     void checkWithFiveDaysLeft() {
         writeSettings(Settings(Today + 5, false));
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, true);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), true);
         QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), QStringLiteral("5"));
         QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->text(),
                  QStringLiteral("Noch          Tage bis zum"));
@@ -200,7 +200,7 @@ private Q_SLOTS:
 
     void windowAsDesigned() {
         SKIP_WITHOUT_KEYBOARD_FOCUS();
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         QCOMPARE(form.windowTitle(), QStringLiteral("Quindal's Fristuhr"));
         QCOMPARE(form.size(), QSize(233, 107));
         QVERIFY(!(form.windowFlags() & (Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
@@ -228,7 +228,7 @@ private Q_SLOTS:
 
     // No target date: the designed texts stay where they were designed, and nothing is computed.
     void noTargetShowsTheDesignedLine() {
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->pos(), QPoint(24, 34));
         QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->text(),
                  QStringLiteral("Noch          Tage bis zum"));
@@ -237,7 +237,7 @@ private Q_SLOTS:
         QCOMPARE(Control<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("  .  .    "));
         QCOMPARE(Control<QLabel>(&form, "ZielTagBeschrLabel")->geometry(), QRect(49, 55, 3, 13));
         QCOMPARE(fixture_.recorder().events, QStringList{});
-        QCOMPARE(CountdownState.RestTage, 0);
+        QCOMPARE(fixture_.state().RestTage, 0);
     }
 
     // A description the window cuts off is shown whole as the label's tool tip; one that fits has none.
@@ -257,7 +257,7 @@ private Q_SLOTS:
         const bool target = QByteArray(QTest::currentDataTag()) != "no target, cut";
         writeSettings("[Common]\nZielTagBeschr=" + description +
                       (target ? "\nZielDatum=24.12.2026\n" : "\n"));
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         auto* label = Control<QLabel>(&form, "ZielTagBeschrLabel");
         QCOMPARE(label->toolTip(), tip ? QString::fromUtf8(description) : QString());
         QCOMPARE(label->geometry().right() >= form.width(), tip); // the designed window and label stay
@@ -275,7 +275,7 @@ private Q_SLOTS:
     void failureNoHandlerCatches() {
         QFETCH(bool, standardException);
         QFETCH(QString, shown);
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         form.show();
         auto* failing = new QPushButton(&form);
         ConnectGuarded(failing, &QPushButton::clicked, &form, [standardException] {
@@ -303,9 +303,9 @@ private Q_SLOTS:
             return names + days + "[Common]\nAnzahlFeiertage=" + QByteArray::number(count) + "\n";
         };
         writeSettings(table(29));
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         form.show();
-        QVERIFY(AppendFeiertag(CountdownState, "Silvester",
+        QVERIFY(AppendFeiertag(fixture_.state(), "Silvester",
                                ToDateValue(2026y / December / 31))); // as the editor does
         writeSettings(table(30));                                    // the other instance
         Control<QPushButton>(&form, "OkBitBtn")->click();
@@ -341,7 +341,7 @@ private Q_SLOTS:
         QFETCH(QString, after);
         // Today is Tuesday 15.12.2026; the target Monday 21.12.
         writeSettings(Settings(Today + 6, workdays));
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, check);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), check);
         form.show();
         auto* number = Control<QLabel>(&form, "TageLabel");
         QCOMPARE(number->text(), before);
@@ -387,7 +387,7 @@ private Q_SLOTS:
         QFETCH(QString, number);
         QFETCH(QString, caption);
         writeSettings(Settings(ziel, werktage));
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), number);
         QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->text(), caption);
         verifyLayout(&form, werktage);
@@ -419,7 +419,7 @@ private Q_SLOTS:
         QFETCH(bool, werktage);
         QFETCH(bool, check);
         writeSettings(Settings(ziel, werktage));
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, check);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), check);
         auto* caption = Control<QLabel>(&form, "StaticTageLabel");
         auto* number = Control<QLabel>(&form, "TageLabel");
         auto* date = Control<QWidget>(&form, "ZielTagMaskEdit");
@@ -460,13 +460,13 @@ private Q_SLOTS:
         QFETCH(QByteArray, settings);
         QFETCH(QString, sentence);
         writeSettings(settings);
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         QCOMPARE(form.accessibleDescription(), sentence);
     }
 
     void calendarPluralKeepsTheDesignedPlaces() {
         writeSettings(Settings(Today + 5, false));
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         auto* caption = Control<QLabel>(&form, "StaticTageLabel");
         const int designedWidth = FontWidth(&form, caption->text());
         QCOMPARE(caption->x(), 146 - designedWidth - 3);
@@ -477,12 +477,12 @@ private Q_SLOTS:
 
     void switchingToWorkdaysAndBack() {
         writeSettings(Settings(Today + 10, false));
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         const QList<int> calendar = positions(&form);
         auto* caption = Control<QLabel>(&form, "StaticTageLabel");
         const int shortWidth = FontWidth(&form, caption->text());
 
-        CountdownState.NurWerktage = true;
+        fixture_.state().NurWerktage = true;
         form.UpdateCountdownDisplay();
         verifyLayout(&form, true);
         const int growth = FontWidth(&form, caption->text()) - shortWidth;
@@ -491,7 +491,7 @@ private Q_SLOTS:
         form.UpdateCountdownDisplay();
         QCOMPARE(positions(&form), workdays);
 
-        CountdownState.NurWerktage = false;
+        fixture_.state().NurWerktage = false;
         form.UpdateCountdownDisplay();
         QCOMPARE(positions(&form), calendar);
     }
@@ -513,13 +513,13 @@ private Q_SLOTS:
         QFETCH(QString, number);
         QFETCH(QStringList, events);
         writeSettings(Settings(Today + 14, true, urlaub));
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), number);
         QCOMPARE(fixture_.recorder().events, events);
     }
 
     void cancelledEditorWithoutTargetShowsZero() {
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         form.UpdateCountdownDisplay();
         QCOMPARE(fixture_.recorder().events, QStringList{u"beep"_s});
         QCOMPARE(Control<QLabel>(&form, "TageLabel")->text(), QStringLiteral("0"));
@@ -529,12 +529,12 @@ private Q_SLOTS:
     }
 
     void unshowableTargetDate() {
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
-        CountdownState.ZielDatum = MaxDateValue + 1;
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
+        fixture_.state().ZielDatum = MaxDateValue + 1;
         form.showZielDatum();
         QCOMPARE(fixture_.recorder().events,
                  QStringList{u"Fehler: Ungültiges Ziel-Datum in der INI-Datei abgelegt!"_s});
-        QCOMPARE(CountdownState.ZielDatum, 0.0);
+        QCOMPARE(fixture_.state().ZielDatum, 0.0);
         QCOMPARE(Control<MaskedEdit>(&form, "ZielTagMaskEdit")->maskedText(), QStringLiteral("  .  .    "));
         form.UpdateCountdownDisplay();
         QCOMPARE(fixture_.recorder().events.last(), QStringLiteral("beep"));
@@ -544,7 +544,7 @@ private Q_SLOTS:
     void enterClosesAndSaves() {
         SKIP_WITHOUT_KEYBOARD_FOCUS();
         writeSettings("[Common]\nZielDatum=" + DateText(Today + 3) + "\n");
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_Escape);
@@ -568,10 +568,10 @@ private Q_SLOTS:
     void closeWaitingForAnotherInstanceKeepsTheWindowDrawn() {
         QFETCH(bool, saveMeanwhile);
         writeSettings("[Common]\nZielDatum=" + DateText(Today + 3) + "\n");
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        CountdownState.NurWerktage = true; // a change the close has to write
+        fixture_.state().NurWerktage = true; // a change the close has to write
 
         // Another process holds the folder's lock for 1 s: each row takes that long, the wait being the case.
         QProcess holder;
@@ -587,7 +587,7 @@ private Q_SLOTS:
             painted.count = 0;
             number->update();
             if (saveMeanwhile)
-                QVERIFY(!fixture_.settings().SaveSettings(CountdownState));
+                QVERIFY(!fixture_.settings().SaveSettings(fixture_.state()));
         });
         form.close();
         QVERIFY(ranWhileHeld);
@@ -602,7 +602,7 @@ private Q_SLOTS:
 
     void refusedSaveAsksBeforeClosing() {
         QVERIFY(QDir(fixture_.folder()).mkdir(QStringLiteral("Fristuhr.INI")));
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         form.show();
         QCOMPARE(fixture_.recorder().events.size(), 1); // the folder in the file's place could not be read
         QVERIFY(fixture_.recorder().events.front().startsWith(u"Fehler: "_s));
@@ -640,8 +640,8 @@ private Q_SLOTS:
         QFETCH(int, signal);
         QFETCH(int, dialogs);
         writeSettings(Settings(Today + 10, true)); // workdays: the holiday buttons are enabled
-        SystemCloseRequests requests(fixture_.settings());
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        SystemCloseRequests requests(fixture_.settings(), fixture_.state());
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         requests.attach(&form);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -672,7 +672,7 @@ private Q_SLOTS:
 
     // A normal top-level window, so taskbars list it; no buttons asked for in its title bar.
     void mainWindowIsANormalWindow() {
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         QCOMPARE(form.windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -685,7 +685,7 @@ private Q_SLOTS:
     // Labels lie beneath edit fields: the date field moved right for workdays covers the comma.
     void dateFieldCoversTheComma() {
         writeSettings(Settings(Today + 10, true));
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
         auto* comma = Control<QLabel>(&form, "Label2");
         auto* date = Control<QWidget>(&form, "ZielTagMaskEdit");
         const QRect overlap = comma->geometry() & date->geometry();
@@ -734,10 +734,10 @@ private Q_SLOTS:
     // tst_FRU_Ini's to pin) as an error, once; the defaults are shown.
     void unreadableFileIsReported() {
         QCOMPARE(mkfifo(QFile::encodeName(fixture_.settingsFile()).constData(), 0600), 0);
-        TFristuhrMainForm form(fixture_.settings(), CountdownState, false);
-        const CountdownStateRecord shown = CountdownState;
-        const std::optional<QString> problem = SettingsFile().LoadSettings(CountdownState);
-        CountdownState = shown;
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
+        const CountdownStateRecord shown = fixture_.state();
+        const std::optional<QString> problem = SettingsFile().LoadSettings(fixture_.state());
+        fixture_.state() = shown;
         QVERIFY(problem);
         QCOMPARE(fixture_.recorder().events, QStringList{u"Fehler: "_s + *problem});
         QCOMPARE(Control<QLabel>(&form, "StaticTageLabel")->text(),

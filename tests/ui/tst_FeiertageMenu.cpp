@@ -111,7 +111,7 @@ class TestFeiertageMenu : public QObject {
     // The main window on a settings file of these bytes.
     void startWith(const QByteArray& file) {
         fixture_.writeSettings(file);
-        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), CountdownState, false);
+        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), fixture_.state(), false);
         form_->show();
     }
 
@@ -245,7 +245,7 @@ private Q_SLOTS:
         // Of 25.12. (a Friday), 26.12., 01.01. (a Friday) and 06.01., on Monday to Thursday:
         QCOMPARE(ValidFeiertage(state).size(), std::size_t(1));
         QCOMPARE(ValidFeiertage(state)[0].Datum, ToDateValue(2027y / January / 6));
-        QCOMPARE(CountdownState.AnzahlFeiertage, 0); // only the state it was given
+        QCOMPARE(fixture_.state().AnzahlFeiertage, 0); // only the state it was given
         QCOMPARE(fixture_.recorder().events.size(), 1);
         QVERIFY2(
             fixture_.recorder().events.front().startsWith(
@@ -321,9 +321,9 @@ private Q_SLOTS:
         edit([&](QWidget* editor) {
             useMenu(editor, [&](QMenu* menu) {
                 QTest::keyClick(menu, Qt::Key_V); // "&Vergangene Feiertage löschen"
-                pastThere = IsFeiertag(CountdownState, ToDateValue(2026y / December / 1));
+                pastThere = IsFeiertag(fixture_.state(), ToDateValue(2026y / December / 1));
             });
-            after = ValidFeiertage(CountdownState).size();
+            after = ValidFeiertage(fixture_.state()).size();
         });
         QVERIFY(pastThere);              // not yet deleted when the item's call returned
         QCOMPARE(after, std::size_t(1)); // deleted right after
@@ -408,7 +408,7 @@ private Q_SLOTS:
         });
         Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
         QStringList table;
-        for (const FeiertagEntry& entry : ValidFeiertage(CountdownState))
+        for (const FeiertagEntry& entry : ValidFeiertage(fixture_.state()))
             table << FeiertagZeile(entry);
         table.sort(Qt::CaseInsensitive);
         QCOMPARE(table, lines);
@@ -480,7 +480,7 @@ private Q_SLOTS:
                      u"Feiertage wurden eingetragen:\n25.12.2026 1. Weihnachtstag\n01.01.2027 Neujahr\n"
                      u"06.01.2027 Heilige Drei Könige"_s});
         QCOMPARE(storedCount(), u"5"_s);
-        QCOMPARE(CountdownState.FeiertageLand, std::string("Bayern"));
+        QCOMPARE(fixture_.state().FeiertageLand, std::string("Bayern"));
         QCOMPARE(laender.mid(0, 3), (QStringList{u"Bayern"_s, u"-"_s, u"Baden-Württemberg"_s}));
         QCOMPARE(laender.size(), 18);
     }
@@ -514,7 +514,7 @@ private Q_SLOTS:
             useMenu(editor, [](QMenu* menu) { Item(Item(menu, LandMenu)->menu(), u"Bayern"_s)->trigger(); });
             QVERIFY(!Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->isEnabled());
         });
-        QCOMPARE(FeiertagZeile(ValidFeiertage(CountdownState).back()), u"25.12.2026 (1. Weihnachtstag)"_s);
+        QCOMPARE(FeiertagZeile(ValidFeiertage(fixture_.state()).back()), u"25.12.2026 (1. Weihnachtstag)"_s);
         QVERIFY2(
             fixture_.recorder().events.value(0).endsWith(
                 u". 1 Feiertag wurde eingetragen:\n25.12.2026 1. Weihnachtstag\n\n2 weitere haben keinen "
@@ -602,7 +602,7 @@ private Q_SLOTS:
         bool accepted = false;
         edit([&](QWidget* editor) { accepted = drop(editor, urls); });
         QCOMPARE(accepted, taken);
-        QCOMPARE(IsFeiertag(CountdownState, ToDateValue(2027y / January / 7)), taken);
+        QCOMPARE(IsFeiertag(fixture_.state(), ToDateValue(2027y / January / 7)), taken);
     }
 
     // A file that cannot be read or is no calendar: a clear message, nothing entered.
@@ -635,7 +635,7 @@ private Q_SLOTS:
             QVERIFY(drop(editor, {QUrl::fromLocalFile(good), QUrl::fromLocalFile(path)}));
         });
         QCOMPARE(fixture_.recorder().events, QStringList{message.arg(path)});
-        QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
+        QCOMPARE(ValidFeiertage(fixture_.state()).size(), std::size_t(2));
         QCOMPARE(ReadAll(fixture_.settingsFile()), before);
     }
 
@@ -652,7 +652,7 @@ private Q_SLOTS:
             Control<DatePicker>(editor, "ZielDatum_DateTimePicker")->setDate(QDate(2030, 12, 31));
             QVERIFY(drop(editor, {QUrl::fromLocalFile(path)}));
         });
-        QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(MaxFeiertage));
+        QCOMPARE(ValidFeiertage(fixture_.state()).size(), std::size_t(MaxFeiertage));
         const QString box = fixture_.recorder().events.value(0);
         // 60 days read, 24.12.2026 in the list already, 28 entered: more than 31 without room
         QVERIFY2(
@@ -675,7 +675,7 @@ private Q_SLOTS:
         const QString path = calendarFile(u"latin1.ics"_s, events);
         edit([&](QWidget* editor) { QVERIFY(drop(editor, {QUrl::fromLocalFile(path)})); });
         QStringList added;
-        for (const FeiertagEntry& entry : ValidFeiertage(CountdownState).subspan(2))
+        for (const FeiertagEntry& entry : ValidFeiertage(fixture_.state()).subspan(2))
             added << FeiertagZeile(entry);
         QCOMPARE(added, (QStringList{u"06.01.2027 (Heilige Drei Könige)"_s,
                                      u"07.01.2027 (%1)"_s.arg(QString(25, u'€'))}));
@@ -706,7 +706,7 @@ private Q_SLOTS:
         QCOMPARE(label, u"Die Kalenderdatei „betrieb.ics“ wird gelesen …"_s);
         QVERIFY2(ticks >= 10, qPrintable(QString::number(ticks))); // the event loop ran meanwhile
         QCOMPARE(fixture_.recorder().events, QStringList{});
-        QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
+        QCOMPARE(ValidFeiertage(fixture_.state()).size(), std::size_t(2));
     }
 
     // The reader opens the file, not the window: a reader held up there (here stopped by a signal, as a
@@ -744,7 +744,7 @@ private Q_SLOTS:
         QCOMPARE(kill(reader, 0), -1);                             // ended and gone
         QVERIFY2(ticks >= 25, qPrintable(QString::number(ticks))); // the event loop ran meanwhile
         QCOMPARE(fixture_.recorder().events, QStringList{});
-        QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
+        QCOMPARE(ValidFeiertage(fixture_.state()).size(), std::size_t(2));
     }
 
     // Whatever stands at the path is the reader's to find: a FIFO nobody writes is refused at once.
@@ -770,7 +770,7 @@ private Q_SLOTS:
             QStringList{u"Fehler: Die Kalenderdatei „%1“ kann nicht gelesen werden. Sie ist zu groß oder "
                         u"zu verwickelt, um sie zu lesen; Fristuhr hat das Lesen abgebrochen.\n\n"
                         u"Es wurde nichts eingetragen."_s.arg(path)});
-        QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
+        QCOMPARE(ValidFeiertage(fixture_.state()).size(), std::size_t(2));
     }
 
     // No target after today: nothing to enter, and the box says why; the Land is kept for next time.
@@ -784,7 +784,7 @@ private Q_SLOTS:
                  QStringList{
                      u"Info: Das Ziel-Datum 15.12.2026 liegt nicht in der Zukunft: Feiertage werden nur für "
                      u"die Tage bis zum Ziel-Datum eingetragen. Bitte wählen Sie zuerst das Ziel-Datum."_s});
-        QCOMPARE(ValidFeiertage(CountdownState).size(), std::size_t(2));
+        QCOMPARE(ValidFeiertage(fixture_.state()).size(), std::size_t(2));
         // The Land chosen is remembered all the same, and saved at once (the editor was cancelled).
         QCOMPARE(
             ProfileFile::fromBytes(ReadAll(fixture_.settingsFile())).value(u"Common", u"FeiertageLand", {}),

@@ -49,11 +49,6 @@ namespace {
 // Tuesday, 15.12.2026.
 const DateValue Today = ToDateValue(2026y / December / 15);
 
-// The state as the file keeps it, for comparisons.
-CountdownStateRecord Stored() {
-    return StoredSettings(CountdownState);
-}
-
 // state with its holiday named name moved out and the holiday (name, day) added.
 CountdownStateRecord With(CountdownStateRecord state, std::string_view removed, std::string_view added,
                           year_month_day day) {
@@ -91,7 +86,7 @@ class TestFru_entr : public QObject {
 
     void start(const QByteArray& settings) {
         fixture_.writeSettings(settings);
-        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), CountdownState, false);
+        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), fixture_.state(), false);
         form_->show();
     }
 
@@ -163,7 +158,7 @@ private Q_SLOTS:
         QFETCH(int, retries);
         QVERIFY(QDir().mkdir(fixture_.settingsFile())); // cannot be read, so it is never replaced
         fixture_.recorder().retriesLeft = retries;
-        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), CountdownState, false);
+        form_ = std::make_unique<TFristuhrMainForm>(fixture_.settings(), fixture_.state(), false);
         form_->show();
         fixture_.recorder().events.clear();
         bool editorOpenAfter = false;
@@ -184,7 +179,7 @@ private Q_SLOTS:
         QVERIFY(editorOpenAfter);
         QVERIFY(form_->isVisible());
         QCOMPARE(asked(u"close without saving?"_s), 0);
-        QCOMPARE(CountdownState.AnzahlFeiertage, 2); // the changes stay in the table
+        QCOMPARE(fixture_.state().AnzahlFeiertage, 2); // the changes stay in the table
         fixture_.recorder().closeWithoutSaving = true;
         form_->close(); // the close asks as ever
         QCOMPARE(asked(u"close without saving?"_s), 1);
@@ -196,7 +191,7 @@ private Q_SLOTS:
     void editorAsDesigned() {
         SKIP_WITHOUT_KEYBOARD_FOCUS();
         start({});
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             QCOMPARE(editor->windowTitle(), u"Fristuhr: Tage-Eingabe-Editor"_s);
             QCOMPARE(editor->size(), QSize(345, 255));
             QVERIFY(QTest::qWaitForWindowActive(editor));
@@ -240,7 +235,7 @@ private Q_SLOTS:
     void weekAndPeriodsApplyAtOk() {
         start(ThreeHolidays());
         QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"7"_s);
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             auto* week = Control<QPushButton>(editor, "WerktageButton");
             QCOMPARE(week->text(), u"&Wochentage: Mo–Fr …"_s);
             QCOMPARE(week->accessibleDescription(), u"Werktage: Montag bis Freitag"_s);
@@ -264,11 +259,11 @@ private Q_SLOTS:
             periods->click();
             QCOMPARE(periods->text(), u"&Zeiträume (1) …"_s);
             QCOMPARE(periods->accessibleDescription(), u"Urlaubszeiträume: 21.12.2026 bis 22.12.2026"_s);
-            QCOMPARE(CountdownState.Werktage, MondayToFriday); // nothing applied before OK
-            QVERIFY(CountdownState.Urlaubszeitraeume.empty());
+            QCOMPARE(fixture_.state().Werktage, MondayToFriday); // nothing applied before OK
+            QVERIFY(fixture_.state().Urlaubszeitraeume.empty());
         });
-        QCOMPARE(CountdownState.Werktage, WorkWeek(0b0001111));
-        QCOMPARE(CountdownState.Urlaubszeitraeume,
+        QCOMPARE(fixture_.state().Werktage, WorkWeek(0b0001111));
+        QCOMPARE(fixture_.state().Urlaubszeitraeume,
                  (std::vector<Urlaubszeitraum>{
                      {ToDateValue(2026y / December / 21), ToDateValue(2026y / December / 22)}}));
         QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"3"_s);
@@ -304,8 +299,8 @@ private Q_SLOTS:
                 Control<QPushButton>(editor, "UrlaubszeitraeumeButton")->click();
             },
             editorLeavesWith.constData());
-        QCOMPARE(CountdownState.Werktage, MondayToFriday);
-        QVERIFY(CountdownState.Urlaubszeitraeume.empty());
+        QCOMPARE(fixture_.state().Werktage, MondayToFriday);
+        QVERIFY(fixture_.state().Urlaubszeitraeume.empty());
         const QByteArray after = ReadAll(fixture_.settingsFile());
         QVERIFY(!after.contains("\nWerktage=") && !after.contains("Urlaubszeitraeume"));
         if (editorLeavesWith == "AbbruchBitBtn")
@@ -317,7 +312,7 @@ private Q_SLOTS:
     void weekAndPeriodsFollowTheCheckBox() {
         SKIP_WITHOUT_KEYBOARD_FOCUS();
         start(ThreeHolidays());
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             QVERIFY(QTest::qWaitForWindowActive(editor));
             for (const auto& [key, title] : {std::pair{Qt::Key_W, u"Fristuhr: Wochentage"_s},
                                              std::pair{Qt::Key_Z, u"Fristuhr: Urlaubszeiträume"_s}}) {
@@ -424,32 +419,32 @@ private Q_SLOTS:
 
     void noTargetOpensAt12June2000AndOkMakesItTheTarget() {
         start({});
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             QCOMPARE(Control<DatePicker>(editor, "ZielDatum_DateTimePicker")->date(), QDate(2000, 6, 12));
         });
-        QCOMPARE(CountdownState.ZielDatum, ToDateValue(2000y / June / 12));
+        QCOMPARE(fixture_.state().ZielDatum, ToDateValue(2000y / June / 12));
         QCOMPARE(Control<MaskedEdit>(form_.get(), "ZielTagMaskEdit")->maskedText(), u"12.06.2000"_s);
         QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"0"_s);
     }
 
     void okWithoutChangesChangesNothing() {
         start(ThreeHolidays());
-        const CountdownStateRecord before = Stored();
-        edit([](QWidget* editor) {
+        const CountdownStateRecord before = StoredSettings(fixture_.state());
+        edit([this](QWidget* editor) {
             QCOMPARE(Control<DatePicker>(editor, "ZielDatum_DateTimePicker")->date(), QDate(2026, 12, 29));
             QCOMPARE(Control<MaskedEdit>(editor, "UrlaubMaskEdit")->maskedText(), u"  2"_s);
             QVERIFY(Control<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->isChecked());
             QCOMPARE(Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->text(), u"Ziel"_s);
             QCOMPARE(Control<QComboBox>(editor, "FeiertageComboBox")->currentIndex(), 0);
         });
-        QCOMPARE(Stored(), before);
+        QCOMPARE(StoredSettings(fixture_.state()), before);
     }
 
     // "&OK" hands every value the editor shows back to the state, and the main window shows the new line.
     void okAppliesEveryValue() {
         start(ThreeHolidays());
-        CountdownStateRecord expected = Stored();
-        edit([](QWidget* editor) {
+        CountdownStateRecord expected = StoredSettings(fixture_.state());
+        edit([this](QWidget* editor) {
             Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"Neujahr"_s);
             Control<MaskedEdit>(editor, "UrlaubMaskEdit")->setMaskedText(u"  9"_s);
             Control<DatePicker>(editor, "ZielDatum_DateTimePicker")->setDate(QDate(2027, 1, 1));
@@ -459,14 +454,14 @@ private Q_SLOTS:
         expected.AnzahlUrlaubstage = 9;
         expected.ZielDatum = ToDateValue(2027y / January / 1);
         expected.NurWerktage = false;
-        QCOMPARE(Stored(), expected);
+        QCOMPARE(StoredSettings(fixture_.state()), expected);
         QCOMPARE(Control<QLabel>(form_.get(), "ZielTagBeschrLabel")->text(), u"Neujahr"_s);
         QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"17"_s); // 16.12.2026 to 01.01.2027
     }
 
     void abbrechenKeepsHolidayChangesAndNothingElse() {
         start(ThreeHolidays());
-        const CountdownStateRecord before = Stored();
+        const CountdownStateRecord before = StoredSettings(fixture_.state());
         edit(
             [](QWidget* editor) {
                 Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"anders"_s);
@@ -478,7 +473,7 @@ private Q_SLOTS:
                 Control<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->setChecked(false);
             },
             "AbbruchBitBtn");
-        QCOMPARE(Stored(), With(before, "B", "D", 2026y / December / 17));
+        QCOMPARE(StoredSettings(fixture_.state()), With(before, "B", "D", 2026y / December / 17));
         // 16.-29.12.2026: 10 workdays, less 24.12. and 17.12., less 2 vacation days.
         QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"6"_s);
     }
@@ -511,12 +506,12 @@ private Q_SLOTS:
                 edit->setMaskedText(u"  1"_s);
             }
         });
-        QCOMPARE(int(CountdownState.AnzahlUrlaubstage), urlaub < 0 ? 1 : urlaub);
+        QCOMPARE(int(fixture_.state().AnzahlUrlaubstage), urlaub < 0 ? 1 : urlaub);
     }
 
     void clearedVacationFieldIsZero() {
         start("[Common]\nZielDatum=29.12.2026\nNurWerktage=1\nAnzahlUrlaubstage=4\n");
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             auto* edit = Control<MaskedEdit>(editor, "UrlaubMaskEdit");
             edit->setFocus();
             edit->selectAll();
@@ -526,7 +521,7 @@ private Q_SLOTS:
             edit->selectAll();
             QTest::keyClick(edit, Qt::Key_Backspace);
         });
-        QCOMPARE(CountdownState.AnzahlUrlaubstage, 0);
+        QCOMPARE(fixture_.state().AnzahlUrlaubstage, 0);
     }
 
     void enablingRule_data() {
@@ -568,43 +563,43 @@ private Q_SLOTS:
             if (holidays >= 29) {
                 AddHoliday(editor, u"X"_s, QDate(2027, 2, 1));
                 QVERIFY(!add->isEnabled());
-                QCOMPARE(CountdownState.AnzahlFeiertage, 30);
+                QCOMPARE(fixture_.state().AnzahlFeiertage, 30);
             }
         });
     }
 
     void deleteWithNothingSelectedChangesNothing() {
         start(ThreeHolidays());
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             auto* list = Control<QComboBox>(editor, "FeiertageComboBox");
             auto* remove = Control<QPushButton>(editor, "FeiertagLoeschenButton");
             remove->click();
             QCOMPARE(list->count(), 2);
             QCOMPARE(list->currentIndex(), -1);
             QCOMPARE(list->currentText(), QString());
-            const CountdownStateRecord after = Stored();
+            const CountdownStateRecord after = StoredSettings(fixture_.state());
             remove->click();
-            QCOMPARE(Stored(), after);
+            QCOMPARE(StoredSettings(fixture_.state()), after);
             QCOMPARE(list->count(), 2);
         });
     }
 
     void deleteWithAnEmptyListChangesNothing() {
         start("[Common]\nNurWerktage=1\n");
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             Control<QPushButton>(editor, "FeiertagLoeschenButton")->click();
-            QCOMPARE(CountdownState.AnzahlFeiertage, 0);
+            QCOMPARE(fixture_.state().AnzahlFeiertage, 0);
         });
     }
 
     void deleteFromTheMiddleKeepsTheOrderDownToTheFile() {
         start(ThreeHolidays());
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             auto* list = Control<QComboBox>(editor, "FeiertageComboBox");
             list->setCurrentIndex(0); // "01.12.2026 (B)", the table's second entry
             Control<QPushButton>(editor, "FeiertagLoeschenButton")->click();
         });
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             QCOMPARE(Lines(Control<QComboBox>(editor, "FeiertageComboBox")),
                      (QStringList{u"05.01.2027 (C)"_s, u"24.12.2026 (A)"_s}));
         });
@@ -619,7 +614,7 @@ private Q_SLOTS:
 
     void listIsSortedByDayOfTheMonthFirst() {
         start("[Common]\nNurWerktage=1\n");
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             AddHoliday(editor, u"Heiligabend"_s, QDate(2001, 12, 24));
             AddHoliday(editor, u"Neujahr"_s, QDate(2002, 1, 5));
             AddHoliday(editor, u"Advent"_s, QDate(2001, 12, 1));
@@ -628,7 +623,7 @@ private Q_SLOTS:
                                                u"24.12.2001 (Heiligabend)"_s}));
             QCOMPARE(list->currentIndex(), 0);
         });
-        QCOMPARE(CountdownState.Feiertage[2].Name, std::string("Advent"));
+        QCOMPARE(fixture_.state().Feiertage[2].Name, std::string("Advent"));
     }
 
     void addedHolidayLowersTheCount_data() {
@@ -641,17 +636,17 @@ private Q_SLOTS:
         QFETCH(QByteArray, button);
         start("[Common]\nZielDatum=29.12.2026\nNurWerktage=1\n");
         QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"10"_s);
-        edit([](QWidget* editor) { AddHoliday(editor, u"Weihnachten"_s, QDate(2026, 12, 25)); },
+        edit([this](QWidget* editor) { AddHoliday(editor, u"Weihnachten"_s, QDate(2026, 12, 25)); },
              button.constData());
         QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"9"_s);
     }
 
     void longNameIsCutTo25Characters() {
         start("[Common]\nNurWerktage=1\n");
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             AddHoliday(editor, u"Tag der Deutschen Einheit 1990"_s, QDate(1990, 10, 3));
         });
-        QCOMPARE(CountdownState.Feiertage[0].Name, std::string("Tag der Deutschen Einheit"));
+        QCOMPARE(fixture_.state().Feiertage[0].Name, std::string("Tag der Deutschen Einheit"));
     }
 
     void unshowableTargetOpensAtTheNearestDay() {
@@ -693,17 +688,17 @@ private Q_SLOTS:
             });
             Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
         });
-        QCOMPARE(CountdownState.AnzahlFeiertage, ok ? 1 : 0);
+        QCOMPARE(fixture_.state().AnzahlFeiertage, ok ? 1 : 0);
         if (ok) {
-            QCOMPARE(QString::fromStdString(CountdownState.Feiertage[0].Name), name);
-            QCOMPARE(CountdownState.Feiertage[0].Datum, ToDateValue(2000y / June / 12));
+            QCOMPARE(QString::fromStdString(fixture_.state().Feiertage[0].Name), name);
+            QCOMPARE(fixture_.state().Feiertage[0].Datum, ToDateValue(2000y / June / 12));
         }
     }
 
     // The window manager's close button or Alt+F4 on a dialog: as "&Abbrechen", down to the recount.
     void closeRequestActsAsAbbrechen() {
         start(ThreeHolidays());
-        const CountdownStateRecord before = Stored();
+        const CountdownStateRecord before = StoredSettings(fixture_.state());
         WhenModalOpens([&](QWidget* editor) {
             QCOMPARE(editor->windowFlags(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
             Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->setText(u"anders"_s);
@@ -714,12 +709,12 @@ private Q_SLOTS:
             });
             Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
             QVERIFY(editor->isVisible());
-            QCOMPARE(CountdownState.AnzahlFeiertage, 3); // the closed dialog added nothing
+            QCOMPARE(fixture_.state().AnzahlFeiertage, 3); // the closed dialog added nothing
             AddHoliday(editor, u"D"_s, QDate(2026, 12, 17));
             QVERIFY(editor->close());
         });
         Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
-        QCOMPARE(Stored(), With(before, {}, "D", 2026y / December / 17));
+        QCOMPARE(StoredSettings(fixture_.state()), With(before, {}, "D", 2026y / December / 17));
         QCOMPARE(Control<QLabel>(form_.get(), "TageLabel")->text(), u"6"_s); // recounted with D
     }
 
@@ -755,14 +750,14 @@ private Q_SLOTS:
         });
         Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
         QCOMPARE(opened, holidayDialogOpens);
-        QCOMPARE(CountdownState.ZielTagBeschr == "anders", applied);
+        QCOMPARE(fixture_.state().ZielTagBeschr == "anders", applied);
     }
 
     // A date picker is one tab stop; its parts are reached with the arrow keys.
     void datePickerIsOneTabStop() {
         SKIP_WITHOUT_KEYBOARD_FOCUS();
         start(ThreeHolidays());
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             QVERIFY(QTest::qWaitForWindowActive(editor));
             auto* picker = Control<DatePicker>(editor, "ZielDatum_DateTimePicker");
             picker->setFocus();
@@ -792,7 +787,7 @@ private Q_SLOTS:
     void datePickerShowsItsPart() {
         SKIP_WITHOUT_KEYBOARD_FOCUS();
         start(ThreeHolidays());
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             QVERIFY(QTest::qWaitForWindowActive(editor));
             auto* picker = Control<DatePicker>(editor, "ZielDatum_DateTimePicker");
             picker->setDate(QDate(2026, 12, 29));
@@ -865,7 +860,7 @@ private Q_SLOTS:
     // copies, and steps the selected part.
     void datePickerMenuPastesNothing() {
         start(ThreeHolidays());
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             auto* picker = Control<DatePicker>(editor, "ZielDatum_DateTimePicker");
             picker->setDate(QDate(2026, 12, 29));
             picker->setCurrentSection(QDateTimeEdit::DaySection);
@@ -952,7 +947,7 @@ private Q_SLOTS:
     // description names its menu, which nothing else shows.
     void fieldsHaveAccessibleNames() {
         start(ThreeHolidays());
-        edit([](QWidget* editor) {
+        edit([this](QWidget* editor) {
             const std::pair<const char*, QString> names[] = {
                 {"ZielDatum_DateTimePicker", u"gewünschtes Ziel-Datum"_s},
                 {"ZielTagBeschreibungsEdit", u"Ziel-Tag-Beschreibung"_s},

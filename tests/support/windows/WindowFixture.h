@@ -30,7 +30,7 @@ public:
         UseServices({today, QFile::encodeName(dir_.filePath(QStringLiteral("fristuhr"))),
                      SettingsPlace::BesideTheProgram, // whatever the build: the file in dir_
                      QStringLiteral(FRISTUHR_CALENDAR_READER), &*recorder_, &*recorder_});
-        CountdownState = {};
+        state_ = {};
         settings_.emplace();
     }
 
@@ -46,9 +46,12 @@ public:
     Recorder& recorder() { return *recorder_; }
     // The settings file object the program's entry would make, for the main window.
     SettingsFile& settings() { return *settings_; }
+    // The record the windows show, fresh at each start.
+    CountdownStateRecord& state() { return state_; }
 
 private:
     QTemporaryDir dir_;
     std::optional<Recorder> recorder_;
     std::optional<SettingsFile> settings_;
+    CountdownStateRecord state_;
 };
