@@ -152,10 +152,12 @@ int main(int argc, char** argv) {
             floors.push_back(FloorMilliseconds(path, &events));
         }
         const double floor = std::max(Median(floors), 0.001);
-        std::printf("%-30s %9.1f %9.1f %9.1f %7.1f %8.1f %9.1f status %d, %zu days (%.1f MB, %lld events)\n",
-                    c.name, Median(waits), Median(stalls), Median(cpu), floor, Median(cpu) / floor,
-                    double(Median(peaks)) / 1024, int(last.status), last.days.days.size(),
-                    double(QFileInfo(path).size()) / 1e6, static_cast<long long>(events));
+        // The reading's status, then what the file held (CalendarRead and CalendarDays: 0 is read).
+        std::printf(
+            "%-30s %9.1f %9.1f %9.1f %7.1f %8.1f %9.1f status %d/%d, %zu days (%.1f MB, %lld events)\n",
+            c.name, Median(waits), Median(stalls), Median(cpu), floor, Median(cpu) / floor,
+            double(Median(peaks)) / 1024, int(last.status), int(last.days.status), last.days.days.size(),
+            double(QFileInfo(path).size()) / 1e6, static_cast<long long>(events));
     }
     return 0;
 }

@@ -24,20 +24,22 @@ struct FileFault {
     bool operator==(const FileFault&) const = default;
 };
 
-// What the reading of one calendar file came to.
+// What the reading of one calendar file came to: how the reader process ended, and where it answered, what
+// the file held (days.status).
 struct CalendarRead {
     enum class Status {
-        Read,
-        NotICalendar,
-        NoLibrary,      // libical is not installed
-        Unreadable,     // the reader crashed, ran out of time or memory, or replied what it may not
+        Answered,       // days: the file's days, or what kept them (days.status)
         FileUnreadable, // the reader could not take the file's bytes (fault)
+        Failed,         // the reader crashed, ran out of time or memory, or replied what it may not
         NoReader,       // the reader program is missing or cannot be started
         Cancelled,
     };
-    Status status = Status::Read;
-    CalendarDays days; // Read: the days, checked
+    Status status = Status::Answered;
+    CalendarDays days; // Answered: checked
     FileFault fault;   // FileUnreadable: why
+
+    // Whether the file's days were read.
+    bool read() const { return status == Status::Answered && days.status == CalendarDays::Status::Read; }
 };
 
 // The largest calendar file read: room for decades of a busy calendar's export.

@@ -50,18 +50,6 @@ void LimitReader(rlim_t cpuSeconds) {
     Limit(RLIMIT_FSIZE, 0, 0); // it writes no file
 }
 
-// What the file held, as the reading's outcome.
-CalendarRead::Status StatusOf(CalendarDays::Status status) {
-    constexpr std::pair<CalendarDays::Status, CalendarRead::Status> Outcomes[] = {
-        {CalendarDays::Status::Read, CalendarRead::Status::Read},
-        {CalendarDays::Status::NotICalendar, CalendarRead::Status::NotICalendar},
-        {CalendarDays::Status::NoLibrary, CalendarRead::Status::NoLibrary},
-        {CalendarDays::Status::Unreadable, CalendarRead::Status::Unreadable},
-    };
-    return std::ranges::find(Outcomes, status, &std::pair<CalendarDays::Status, CalendarRead::Status>::first)
-        ->second;
-}
-
 } // namespace
 
 QString CalendarReaderProgram() {
@@ -112,11 +100,11 @@ CalendarReading::CalendarReading(const QString& path, DateValue first, DateValue
                                  QObject* parent)
     : QObject(parent), first_(WholeDay(first)), last_(WholeDay(last)), week_(week) {
     deadline_.setSingleShot(true);
-    connect(&deadline_, &QTimer::timeout, this, [this] { end(CalendarRead::Status::Unreadable); });
+    connect(&deadline_, &QTimer::timeout, this, [this] { end(CalendarRead::Status::Failed); });
     connect(&process_, &QProcess::readyReadStandardOutput, this, [this] {
         reply_ += process_.readAllStandardOutput();
         if (reply_.size() > MaxReplyBytes)
-            end(CalendarRead::Status::Unreadable);
+            end(CalendarRead::Status::Failed);
     });
     connect(&process_, &QProcess::finished, this, &CalendarReading::processEnded);
     connect(&process_, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
@@ -152,13 +140,13 @@ void CalendarReading::processEnded(int exitCode, QProcess::ExitStatus exitStatus
         reply = ReadReply(std::string_view(reply_.constData(), static_cast<std::size_t>(reply_.size())),
                           first_, last_, week_);
     if (!reply) {
-        end(CalendarRead::Status::Unreadable);
+        end(CalendarRead::Status::Failed);
     } else if (reply->fault) {
         result_.fault = *reply->fault;
         end(CalendarRead::Status::FileUnreadable);
     } else {
         result_.days = std::move(reply->days);
-        end(StatusOf(result_.days.status));
+        end(CalendarRead::Status::Answered);
     }
 }
 
@@ -168,7 +156,7 @@ void CalendarReading::end(CalendarRead::Status status) {
     done_ = true;
     deadline_.stop();
     result_.status = status;
-    if (status != CalendarRead::Status::Read)
+    if (status != CalendarRead::Status::Answered)
         result_.days = {};
     if (status != CalendarRead::Status::FileUnreadable)
         result_.fault = {};

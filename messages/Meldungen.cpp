@@ -277,19 +277,19 @@ QString CalendarFileUnreadable(const QString& path, FileRead::Status status, con
                                                        : FileProblemText(problem));
 }
 
-QString CalendarFileError(const QString& path, CalendarRead::Status status, const QString& reader) {
-    switch (status) {
-    case CalendarRead::Status::NoLibrary:
-        return QStringLiteral("Fristuhr kann keine Kalenderdateien lesen, weil libical nicht installiert ist "
-                              "(Paket libical3). Es wurde nichts eingetragen.");
-    case CalendarRead::Status::NotICalendar:
-        return QStringLiteral(
-                   "Die Datei „%1“ ist keine Kalenderdatei im iCalendar-Format. Es wurde nichts eingetragen.")
-            .arg(path);
-    case CalendarRead::Status::NoReader:
+QString CalendarFileError(const QString& path, const CalendarRead& read, const QString& reader) {
+    if (read.status == CalendarRead::Status::NoReader)
         return QStringLiteral("Kalenderdateien kann Fristuhr nicht lesen: Das Programm %1 fehlt oder lässt "
                               "sich nicht starten. Es wurde nichts eingetragen.")
             .arg(reader);
+    switch (read.status == CalendarRead::Status::Answered ? read.days.status : CalendarDays::Status::Unreadable) {
+    case CalendarDays::Status::NoLibrary:
+        return QStringLiteral("Fristuhr kann keine Kalenderdateien lesen, weil libical nicht installiert ist "
+                              "(Paket libical3). Es wurde nichts eingetragen.");
+    case CalendarDays::Status::NotICalendar:
+        return QStringLiteral(
+                   "Die Datei „%1“ ist keine Kalenderdatei im iCalendar-Format. Es wurde nichts eingetragen.")
+            .arg(path);
     default:
         return QStringLiteral(
                    "Die Kalenderdatei „%1“ kann nicht gelesen werden. Sie ist zu groß oder zu verwickelt, "

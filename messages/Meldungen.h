@@ -65,7 +65,7 @@ QString LandSource(const QString& land);                   // the source "Gesetz
 QString CalendarFilesSource(const QStringList& fileNames); // the source "Ganztägige Termine aus <file>"
 QString CalendarFileUnreadable(const QString& path, FileRead::Status status, const FileProblem& problem);
 // Why a calendar file's days could not be read; reader: the reader program's path.
-QString CalendarFileError(const QString& path, CalendarRead::Status status, const QString& reader);
+QString CalendarFileError(const QString& path, const CalendarRead& read, const QString& reader);
 QString CalendarFileReading(const QString& fileName); // the progress box while a file is read
 QString PastFeiertageDeleted(int deleted);
 

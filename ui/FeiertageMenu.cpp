@@ -242,9 +242,9 @@ std::optional<FeiertageMenu::Tage> FeiertageMenu::readCalendarFiles(const QStrin
                 editor_, Meldungen::CalendarFileUnreadable(path, read.status, read.problem));
             return std::nullopt;
         }
-        if (days.status != CalendarRead::Status::Read) {
-            CurrentMessageBoxes().showError(
-                editor_, Meldungen::CalendarFileError(path, days.status, CalendarReaderProgram()));
+        if (!days.read()) {
+            CurrentMessageBoxes().showError(editor_,
+                                            Meldungen::CalendarFileError(path, days, CalendarReaderProgram()));
             return std::nullopt;
         }
         tage.days.insert(tage.days.end(), days.days.days.begin(), days.days.days.end());

@@ -35,6 +35,34 @@ QString Names(const CalendarRead& read) {
     return names.join(u'|');
 }
 
+// How a reading ended, in words: the reader process's outcome, and where the reader answered, what the
+// file held.
+QString Outcome(const CalendarRead& read) {
+    switch (read.status) {
+    case CalendarRead::Status::Answered:
+        switch (read.days.status) {
+        case CalendarDays::Status::Read:
+            return u"read"_s;
+        case CalendarDays::Status::NotICalendar:
+            return u"no calendar"_s;
+        case CalendarDays::Status::NoLibrary:
+            return u"no libical"_s;
+        case CalendarDays::Status::Unreadable:
+            return u"too involved"_s;
+        }
+        break;
+    case CalendarRead::Status::FileUnreadable:
+        return u"file unreadable"_s;
+    case CalendarRead::Status::Failed:
+        return u"failed"_s;
+    case CalendarRead::Status::NoReader:
+        return u"no reader"_s;
+    case CalendarRead::Status::Cancelled:
+        return u"cancelled"_s;
+    }
+    return {};
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FileFault)
@@ -67,40 +95,38 @@ private Q_SLOTS:
 
     void hostileFiles_data() {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<CalendarRead::Status>("status");
+        QTest::addColumn<QString>("outcome");
         QTest::addColumn<int>("days");
         QTest::addColumn<QString>("names");
         QTest::newRow("a harmless rule, then a secondly one")
             << Calendar(Event("DTSTART;VALUE=DATE:20261218\r\nRRULE:FREQ=YEARLY\r\nRRULE:FREQ=SECONDLY\r\n"))
-            << CalendarRead::Status::Read << 0 << QString();
+            << u"read"_s << 0 << QString();
         QTest::newRow("a daily rule expanded to every second")
             << Calendar(Event("DTSTART;VALUE=DATE:20261218\r\nRRULE:FREQ=DAILY;BYHOUR=" +
                               QByteArray("0,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16,17,18,19,20,21,22,23") +
                               ";BYMINUTE=0,15,30,45;BYSECOND=0,30\r\n"))
-            << CalendarRead::Status::Read << 0 << QString();
+            << u"read"_s << 0 << QString();
         QTest::newRow("an EXRULE that never matches, from long ago")
             << Calendar(Event("DTSTART;VALUE=DATE:16000101\r\nRRULE:FREQ=DAILY\r\n"
                               "EXRULE:FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=30\r\nSUMMARY:Immer\r\n"))
-            << CalendarRead::Status::Read << 60 << u"Immer"_s;
+            << u"read"_s << 60 << u"Immer"_s;
         QTest::newRow("5000 rules that never match, from 1600")
-            << NeverMatchingRules() << CalendarRead::Status::Read << 0 << QString();
-        QTest::newRow("100 rules of weekends, to 9999")
-            << WeekendRules() << CalendarRead::Status::Read << 0 << QString();
-        QTest::newRow("300,000 RDATEs") << ManyRdates() << CalendarRead::Status::Read << 60 << u"R"_s;
+            << NeverMatchingRules() << u"read"_s << 0 << QString();
+        QTest::newRow("100 rules of weekends, to 9999") << WeekendRules() << u"read"_s << 0 << QString();
+        QTest::newRow("300,000 RDATEs") << ManyRdates() << u"read"_s << 60 << u"R"_s;
         QTest::newRow("1000 events of a year, with long names")
-            << YearLongEvents() << CalendarRead::Status::Read << 60 << QString(25, u'y');
-        QTest::newRow("524,000 nested components")
-            << DeeplyNested() << CalendarRead::Status::Unreadable << 0 << QString();
+            << YearLongEvents() << u"read"_s << 60 << QString(25, u'y');
+        QTest::newRow("524,000 nested components") << DeeplyNested() << u"too involved"_s << 0 << QString();
         // Bytes that are no UTF-8 read as Windows-1252: 0x80 is the euro sign; the name has 25 characters.
         QTest::newRow("a summary of 2.9 MB that is no UTF-8")
-            << NonUtf8Summary() << CalendarRead::Status::Read << 1 << QString(25, u'€');
+            << NonUtf8Summary() << u"read"_s << 1 << QString(25, u'€');
         QTest::newRow("a description of 8 MB, folded")
             << Calendar(Event("DTSTART;VALUE=DATE:20261218\r\nSUMMARY:Lang\r\nDESCRIPTION:" +
                               QByteArray(74, 'd').append("\r\n ").repeated(110000) + "\r\n"))
-            << CalendarRead::Status::Read << 1 << u"Lang"_s;
+            << u"read"_s << 1 << u"Lang"_s;
         QTest::newRow("a Latin-1 calendar")
             << Calendar(Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Heilige Drei K\xf6nige\r\n"))
-            << CalendarRead::Status::Read << 1 << u"Heilige Drei Könige"_s;
+            << u"read"_s << 1 << u"Heilige Drei Könige"_s;
         // One line of Windows-1252 leaves the UTF-8 ones as they are, a fold inside a character included.
         QTest::newRow("UTF-8 folded inside a character beside a Windows-1252 line")
             << Calendar(Event("DTSTART;VALUE=DATE:20261228\r\nSUMMARY:Br\xc3\r\n \xbc"
@@ -108,18 +134,18 @@ private Q_SLOTS:
                         Event("DTSTART;VALUE=DATE:20261229\r\nSUMMARY:Mari\xe4 frei\r\n") +
                         Event("DTSTART;VALUE=DATE:20261230\r\nSUMMARY:Gr\xc3\xbc"
                               "ne Woche\r\n"))
-            << CalendarRead::Status::Read << 3 << u"Brückentag|Mariä frei|Grüne Woche"_s;
-        QTest::newRow("no calendar") << QByteArray("<html><body>Feiertage</body></html>")
-                                     << CalendarRead::Status::NotICalendar << 0 << QString();
+            << u"read"_s << 3 << u"Brückentag|Mariä frei|Grüne Woche"_s;
+        QTest::newRow("no calendar") << QByteArray("<html><body>Feiertage</body></html>") << u"no calendar"_s
+                                     << 0 << QString();
     }
 
     void hostileFiles() {
         QFETCH(QByteArray, text);
-        QFETCH(CalendarRead::Status, status);
+        QFETCH(QString, outcome);
         QFETCH(int, days);
         QFETCH(QString, names);
         const CalendarRead read = ReadCalendarText(text, Today + 1, Far);
-        QCOMPARE(read.status, status);
+        QCOMPARE(Outcome(read), outcome);
         QCOMPARE(int(read.days.days.size()), days);
         QCOMPARE(Names(read), names);
     }
@@ -141,7 +167,7 @@ private Q_SLOTS:
         busy.kill();
         busy.waitForFinished();
         QCOMPARE(sched_setaffinity(0, sizeof before, &before), 0);
-        QCOMPARE(read.status, CalendarRead::Status::Read);
+        QCOMPARE(Outcome(read), u"read"_s);
         QCOMPARE(int(read.days.days.size()), int(MaxCalendarDays));
         QVERIFY(read.days.more);
     }
@@ -163,7 +189,7 @@ private Q_SLOTS:
                   ":20261228T000000\r\nDTSTART;VALUE=DATE:20261229\r\n"
                   "SUMMARY:Serie\r\n"));
         const CalendarRead read = ReadCalendarText(text, Today + 1, Far);
-        QCOMPARE(read.status, CalendarRead::Status::Read);
+        QCOMPARE(Outcome(read), u"read"_s);
         QCOMPARE(Names(read), u"Frei|Serie"_s);
         QCOMPARE(int(read.days.days.size()), 3); // 21.12., the moved 29.12. and 04.01.
     }
@@ -209,30 +235,27 @@ private Q_SLOTS:
     // Whatever the reader does, what it says is taken only when it ended well and said what was asked.
     void failingReaders_data() {
         QTest::addColumn<QByteArray>("script");
-        QTest::addColumn<CalendarRead::Status>("status");
+        QTest::addColumn<QString>("outcome");
         QTest::newRow("a well-behaved fake, to show the fakes are run")
-            << QByteArray("cat >/dev/null; echo 'day 20261218 Frei'; echo 'end read 0'")
-            << CalendarRead::Status::Read;
-        QTest::newRow("missing") << QByteArray() << CalendarRead::Status::NoReader;
-        QTest::newRow("crashes") << QByteArray("kill -SEGV $$") << CalendarRead::Status::Unreadable;
-        QTest::newRow("fails") << QByteArray("echo 'end read 0'; exit 1") << CalendarRead::Status::Unreadable;
+            << QByteArray("cat >/dev/null; echo 'day 20261218 Frei'; echo 'end read 0'") << u"read"_s;
+        QTest::newRow("missing") << QByteArray() << u"no reader"_s;
+        QTest::newRow("crashes") << QByteArray("kill -SEGV $$") << u"failed"_s;
+        QTest::newRow("fails") << QByteArray("echo 'end read 0'; exit 1") << u"failed"_s;
         QTest::newRow("a day outside the span")
-            << QByteArray("echo 'day 20261217 Heute'; echo 'end read 0'") << CalendarRead::Status::Unreadable;
-        QTest::newRow("says too much")
-            << QByteArray("yes 'day 20261218 Frei'") << CalendarRead::Status::Unreadable;
+            << QByteArray("echo 'day 20261217 Heute'; echo 'end read 0'") << u"failed"_s;
+        QTest::newRow("says too much") << QByteArray("yes 'day 20261218 Frei'") << u"failed"_s;
         // The backstop, here 1 s of processor time and 3 s in all.
-        QTest::newRow("runs away") << QByteArray("while :; do :; done") << CalendarRead::Status::Unreadable;
-        QTest::newRow("hangs") << QByteArray("exec sleep 100") << CalendarRead::Status::Unreadable;
+        QTest::newRow("runs away") << QByteArray("while :; do :; done") << u"failed"_s;
+        QTest::newRow("hangs") << QByteArray("exec sleep 100") << u"failed"_s;
         // Without the memory limit this reader would succeed.
         QTest::newRow("takes more memory than allowed")
-            << QByteArray("exec python3 -c \"b = bytearray(700000000); print('end read 0')\"")
-            << CalendarRead::Status::Unreadable;
-        QTest::newRow("no libical") << QByteArray("echo 'end nolibrary'") << CalendarRead::Status::NoLibrary;
+            << QByteArray("exec python3 -c \"b = bytearray(700000000); print('end read 0')\"") << u"failed"_s;
+        QTest::newRow("no libical") << QByteArray("echo 'end nolibrary'") << u"no libical"_s;
     }
 
     void failingReaders() {
         QFETCH(QByteArray, script);
-        QFETCH(CalendarRead::Status, status);
+        QFETCH(QString, outcome);
 #ifdef FRISTUHR_SANITIZED
         if (script.contains("bytearray"))
             QSKIP("built with the sanitizers, the reader has no memory limit");
@@ -243,8 +266,8 @@ private Q_SLOTS:
             fakeReader(script);
         SetCalendarReaderLimits(CalendarReaderLimits{1, 3000});
         const CalendarRead read = ReadCalendarText(Calendar({}), Today + 1, Far);
-        QCOMPARE(read.status, status);
-        QCOMPARE(read.days.days.empty(), status != CalendarRead::Status::Read);
+        QCOMPARE(Outcome(read), outcome);
+        QCOMPARE(read.days.days.empty(), outcome != u"read"_s);
     }
 
     // A cancelled reading ends its reader at once and says so.
