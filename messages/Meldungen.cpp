@@ -282,7 +282,8 @@ QString CalendarFileError(const QString& path, const CalendarRead& read, const Q
         return QStringLiteral("Kalenderdateien kann Fristuhr nicht lesen: Das Programm %1 fehlt oder lässt "
                               "sich nicht starten. Es wurde nichts eingetragen.")
             .arg(reader);
-    switch (read.status == CalendarRead::Status::Answered ? read.days.status : CalendarDays::Status::Unreadable) {
+    switch (read.status == CalendarRead::Status::Answered ? read.days.status
+                                                          : CalendarDays::Status::Unreadable) {
     case CalendarDays::Status::NoLibrary:
         return QStringLiteral("Fristuhr kann keine Kalenderdateien lesen, weil libical nicht installiert ist "
                               "(Paket libical3). Es wurde nichts eingetragen.");

@@ -243,8 +243,8 @@ std::optional<FeiertageMenu::Tage> FeiertageMenu::readCalendarFiles(const QStrin
             return std::nullopt;
         }
         if (!days.read()) {
-            CurrentMessageBoxes().showError(editor_,
-                                            Meldungen::CalendarFileError(path, days, CalendarReaderProgram()));
+            CurrentMessageBoxes().showError(
+                editor_, Meldungen::CalendarFileError(path, days, CalendarReaderProgram()));
             return std::nullopt;
         }
         tage.days.insert(tage.days.end(), days.days.days.begin(), days.days.days.end());
