@@ -182,8 +182,8 @@ bool OffTheWeek(const icalrecurrencetype& rule, WorkWeek week) {
         return false;
     for (std::size_t i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
         const int weekday = std::abs(rule.by_day[i]) % 8; // libical's: 1 Sunday to 7 Saturday
-        if (weekday < 1 || (week.test(static_cast<std::size_t>((weekday + 5) % 7))))
-            return false; // the week's bits run from Monday
+        if (weekday < 1 || week.test(static_cast<std::size_t>(IcalWeekdayIndex(weekday))))
+            return false;
     }
     return true;
 }

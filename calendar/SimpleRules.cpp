@@ -16,11 +16,6 @@ bool NoPart(const short* part) {
     return part[0] == ICAL_RECURRENCE_ARRAY_MAX;
 }
 
-// libical's weekday (1 Sunday to 7 Saturday) as 0 Monday to 6 Sunday.
-int WeekdayOf(int icalWeekday) {
-    return (icalWeekday + 5) % 7;
-}
-
 } // namespace
 
 std::optional<SimpleRule> SimpleRule::Of(const icalrecurrencetype& rule, DateValue start, DateValue from,
@@ -42,12 +37,12 @@ std::optional<SimpleRule> SimpleRule::Of(const icalrecurrencetype& rule, DateVal
     walk.weekly_ = weekly;
     walk.last_ = last;
     if (weekly) {
-        walk.weekStart_ = rule.week_start == ICAL_NO_WEEKDAY ? 0 : WeekdayOf(rule.week_start);
+        walk.weekStart_ = rule.week_start == ICAL_NO_WEEKDAY ? 0 : IcalWeekdayIndex(rule.week_start);
         for (int i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
             const int day = rule.by_day[i];
             if (day < 1 || day > 7)
                 return std::nullopt; // an ordinal, or no weekday
-            walk.weekdays_ |= 1U << WeekdayOf(day);
+            walk.weekdays_ |= 1U << IcalWeekdayIndex(day);
         }
         if (walk.weekdays_ == 0)
             walk.weekdays_ = 1U << WeekdayIndex(static_cast<std::int64_t>(start));

@@ -10,6 +10,11 @@
 #include <libical/ical.h>
 #include <optional>
 
+// libical's weekday (1 Sunday to 7 Saturday) as the work week counts them, 0 Monday to 6 Sunday.
+constexpr int IcalWeekdayIndex(int icalWeekday) {
+    return (icalWeekday + 5) % 7;
+}
+
 // The occurrences of a rule of one of these shapes, from DTSTART on start: FREQ=DAILY with no other part
 // than INTERVAL and UNTIL; FREQ=WEEKLY with those and a BYDAY of plain weekdays (WKST as given). Without
 // COUNT, whose counting from DTSTART libical does its own way, and from 1583 on (libical's days of older

@@ -50,10 +50,10 @@ std::pair<QPushButton*, QPushButton*> ProgramForm::addOkAbbrechen(QRect ok, QRec
 }
 
 void ProgramForm::tabOrder(std::initializer_list<QWidget*> controls) {
-    const QWidget* before = nullptr;
+    QWidget* before = nullptr;
     for (QWidget* control : controls) {
         if (before)
-            setTabOrder(const_cast<QWidget*>(before), control);
+            setTabOrder(before, control);
         before = control;
     }
 }
