@@ -111,11 +111,15 @@ std::string NameOf(const char* summary) {
     return CutFeiertagName(name);
 }
 
-// The distinct days found so far, the earliest MaxCalendarDays of them.
+// What a file's events are read as: the days they hold, or their periods.
+enum class Collect { Days, Periods };
+
+// The distinct days (or periods) found so far, the earliest MaxCalendarDays (MaxCalendarPeriods) of them.
 class Collected {
 public:
-    Collected(DateValue firstDay, DateValue lastDay, WorkWeek week, RuleWalk walk)
-        : first_(firstDay), last_(lastDay), week_(week), walk_(walk) {}
+    Collected(DateValue firstDay, DateValue lastDay, WorkWeek week, RuleWalk walk, Collect what)
+        : first_(firstDay), last_(lastDay), week_(week), walk_(walk), what_(what),
+          most_(what == Collect::Days ? MaxCalendarDays : MaxCalendarPeriods) {}
 
     DateValue first() const { return first_; }
     WorkWeek week() const { return week_; }
@@ -132,44 +136,63 @@ public:
     bool overspent() const { return overspent_; }
 
     // No occurrence that starts after this day can change what is collected, but for saying there is more.
-    DateValue horizon() const { return full() ? days_.rbegin()->first : last_; }
+    DateValue horizon() const { return full() ? found_.rbegin()->first.first : last_; }
 
-    // Each day of an occurrence of length days from start, of the event at place in the file; a day takes
-    // the name of the earliest event that holds it, whichever was read first.
+    // An occurrence of length days from start, of the event at place in the file: each of its days, or
+    // the whole of it; a day (period) takes the name of the earliest event that holds it, whichever was
+    // read first.
     void occurrence(DateValue start, DateValue length, std::size_t place, const std::string& name) {
-        const DateValue end = std::min(start + length - 1, last_);
-        for (DateValue day = std::max(start, first_); day <= end; ++day) {
-            if (!OnWorkWeek(day, week_))
-                continue;
-            if (full() && day > days_.rbegin()->first) {
-                more_ = true;
+        const DateValue end = start + length - 1;
+        if (what_ == Collect::Periods) {
+            if (end >= first_ && start <= last_)
+                add({start, end}, place, name);
+            return;
+        }
+        for (DateValue day = std::max(start, first_); day <= std::min(end, last_); ++day) {
+            if (OnWorkWeek(day, week_) && !add({day, day}, place, name))
                 return;
-            }
-            const auto [at, added] = days_.try_emplace(day, place, name);
-            if (!added && place < at->second.first)
-                at->second = {place, name};
-            if (added && days_.size() > MaxCalendarDays) {
-                days_.erase(std::prev(days_.end()));
-                more_ = true;
-            }
         }
     }
 
     CalendarDays result() const {
         CalendarDays days;
-        for (const auto& [day, named] : days_)
-            days.days.push_back({named.second, day});
+        for (const auto& [span, named] : found_) {
+            if (what_ == Collect::Days)
+                days.days.push_back({named.second, span.first});
+            else
+                days.periods.push_back({named.second, span.first, span.second});
+        }
         days.more = more_;
         return days;
     }
 
 private:
-    bool full() const { return days_.size() == MaxCalendarDays; }
+    using Span = std::pair<DateValue, DateValue>; // first and last day
+
+    bool full() const { return found_.size() == most_; }
+
+    // false: no later span can be added.
+    bool add(Span span, std::size_t place, const std::string& name) {
+        if (full() && span > found_.rbegin()->first) {
+            more_ = true;
+            return false;
+        }
+        const auto [at, added] = found_.try_emplace(span, place, name);
+        if (!added && place < at->second.first)
+            at->second = {place, name};
+        if (added && found_.size() > most_) {
+            found_.erase(std::prev(found_.end()));
+            more_ = true;
+        }
+        return true;
+    }
 
     DateValue first_, last_;
     WorkWeek week_;
     RuleWalk walk_;
-    std::map<DateValue, std::pair<std::size_t, std::string>> days_; // the day's event: place and name
+    Collect what_;
+    std::size_t most_;
+    std::map<Span, std::pair<std::size_t, std::string>> found_; // the span's event: place and name
     // Steps of rule walks: real files need a few thousand, this is about a second of libical's work.
     std::uint64_t workLeft_ = 500'000;
     bool overspent_ = false;
@@ -441,26 +464,30 @@ bool LoadCalendarLibrary() {
     return Ical().complete();
 }
 
-CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateValue lastDay, WorkWeek week,
-                              CalendarParse parse, RuleWalk walk) {
+namespace {
+
+CalendarDays Read(std::string_view text, DateValue firstDay, DateValue lastDay, WorkWeek week,
+                  CalendarParse parse, RuleWalk walk, Collect what) {
     const Libical& ical = Ical();
     CalendarDays result;
     if (!ical.complete()) {
         result.status = CalendarDays::Status::NoLibrary;
         return result;
     }
-    if (NestedTooDeep(text)) {
-        result.status = CalendarDays::Status::Unreadable;
-        return result;
-    }
-    const std::optional<std::string> usable =
-        parse == CalendarParse::Selected ? SelectedCalendarText(text) : WholeCalendarText(text);
-    if (!usable) {
-        result.status = CalendarDays::Status::NotICalendar;
+    SelectedText usable;
+    if (parse == CalendarParse::Selected)
+        usable = SelectedCalendarText(text);
+    else if (NestedTooDeep(text))
+        usable.found = SelectedText::Found::TooDeep;
+    else
+        usable = {SelectedText::Found::Calendar, WholeCalendarText(text)};
+    if (usable.found != SelectedText::Found::Calendar) {
+        result.status = usable.found == SelectedText::Found::TooDeep ? CalendarDays::Status::Unreadable
+                                                                     : CalendarDays::Status::NotICalendar;
         return result;
     }
     std::unique_ptr<icalcomponent, void (*)(icalcomponent*)> root(
-        ical.icalparser_parse_string(usable->c_str()), ical.icalcomponent_free);
+        ical.icalparser_parse_string(usable.text.c_str()), ical.icalcomponent_free);
     if (!root || !HasCalendar(root.get())) {
         result.status = CalendarDays::Status::NotICalendar;
         return result;
@@ -469,7 +496,7 @@ CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateVal
     lastDay = std::min(WholeDay(lastDay), MaxDateValue);
     if (firstDay > lastDay || week.none())
         return result;
-    Collected collected(firstDay, lastDay, week, walk);
+    Collected collected(firstDay, lastDay, week, walk, what);
     const MovedInstances moved = MovedFrom(root.get());
     for (const Pass pass : {Pass::Days, Pass::Rules}) {
         std::size_t place = 0;
@@ -478,6 +505,18 @@ CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateVal
     }
     result = collected.result();
     if (collected.overspent())
-        result = {CalendarDays::Status::Unreadable, {}, false};
+        result = {CalendarDays::Status::Unreadable, {}, {}, false};
     return result;
+}
+
+} // namespace
+
+CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateValue lastDay, WorkWeek week,
+                              CalendarParse parse, RuleWalk walk) {
+    return Read(text, firstDay, lastDay, week, parse, walk, Collect::Days);
+}
+
+CalendarDays ReadCalendarPeriods(std::string_view text, DateValue firstDay, DateValue lastDay,
+                                 CalendarParse parse) {
+    return Read(text, firstDay, lastDay, WorkWeek().set(), parse, RuleWalk::Own, Collect::Periods);
 }

@@ -7,12 +7,23 @@
 #include "core/WorkWeek.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 #include <vector>
 
 // The most days one file yields: enough that the table's 30 free places are filled however many of its
 // 30 entries already hold days of the file.
 inline constexpr std::size_t MaxCalendarDays = 2 * MaxFeiertage;
+// The most periods one file yields: the vacation-period list's places, however many hold them already.
+inline constexpr std::size_t MaxCalendarPeriods = 2 * MaxUrlaubszeitraeume;
+
+// An all-day event as a period: its first to its last day, both included.
+struct CalendarPeriod {
+    std::string name;
+    DateValue first = 0, last = 0;
+
+    bool operator==(const CalendarPeriod&) const = default;
+};
 
 struct CalendarDays {
     enum class Status {
@@ -26,7 +37,10 @@ struct CalendarDays {
     // Distinct days on the work week, earliest first, at most MaxCalendarDays; each named by the summary
     // of the first event in the file that holds it, cut to MaxFeiertagNameLength characters.
     std::vector<FeiertagEntry> days;
-    bool more = false; // later days qualified too but were left out
+    // ReadCalendarPeriods: distinct periods, by first and then last day, at most MaxCalendarPeriods, named
+    // as the days are.
+    std::vector<CalendarPeriod> periods;
+    bool more = false; // later days (or periods) qualified too but were left out
 };
 
 // What of a text libical parses: only what can become a day (the fast way, see CalendarText.h), or all
@@ -44,6 +58,11 @@ enum class RuleWalk { Own, Libical };
 // whole. libical is loaded at the first call, or by LoadCalendarLibrary.
 CalendarDays ReadCalendarDays(std::string_view text, DateValue firstDay, DateValue lastDay, WorkWeek week,
                               CalendarParse parse = CalendarParse::Selected, RuleWalk walk = RuleWalk::Own);
+
+// The occurrences of the same events as whole periods, each that reaches into firstDay to lastDay (any day
+// of the week): a school holiday of two weeks is one period, not ten days.
+CalendarDays ReadCalendarPeriods(std::string_view text, DateValue firstDay, DateValue lastDay,
+                                 CalendarParse parse = CalendarParse::Selected);
 
 // Loads libical now (before the reader shuts every path); false when it is not installed.
 bool LoadCalendarLibrary();

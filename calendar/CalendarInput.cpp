@@ -3,10 +3,13 @@
 // CalendarInput: open without blocking, look at what stands there, read to the end.
 #include "calendar/CalendarInput.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -26,7 +29,9 @@ private:
 };
 
 CalendarInput Fault(FileFault::Step step, int error = 0) {
-    return {{}, FileFault{step, error}};
+    CalendarInput input;
+    input.fault = FileFault{step, error};
+    return input;
 }
 
 } // namespace
@@ -47,17 +52,21 @@ CalendarInput ReadCalendarInput(const char* path, std::size_t maxBytes) {
     if (static_cast<unsigned long long>(info.st_size) > maxBytes)
         return Fault(FileFault::Step::TooLarge);
 
+    // One byte more than the file has, to see it grown; the buffer grows as a file that grows is read.
     CalendarInput input;
-    std::string& bytes = input.bytes;
-    bytes.resize(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t room = static_cast<std::size_t>(info.st_size) + 1;
+    input.buffer.reset(new char[room]);
     std::size_t done = 0;
     for (;;) {
-        if (done == bytes.size()) {
+        if (done == room) {
             if (done > maxBytes)
                 return Fault(FileFault::Step::TooLarge);
-            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+            room = std::min(room * 2, maxBytes + 1);
+            std::unique_ptr<char[]> larger(new char[room]);
+            std::memcpy(larger.get(), input.buffer.get(), done);
+            input.buffer = std::move(larger);
         }
-        const ssize_t n = read(fd.get(), bytes.data() + done, bytes.size() - done);
+        const ssize_t n = read(fd.get(), input.buffer.get() + done, room - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -68,6 +77,6 @@ CalendarInput ReadCalendarInput(const char* path, std::size_t maxBytes) {
     }
     if (done > maxBytes)
         return Fault(FileFault::Step::TooLarge);
-    bytes.resize(done);
+    input.size = done;
     return input;
 }

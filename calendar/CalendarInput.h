@@ -6,12 +6,17 @@
 
 #include "calendar/CalendarReply.h"
 
+#include <cstddef>
+#include <memory>
 #include <optional>
-#include <string>
+#include <string_view>
 
 struct CalendarInput {
-    std::string bytes;
+    std::unique_ptr<char[]> buffer; // not zeroed first: the read fills it
+    std::size_t size = 0;
     std::optional<FileFault> fault; // the bytes could not be taken
+
+    std::string_view bytes() const { return {buffer.get(), size}; }
 };
 
 // Reads path when it is a regular file of at most maxBytes, as the program reads its settings: a FIFO

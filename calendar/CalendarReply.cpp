@@ -14,7 +14,7 @@ using namespace std::chrono;
 
 namespace {
 
-constexpr std::string_view DayLine = "day ", EndLine = "end ";
+constexpr std::string_view DayLine = "day ", PeriodLine = "period ", EndLine = "end ";
 
 std::optional<int> Number(std::string_view digits) {
     int value = 0;
@@ -123,6 +123,14 @@ std::string ReplyText(const CalendarDays& days) {
     std::string reply;
     for (const FeiertagEntry& entry : days.days)
         reply.append(DayLine).append(DayArgument(entry.Datum)).append(" ").append(entry.Name).append("\n");
+    for (const CalendarPeriod& period : days.periods)
+        reply.append(PeriodLine)
+            .append(DayArgument(period.first))
+            .append(" ")
+            .append(DayArgument(period.last))
+            .append(" ")
+            .append(period.name)
+            .append("\n");
     reply.append(EndLine);
     reply.append(days.status == CalendarDays::Status::Read ? ReadWords[days.more ? 1 : 0]
                                                            : WordOf(StatusWords, days.status));
@@ -138,10 +146,49 @@ std::string ReplyText(const FileFault& fault) {
         .append("\n");
 }
 
-std::optional<ReaderReply> ReadReply(std::string_view reply, DateValue firstDay, DateValue lastDay,
-                                     WorkWeek week) {
+namespace {
+
+// "yyyymmdd " at the line's start, its day; the line goes on after it.
+std::optional<DateValue> TakeDay(std::string_view& line) {
+    if (line.size() < 9 || line[8] != ' ')
+        return std::nullopt;
+    const std::optional<DateValue> day = DayFromArgument(line.substr(0, 8));
+    line.remove_prefix(9);
+    return day;
+}
+
+// One day line after its word, checked; false for one the reader may not send.
+bool TakeDayLine(std::string_view line, const CalendarAsk& ask, CalendarDays& days) {
+    const std::optional<DateValue> day = TakeDay(line);
+    if (!day || *day < ask.first || *day > ask.last || !OnWorkWeek(*day, ask.week) || !OneLineName(line) ||
+        (!days.days.empty() && *day <= days.days.back().Datum) || days.days.size() == MaxCalendarDays)
+        return false;
+    days.days.push_back({std::string(line), *day});
+    return true;
+}
+
+bool TakePeriodLine(std::string_view line, const CalendarAsk& ask, CalendarDays& days) {
+    const std::optional<DateValue> first = TakeDay(line);
+    const std::optional<DateValue> last = first ? TakeDay(line) : std::nullopt;
+    if (!first || !last || *first > *last || *last < ask.first || *first > ask.last || !OneLineName(line) ||
+        (!days.periods.empty() &&
+         std::pair(*first, *last) <= std::pair(days.periods.back().first, days.periods.back().last)) ||
+        days.periods.size() == MaxCalendarPeriods)
+        return false;
+    days.periods.push_back({std::string(line), *first, *last});
+    return true;
+}
+
+} // namespace
+
+std::optional<ReaderReply> ReadReply(std::string_view reply, DateValue first, DateValue last, WorkWeek week) {
+    return ReadReply(reply, CalendarAsk{first, last, week, CalendarAsk::Kind::Days});
+}
+
+std::optional<ReaderReply> ReadReply(std::string_view reply, const CalendarAsk& ask) {
     ReaderReply read;
     CalendarDays& days = read.days;
+    const bool periods = ask.kind == CalendarAsk::Kind::Periods;
     while (!reply.empty()) {
         const std::size_t end = reply.find('\n');
         if (end == std::string_view::npos)
@@ -156,7 +203,7 @@ std::optional<ReaderReply> ReadReply(std::string_view reply, DateValue firstDay,
                 days.more = status == ReadWords[1];
                 return read;
             }
-            if (!days.days.empty())
+            if (!days.days.empty() || !days.periods.empty())
                 return std::nullopt;
             if (status.starts_with(FileWord)) {
                 read.fault = FaultOf(status.substr(FileWord.size()));
@@ -168,14 +215,11 @@ std::optional<ReaderReply> ReadReply(std::string_view reply, DateValue firstDay,
             days.status = *outcome;
             return read;
         }
-        if (!line.starts_with(DayLine) || line.size() < DayLine.size() + 9 || line[DayLine.size() + 8] != ' ')
+        const std::string_view word = periods ? PeriodLine : DayLine;
+        if (!line.starts_with(word))
             return std::nullopt;
-        const std::optional<DateValue> day = DayFromArgument(line.substr(DayLine.size(), 8));
-        const std::string_view name = line.substr(DayLine.size() + 9);
-        if (!day || *day < firstDay || *day > lastDay || !OnWorkWeek(*day, week) || !OneLineName(name) ||
-            (!days.days.empty() && *day <= days.days.back().Datum) || days.days.size() == MaxCalendarDays)
+        if (!(periods ? TakePeriodLine : TakeDayLine)(line.substr(word.size()), ask, days))
             return std::nullopt;
-        days.days.push_back({std::string(name), *day});
     }
     return std::nullopt; // no closing line
 }

@@ -53,7 +53,17 @@ std::optional<DateValue> DayFromArgument(std::string_view text);
 std::string WeekArgument(WorkWeek week);
 std::optional<WorkWeek> WeekFromArgument(std::string_view text);
 
-// The reader's reply: "day yyyymmdd name" for each day, then "end read 0" (or 1: more days were left
+// What the reader is asked: the days of a work week, or the periods of the events ("periods" in place of
+// the week's digits).
+struct CalendarAsk {
+    DateValue first = 0, last = 0;
+    WorkWeek week = MondayToFriday; // Days only
+    enum class Kind { Days, Periods } kind = Kind::Days;
+};
+inline constexpr std::string_view PeriodsArgument = "periods";
+
+// The reader's reply: "day yyyymmdd name" for each day (or "period yyyymmdd yyyymmdd name" for each
+// period), then "end read 0" (or 1: more days were left
 // out), "end notcalendar", "end nolibrary" or "end unreadable"; for a file it could not take, only
 // "end file STEP ERROR" (missing, read, folder, notregular, toolarge; errno or 0).
 std::string ReplyText(const CalendarDays& days);
@@ -66,6 +76,8 @@ struct ReaderReply {
 };
 
 // A reply back, checked against what the reader was asked: distinct days in ascending order within first
-// to last on the work week, at most MaxCalendarDays, names of one line in UTF-8 within the table's length,
+// to last on the work week, at most MaxCalendarDays (or distinct periods in ascending order that reach
+// into first to last, at most MaxCalendarPeriods), names of one line in UTF-8 within the table's length,
 // and the closing line. Anything else is std::nullopt.
+std::optional<ReaderReply> ReadReply(std::string_view reply, const CalendarAsk& ask);
 std::optional<ReaderReply> ReadReply(std::string_view reply, DateValue first, DateValue last, WorkWeek week);

@@ -117,8 +117,13 @@ std::string FromWindows1252(std::string_view text) {
     return utf8;
 }
 
+// What of a line's bytes AppendLine can use: MaxLineBytes and the rest of a character, and room for the
+// NUL bytes it drops.
+constexpr std::size_t LineKept = 2 * MaxLineBytes;
+
 // One unfolded line as libical gets it (see WholeCalendarText), its line end added.
-void AppendLine(std::string& kept, std::string& line) {
+void AppendLine(std::string& kept, std::string_view raw) {
+    std::string line(raw.substr(0, LineKept));
     std::erase(line, '\0'); // libical would take it for the end of the whole text
     if (const std::size_t cut = LineCut(line); IsUtf8(std::string_view(line).substr(0, cut))) {
         line.resize(cut);
@@ -156,12 +161,12 @@ private:
     std::size_t lf_ = Unknown, cr_ = Unknown;
 };
 
-// Calls each(line) for every unfolded line of text, as its raw bytes (at most what AppendLine can use).
+// Calls each(line) for every unfolded line of text: a view of the text itself where the line is not
+// folded (most are, and most are looked at only), else of its pieces joined, as far as AppendLine uses them.
 template <typename Each> void ForEachLine(std::string_view text, Each each) {
-    // MaxLineBytes and the rest of a character, and room for the NUL bytes AppendLine drops.
-    constexpr std::size_t LineKept = 2 * MaxLineBytes;
-    std::string line;
-    bool started = false;
+    std::string joined;
+    std::string_view line;
+    bool started = false, folded = false;
     LineEnds ends(text);
     for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = ends.from(at);
@@ -169,17 +174,20 @@ template <typename Each> void ForEachLine(std::string_view text, Each each) {
         at = end;
         if (at < text.size())
             at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
-        const bool continuation =
-            started && !piece.empty() && (piece.front() == ' ' || piece.front() == '\t');
-        if (continuation) {
+        if (started && !piece.empty() && (piece.front() == ' ' || piece.front() == '\t')) {
+            if (!folded)
+                joined.assign(line.substr(0, LineKept));
+            folded = true;
             piece.remove_prefix(1);
-        } else {
-            if (started)
-                each(line);
-            line.clear();
-            started = true;
+            joined.append(piece.substr(0, LineKept - std::min(joined.size(), LineKept)));
+            line = joined;
+            continue;
         }
-        line.append(piece.substr(0, LineKept - std::min(line.size(), LineKept)));
+        if (started)
+            each(line);
+        line = piece;
+        started = true;
+        folded = false;
     }
     if (started)
         each(line);
@@ -187,7 +195,11 @@ template <typename Each> void ForEachLine(std::string_view text, Each each) {
 
 // The property name of a line: up to its first semicolon or colon.
 std::string_view NameOf(std::string_view line) {
-    return line.substr(0, std::min(line.find_first_of(";:"), line.size()));
+    // A loop of its own: find_first_of calls memchr for each byte.
+    std::size_t end = 0;
+    while (end < line.size() && line[end] != ';' && line[end] != ':')
+        ++end;
+    return line.substr(0, end);
 }
 
 // The properties the days are made of.
@@ -215,15 +227,19 @@ bool MayBeDate(std::string_view line) {
     return time.find_first_of("Tt") == std::string_view::npos;
 }
 
+// Real calendars nest three deep (VCALENDAR, VEVENT, VALARM); libical frees its tree recursively, so a text
+// nested much deeper would overflow the stack.
+constexpr int MaxNesting = 16;
+
 class Selection {
 public:
-    void line(std::string& line) {
+    void line(std::string_view line) {
         // As libical reads them: BEGIN and END with parameters open and close a component of no known name.
         const std::string_view property = NameOf(line);
         if (EqualsNoCase(property, "begin")) {
             const std::string_view name =
                 line.size() > 5 && line[5] == ':' ? std::string_view(line).substr(6) : std::string_view();
-            ++depth_;
+            tooDeep_ = tooDeep_ || ++depth_ > MaxNesting;
             if (depth_ == 1) {
                 inCalendar_ = EqualsNoCase(name, "vcalendar");
                 calendar_ = calendar_ || inCalendar_;
@@ -247,7 +263,7 @@ public:
         const bool dtstart = EqualsNoCase(name, "dtstart"), uid = EqualsNoCase(name, "uid");
         event_.moved = event_.moved || EqualsNoCase(name, "recurrence-id");
         const std::size_t at = event_.lines.size();
-        AppendLine(event_.lines, line); // line is changed
+        AppendLine(event_.lines, line);
         const std::string_view kept = std::string_view(event_.lines).substr(at, event_.lines.size() - at - 2);
         if (dtstart)
             event_.mayBeDate = event_.mayBeDate || MayBeDate(kept);
@@ -255,18 +271,20 @@ public:
             event_.uids.push_back(UidKey(kept));
     }
 
-    std::optional<std::string> text() {
+    SelectedText text() {
         if (inEvent_)
             endEvent(); // cut off: libical keeps what it has
+        if (tooDeep_)
+            return {SelectedText::Found::TooDeep, {}};
         if (!calendar_)
-            return std::nullopt;
+            return {SelectedText::Found::NoCalendar, {}};
         std::string text = "BEGIN:VCALENDAR\r\n" + std::move(kept_);
         for (const Event& event : moved_) {
             if (std::ranges::any_of(event.uids,
                                     [&](const std::string& uid) { return dayUids_.contains(uid); }))
                 appendEvent(text, event);
         }
-        return text + "END:VCALENDAR\r\n";
+        return {SelectedText::Found::Calendar, text + "END:VCALENDAR\r\n"};
     }
 
 private:
@@ -294,41 +312,37 @@ private:
     }
 
     int depth_ = 0;
-    bool calendar_ = false, inCalendar_ = false, inEvent_ = false;
+    bool calendar_ = false, inCalendar_ = false, inEvent_ = false, tooDeep_ = false;
     Event event_;
     std::string kept_;
     std::vector<Event> moved_;
     std::unordered_set<std::string> dayUids_;
 };
 
-// Real calendars nest three deep (VCALENDAR, VEVENT, VALARM); libical frees its tree recursively, so a text
-// nested much deeper would overflow the stack.
-constexpr int MaxNesting = 16;
-
 } // namespace
 
 std::string WholeCalendarText(std::string_view text) {
     std::string kept;
     kept.reserve(text.size() + text.size() / 32);
-    ForEachLine(text, [&](std::string& line) { AppendLine(kept, line); });
+    ForEachLine(text, [&](std::string_view line) { AppendLine(kept, line); });
     return kept;
 }
 
-std::optional<std::string> SelectedCalendarText(std::string_view text) {
+SelectedText SelectedCalendarText(std::string_view text) {
     Selection selection;
-    ForEachLine(text, [&](std::string& line) { selection.line(line); });
+    ForEachLine(text, [&](std::string_view line) { selection.line(line); });
     return selection.text();
 }
 
 bool NestedTooDeep(std::string_view text) {
     int depth = 0;
-    LineEnds ends(text);
-    for (std::size_t at = 0; at < text.size();) {
-        if (StartsWithNoCase(text.substr(at), "begin:") && ++depth > MaxNesting)
-            return true;
-        if (StartsWithNoCase(text.substr(at), "end:"))
-            --depth;
-        at = ends.from(at) + 1;
-    }
-    return false;
+    bool tooDeep = false;
+    ForEachLine(text, [&](std::string_view line) {
+        const std::string_view property = NameOf(line);
+        if (EqualsNoCase(property, "begin"))
+            tooDeep = tooDeep || ++depth > MaxNesting;
+        else if (EqualsNoCase(property, "end"))
+            depth = std::max(depth - 1, 0);
+    });
+    return tooDeep;
 }

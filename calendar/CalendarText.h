@@ -20,12 +20,18 @@ inline constexpr std::size_t MaxLineBytes = 64 * 1024;
 // MaxLineBytes.
 std::string WholeCalendarText(std::string_view text);
 
+struct SelectedText {
+    // TooDeep: components nested more than a calendar program nests them (see NestedTooDeep).
+    enum class Found { Calendar, NoCalendar, TooDeep } found = Found::NoCalendar;
+    std::string text; // with Found::Calendar
+};
+
 // What of the text can become a day, in one VCALENDAR, each line as in WholeCalendarText: every VEVENT of
 // a VCALENDAR whose DTSTART may be a date, with the properties the days are made of (no alarms, attendees
 // or descriptions), and the moved instances of such an event's series that start at a time of day (their
-// RECURRENCE-ID takes a day from the series). std::nullopt when the text has no VCALENDAR.
-std::optional<std::string> SelectedCalendarText(std::string_view text);
+// RECURRENCE-ID takes a day from the series).
+SelectedText SelectedCalendarText(std::string_view text);
 
 // Whether components are nested more than a calendar program nests them, deeper than libical's recursive
-// tree can take.
+// tree can take (BEGIN and END lines as libical reads them, with or without parameters).
 bool NestedTooDeep(std::string_view text);

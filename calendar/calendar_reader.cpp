@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // fristuhr-calendar-reader FIRST LAST WEEK FILE: reads the iCalendar file FILE and writes the days of its
-// all-day events from FIRST to LAST (yyyymmdd) on the work week (digits 1 to 7) to standard output. The
+// all-day events from FIRST to LAST (yyyymmdd) on the work week (digits 1 to 7) to standard output; with
+// "periods" for WEEK, the events' periods that reach into FIRST to LAST. The
 // program runs it as a process of its own, under limits of time and memory, so that whatever a calendar
 // file does (to libical, or by hanging on a share) costs that file alone; once the reader has the file's
 // bytes it can open nothing more.
@@ -24,7 +25,8 @@ int main(int argc, char** argv) {
     if (argc != 5)
         return 2;
     const std::optional<DateValue> first = DayFromArgument(argv[1]), last = DayFromArgument(argv[2]);
-    const std::optional<WorkWeek> week = WeekFromArgument(argv[3]);
+    const bool periods = argv[3] == PeriodsArgument;
+    const std::optional<WorkWeek> week = periods ? WorkWeek().set() : WeekFromArgument(argv[3]);
     if (!first || !last || !week)
         return 2;
     LoadCalendarLibrary(); // while it can still be opened
@@ -36,7 +38,8 @@ int main(int argc, char** argv) {
         // Where the system has no seccomp the reader goes on: libical is never given a path to open (the
         // zones are taken out of the text), the filter only makes sure.
         ShutEveryPath();
-        reply = ReplyText(ReadCalendarDays(input.bytes, *first, *last, *week));
+        reply = ReplyText(periods ? ReadCalendarPeriods(input.bytes(), *first, *last)
+                                  : ReadCalendarDays(input.bytes(), *first, *last, *week));
     }
     return std::fwrite(reply.data(), 1, reply.size(), stdout) == reply.size() && std::fflush(stdout) == 0 ? 0
                                                                                                           : 1;

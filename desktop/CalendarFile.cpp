@@ -98,7 +98,12 @@ FileRead AsFileRead(const QString& path, const FileFault& fault) {
 
 CalendarReading::CalendarReading(const QString& path, DateValue first, DateValue last, WorkWeek week,
                                  QObject* parent)
-    : QObject(parent), first_(WholeDay(first)), last_(WholeDay(last)), week_(week) {
+    : CalendarReading(path, CalendarAsk{first, last, week, CalendarAsk::Kind::Days}, parent) {}
+
+CalendarReading::CalendarReading(const QString& path, const CalendarAsk& ask, QObject* parent)
+    : QObject(parent), ask_(ask) {
+    ask_.first = WholeDay(ask_.first);
+    ask_.last = WholeDay(ask_.last);
     deadline_.setSingleShot(true);
     connect(&deadline_, &QTimer::timeout, this, [this] { end(CalendarRead::Status::Failed); });
     connect(&process_, &QProcess::readyReadStandardOutput, this, [this] {
@@ -117,9 +122,11 @@ CalendarReading::CalendarReading(const QString& path, DateValue first, DateValue
     process_.setStandardErrorFile(QProcess::nullDevice()); // libical's complaints about the file
     process_.setChildProcessModifier([cpu = rlim_t(limits.cpuSeconds)] { LimitReader(cpu); });
     deadline_.start(limits.wallMilliseconds);
+    const std::string kind =
+        ask_.kind == CalendarAsk::Kind::Periods ? std::string(PeriodsArgument) : WeekArgument(ask_.week);
     process_.start(CalendarReaderProgram(),
-                   {QString::fromStdString(DayArgument(first_)), QString::fromStdString(DayArgument(last_)),
-                    QString::fromStdString(WeekArgument(week_)), path});
+                   {QString::fromStdString(DayArgument(ask_.first)),
+                    QString::fromStdString(DayArgument(ask_.last)), QString::fromStdString(kind), path});
 }
 
 CalendarReading::~CalendarReading() {
@@ -137,8 +144,8 @@ void CalendarReading::processEnded(int exitCode, QProcess::ExitStatus exitStatus
     reply_ += process_.readAllStandardOutput();
     std::optional<ReaderReply> reply;
     if (exitStatus == QProcess::NormalExit && exitCode == 0 && reply_.size() <= MaxReplyBytes)
-        reply = ReadReply(std::string_view(reply_.constData(), static_cast<std::size_t>(reply_.size())),
-                          first_, last_, week_);
+        reply =
+            ReadReply(std::string_view(reply_.constData(), static_cast<std::size_t>(reply_.size())), ask_);
     if (!reply) {
         end(CalendarRead::Status::Failed);
     } else if (reply->fault) {
@@ -173,7 +180,11 @@ void CalendarReading::stopProcess() {
 }
 
 CalendarRead ReadCalendarFile(const QString& path, DateValue first, DateValue last, WorkWeek week) {
-    CalendarReading reading(path, first, last, week);
+    return ReadCalendarFile(path, CalendarAsk{first, last, week, CalendarAsk::Kind::Days});
+}
+
+CalendarRead ReadCalendarFile(const QString& path, const CalendarAsk& ask) {
+    CalendarReading reading(path, ask);
     if (!reading.done()) {
         QEventLoop loop;
         QObject::connect(&reading, &CalendarReading::finished, &loop, &QEventLoop::quit);

@@ -37,7 +37,9 @@ class CalendarReading : public QObject {
     Q_OBJECT
 
 public:
-    // Starts reading the calendar file at path for the days from first to last on the work week.
+    // Starts reading the calendar file at path for what ask names.
+    CalendarReading(const QString& path, const CalendarAsk& ask, QObject* parent = nullptr);
+    // The days from first to last on the work week.
     CalendarReading(const QString& path, DateValue first, DateValue last, WorkWeek week,
                     QObject* parent = nullptr);
     ~CalendarReading() override; // a reader still running is ended
@@ -58,12 +60,12 @@ private:
     QProcess process_;
     QTimer deadline_;
     QByteArray reply_;
-    DateValue first_, last_;
-    WorkWeek week_;
+    CalendarAsk ask_;
     bool done_ = false;
     CalendarRead result_;
 };
 
 // Reads the file at path and waits for the result, the event loop running meanwhile.
+CalendarRead ReadCalendarFile(const QString& path, const CalendarAsk& ask);
 CalendarRead ReadCalendarFile(const QString& path, DateValue first, DateValue last,
                               WorkWeek week = MondayToFriday);

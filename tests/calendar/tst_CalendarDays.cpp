@@ -47,6 +47,18 @@ QStringList Lines(const CalendarDays& read) {
     return days;
 }
 
+QStringList Periods(const CalendarDays& read) {
+    if (read.status != CalendarDays::Status::Read)
+        return {u"not read"_s};
+    QStringList periods;
+    for (const CalendarPeriod& period : read.periods)
+        periods << QString::fromStdString(DateToText(period.first) + "-" + DateToText(period.last) + " " +
+                                          period.name);
+    if (read.more)
+        periods << u"more"_s;
+    return periods;
+}
+
 } // namespace
 
 class TestCalendarDays : public QObject {
@@ -439,6 +451,71 @@ private Q_SLOTS:
         QTest::newRow("nested 17 deep")
             << Calendar(QByteArray("BEGIN:X\r\n").repeated(16) + QByteArray("END:X\r\n").repeated(16))
             << CalendarDays::Status::Unreadable;
+    }
+
+    // School holidays as periods: each occurrence whole, however much of it lies before the span.
+    void periods_data() {
+        QTest::addColumn<QByteArray>("events");
+        QTest::addColumn<QStringList>("periods");
+        QTest::newRow("two weeks, one period")
+            << Event("DTSTART;VALUE=DATE:20270329\r\nDTEND;VALUE=DATE:20270410\r\nSUMMARY:Osterferien\r\n")
+            << QStringList{u"29.03.2027-09.04.2027 Osterferien"_s};
+        QTest::newRow("begun before the span: whole")
+            << Event(
+                   "DTSTART;VALUE=DATE:20261214\r\nDTEND;VALUE=DATE:20270105\r\nSUMMARY:Weihnachtsferien\r\n")
+            << QStringList{u"14.12.2026-04.01.2027 Weihnachtsferien"_s};
+        QTest::newRow("over before the span, after it, a time of day: none")
+            << Event("DTSTART;VALUE=DATE:20261201\r\nDTEND;VALUE=DATE:20261216\r\nSUMMARY:Vorbei\r\n") +
+                   Event("DTSTART;VALUE=DATE:20280101\r\nSUMMARY:Danach\r\n") +
+                   Event("DTSTART:20270104T080000Z\r\nDTEND:20270108T080000Z\r\nSUMMARY:Messe\r\n")
+            << QStringList{};
+        QTest::newRow("one day on a weekend counts too")
+            << Event("DTSTART;VALUE=DATE:20270102\r\nSUMMARY:Samstag\r\n")
+            << QStringList{u"02.01.2027-02.01.2027 Samstag"_s};
+        QTest::newRow("yearly, moved")
+            << Event("UID:sommer\r\nDTSTART;VALUE=DATE:20250724\r\nDTEND;VALUE=DATE:20250904\r\n"
+                     "RRULE:FREQ=YEARLY\r\nSUMMARY:Sommerferien\r\n") +
+                   Event("UID:sommer\r\nRECURRENCE-ID;VALUE=DATE:20270724\r\nDTSTART;VALUE=DATE:20270801\r\n"
+                         "DTEND;VALUE=DATE:20270910\r\nSUMMARY:Sommerferien später\r\n")
+            << QStringList{u"01.08.2027-09.09.2027 Sommerferien später"_s};
+        QTest::newRow("monthly, one cancelled")
+            << Event("UID:block\r\nDTSTART;VALUE=DATE:20270104\r\nDTEND;VALUE=DATE:20270109\r\n"
+                     "RRULE:FREQ=MONTHLY;COUNT=3\r\nSUMMARY:Block\r\n") +
+                   Event("UID:block\r\nRECURRENCE-ID;VALUE=DATE:20270204\r\nDTSTART;VALUE=DATE:20270204\r\n"
+                         "STATUS:CANCELLED\r\n")
+            << QStringList{u"04.01.2027-08.01.2027 Block"_s, u"04.03.2027-08.03.2027 Block"_s};
+        QTest::newRow("the same period twice: the earlier event's name")
+            << Event("DTSTART;VALUE=DATE:20270215\r\nDTEND;VALUE=DATE:20270220\r\nSUMMARY:Winterferien\r\n") +
+                   Event("DTSTART;VALUE=DATE:20270215\r\nDTEND;VALUE=DATE:20270220\r\nSUMMARY:Doppelt\r\n")
+            << QStringList{u"15.02.2027-19.02.2027 Winterferien"_s};
+        QTest::newRow("overlapping periods stay apart, by first then last day")
+            << Event("DTSTART;VALUE=DATE:20270215\r\nDTEND;VALUE=DATE:20270227\r\nSUMMARY:Lang\r\n") +
+                   Event("DTSTART;VALUE=DATE:20270215\r\nDTEND;VALUE=DATE:20270217\r\nSUMMARY:Kurz\r\n")
+            << QStringList{u"15.02.2027-16.02.2027 Kurz"_s, u"15.02.2027-26.02.2027 Lang"_s};
+    }
+
+    void periods() {
+        QFETCH(QByteArray, events);
+        QFETCH(QStringList, periods);
+        const QByteArray text = Calendar(events);
+        const CalendarDays read =
+            ReadCalendarPeriods(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                                Day(2026, 12, 19), Day(2027, 12, 31));
+        QVERIFY(read.days.empty());
+        QCOMPARE(Periods(read), periods);
+    }
+
+    // A weekly rule to the end of time: the earliest MaxCalendarPeriods, and word of more.
+    void periodsAreBounded() {
+        const QByteArray text = Calendar(Event("DTSTART;VALUE=DATE:20270101\r\nDTEND;VALUE=DATE:20270103\r\n"
+                                               "RRULE:FREQ=WEEKLY\r\nSUMMARY:Wochenende\r\n"));
+        const CalendarDays read =
+            ReadCalendarPeriods(std::string_view(text.constData(), static_cast<std::size_t>(text.size())),
+                                Day(2026, 12, 19), MaxDateValue);
+        QCOMPARE(read.periods.size(), MaxCalendarPeriods);
+        QVERIFY(read.more);
+        QCOMPARE(read.periods.back().first, Day(2027, 1, 1) + 7 * DateValue(MaxCalendarPeriods - 1));
+        QCOMPARE(read.periods.back().last, read.periods.back().first + 1);
     }
 
     void notRead() {

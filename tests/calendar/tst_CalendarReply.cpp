@@ -20,6 +20,11 @@ std::optional<ReaderReply> Read(const QByteArray& reply) {
                      MondayToFriday);
 }
 
+std::optional<ReaderReply> ReadPeriods(const QByteArray& reply) {
+    return ReadReply(std::string_view(reply.constData(), static_cast<std::size_t>(reply.size())),
+                     CalendarAsk{First, Last, {}, CalendarAsk::Kind::Periods});
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(FileFault)
@@ -78,6 +83,46 @@ private Q_SLOTS:
         QCOMPARE(read->days.status, CalendarDays::Status::Read);
         QVERIFY(read->days.days == days.days);
         QVERIFY(read->days.more);
+    }
+
+    void periodsReadBack() {
+        CalendarDays periods;
+        periods.periods = {
+            {"Weihnachtsferien", ToDateValue(2026y / December / 14), ToDateValue(2027y / January / 4)},
+            {"Samstag", ToDateValue(2027y / January / 2), ToDateValue(2027y / January / 2)},
+            {"Winterferien", ToDateValue(2027y / January / 25), ToDateValue(2027y / March / 5)}};
+        const QByteArray text = QByteArray::fromStdString(ReplyText(periods));
+        const std::optional<ReaderReply> read = ReadPeriods(text);
+        QVERIFY(read && !read->fault);
+        QVERIFY(read->days.periods == periods.periods);
+        QVERIFY(read->days.days.empty());
+        QVERIFY(!Read(text)); // periods where days were asked
+    }
+
+    // Periods the reader may not send.
+    void refusedPeriods_data() {
+        QTest::addColumn<QByteArray>("reply");
+        QTest::newRow("a day line") << QByteArray("day 20261224 A\nend read 0\n");
+        QTest::newRow("over before the span") << QByteArray("period 20261201 20261215 A\nend read 0\n");
+        QTest::newRow("after the span") << QByteArray("period 20270201 20270203 A\nend read 0\n");
+        QTest::newRow("ending before it begins") << QByteArray("period 20261224 20261223 A\nend read 0\n");
+        QTest::newRow("twice") << QByteArray(
+            "period 20261224 20261226 A\nperiod 20261224 20261226 B\nend read 0\n");
+        QTest::newRow("out of order")
+            << QByteArray("period 20261224 20261226 A\nperiod 20261224 20261225 B\nend read 0\n");
+        QTest::newRow("no last day") << QByteArray("period 20261224 A\nend read 0\n");
+        QTest::newRow("a name that is no UTF-8")
+            << QByteArray("period 20261224 20261226 K\xf6nige\nend read 0\n");
+        QByteArray many;
+        for (int i = 0; i <= int(MaxCalendarPeriods); ++i)
+            many += "period " + QByteArray::fromStdString(DayArgument(First + i)) + " " +
+                    QByteArray::fromStdString(DayArgument(First + i)) + " A\n";
+        QTest::newRow("more periods than one file may give") << many + "end read 1\n";
+    }
+
+    void refusedPeriods() {
+        QFETCH(QByteArray, reply);
+        QVERIFY(!ReadPeriods(reply));
     }
 
     // Each outcome is written in words of its own and read back as itself.
