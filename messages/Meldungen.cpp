@@ -35,6 +35,19 @@ QString DayList(const std::vector<FeiertagEntry>& days, bool more) {
     return lines.join(u'\n');
 }
 
+// Periods as lines "dd.mm.yyyy bis dd.mm.yyyy Name", as DayList.
+QString PeriodList(const std::vector<ZeitraumFund>& periods, bool more) {
+    constexpr std::size_t Shown = 10;
+    QStringList lines;
+    for (std::size_t i = 0; i < std::min(periods.size(), Shown); ++i)
+        lines << QStringLiteral("%1 bis %2 %3")
+                     .arg(Day(periods[i].period.Von), Day(periods[i].period.Bis), FromUtf8(periods[i].name));
+    if (periods.size() > Shown || more)
+        lines << (more ? QStringLiteral("… und weitere")
+                       : QStringLiteral("… und %1 weitere").arg(periods.size() - Shown));
+    return lines.join(u'\n');
+}
+
 // A step's sentence, with the path the step names in place of %1, then the system's error.
 QString WithError(const QString& sentence, const FileProblem& problem) {
     const QString text =
@@ -255,6 +268,34 @@ QString FeiertageEntered(const QString& what, DateValue target, WorkWeek week, c
                                                                     : QStringLiteral("haben"))
                 .arg(MaxFeiertage) +
             DayList(result.withoutRoom, result.more);
+    return text;
+}
+
+QString NoPeriodsBefore(DateValue target) {
+    return QStringLiteral("Das Ziel-Datum %1 liegt nicht in der Zukunft: Zeiträume werden nur eingetragen, "
+                          "soweit sie vor "
+                          "dem Ziel-Datum liegen. Bitte wählen Sie zuerst das Ziel-Datum.")
+        .arg(Day(target));
+}
+
+QString ZeitraeumeEntered(const QString& what, DateValue target, const ZeitraeumeEintragung& result) {
+    QString text = QStringLiteral("%1 bis zum %2. ").arg(what, Day(target));
+    if (result.entered.empty())
+        text += QStringLiteral("Es wurde kein neuer Zeitraum eingetragen.");
+    else
+        text += (result.entered.size() == 1
+                     ? QStringLiteral("1 Zeitraum wurde eingetragen:\n")
+                     : QStringLiteral("%1 Zeiträume wurden eingetragen:\n").arg(result.entered.size())) +
+                PeriodList(result.entered, false);
+    if (!result.withoutRoom.empty() || result.more)
+        text +=
+            QStringLiteral("\n\n%1%2 weitere %3 keinen Platz mehr; die Liste fasst höchstens %4 Zeiträume:\n")
+                .arg(result.more ? QStringLiteral("Mehr als ") : QString())
+                .arg(result.withoutRoom.size())
+                .arg(result.withoutRoom.size() == 1 && !result.more ? QStringLiteral("hat")
+                                                                    : QStringLiteral("haben"))
+                .arg(MaxUrlaubszeitraeume) +
+            PeriodList(result.withoutRoom, result.more);
     return text;
 }
 

@@ -8,6 +8,7 @@
 #include "calendar/CalendarReply.h"
 #include "core/FRU_Decl.h"
 #include "core/FeiertageEintragen.h"
+#include "core/ZeitraeumeEintragen.h"
 #include "platform/FileAccess.h"
 
 #include <vector>
@@ -61,6 +62,9 @@ QString UnknownError();       // a failure no handler caught, of no known kind
 QString NoDaysBefore(DateValue target);
 // What was entered from a source (what: "Gesetzliche Feiertage in Bayern"), up to target, on week.
 QString FeiertageEntered(const QString& what, DateValue target, WorkWeek week, const Eintragung& result);
+// Vacation periods from a calendar file: what was added, and what found no room.
+QString NoPeriodsBefore(DateValue target);
+QString ZeitraeumeEntered(const QString& what, DateValue target, const ZeitraeumeEintragung& result);
 QString LandSource(const QString& land);                   // the source "Gesetzliche Feiertage in <Land>"
 QString CalendarFilesSource(const QStringList& fileNames); // the source "Ganztägige Termine aus <file>"
 QString CalendarFileUnreadable(const QString& path, FileRead::Status status, const FileProblem& problem);

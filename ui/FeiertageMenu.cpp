@@ -11,6 +11,7 @@
 #include "messages/Meldungen.h"
 #include "platform/FileAccess.h"
 #include "platform/Utf8.h"
+#include "ui/CalendarProgress.h"
 #include "ui/FormStyle.h"
 #include "ui/HandlerGuard.h"
 
@@ -35,9 +36,6 @@
 #include <QUrl>
 
 namespace {
-
-// How long a calendar file is read before a box says so.
-constexpr int ProgressAfterMilliseconds = 400;
 
 QString LandText(Land land) {
     return FromUtf8(std::string(LandName(land)));
@@ -233,54 +231,16 @@ std::optional<FeiertageMenu::Tage> FeiertageMenu::readCalendarFiles(const QStrin
                                                                     DateValue last) {
     Tage tage;
     for (const QString& path : paths) {
-        const CalendarRead days = readShowingProgress(path, first, last);
-        if (days.status == CalendarRead::Status::Cancelled)
-            return std::nullopt;
-        if (days.status == CalendarRead::Status::FileUnreadable) {
-            const FileRead read = AsFileRead(path, days.fault);
-            CurrentMessageBoxes().showError(
-                editor_, Meldungen::CalendarFileUnreadable(path, read.status, read.problem));
-            return std::nullopt;
-        }
+        const CalendarRead days = ReadShowingProgress(
+            editor_, path, CalendarAsk{first, last, shown_.werktage(), CalendarAsk::Kind::Days});
         if (!days.read()) {
-            CurrentMessageBoxes().showError(
-                editor_, Meldungen::CalendarFileError(path, days, CalendarReaderProgram()));
+            ShowWhyUnread(editor_, path, days);
             return std::nullopt;
         }
         tage.days.insert(tage.days.end(), days.days.days.begin(), days.days.days.end());
         tage.more = tage.more || days.days.more;
     }
     return tage;
-}
-
-// The reader runs in a process of its own; meanwhile the windows are drawn and answer, and once it takes
-// more than a moment a box shows that it works and lets the user cancel. The editor ended meanwhile (a
-// termination signal) cancels it too.
-CalendarRead FeiertageMenu::readShowingProgress(const QString& path, DateValue first, DateValue last) {
-    CalendarReading reading(path, first, last, shown_.werktage());
-    if (reading.done())
-        return reading.result();
-    QEventLoop loop;
-    connect(&reading, &CalendarReading::finished, &loop, &QEventLoop::quit);
-    const QMetaObject::Connection ended =
-        connect(editor_, &QDialog::finished, &reading, &CalendarReading::cancel);
-    // A moment without the box: clicks meanwhile wait, and go to the box's owner only if it is not shown.
-    QTimer::singleShot(ProgressAfterMilliseconds, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!reading.done()) {
-        QProgressDialog progress(Meldungen::CalendarFileReading(QFileInfo(path).fileName()),
-                                 QStringLiteral("Abbrechen"), 0, 0, editor_);
-        progress.setObjectName(QStringLiteral("KalenderdateiFortschritt"));
-        progress.setWindowTitle(QStringLiteral("Fristuhr: Kalenderdatei"));
-        progress.setWindowModality(Qt::ApplicationModal);
-        progress.setFont(FormFont());
-        connect(&progress, &QProgressDialog::canceled, &reading, &CalendarReading::cancel);
-        progress.show();
-        if (!reading.done())
-            loop.exec();
-    }
-    disconnect(ended);
-    return reading.result();
 }
 
 void FeiertageMenu::followTheWeek(WorkWeek week, DateValue target, WorkWeek openedWeek,

@@ -70,7 +70,6 @@ private:
     void gesetzlicheFeiertageEintragen(Land land);
     void kalenderdateienEintragen(const QStringList& paths);
     std::optional<Tage> readCalendarFiles(const QStringList& paths, DateValue first, DateValue last);
-    CalendarRead readShowingProgress(const QString& path, DateValue first, DateValue last);
     void vergangeneFeiertageLoeschen();
 
     QDialog* editor_;

@@ -4,13 +4,19 @@
 #include "ui/UrlaubszeitraeumeForm.h"
 
 #include "core/Clock.h"
+#include "core/ZeitraeumeEintragen.h"
+#include "desktop/MessageBoxes.h"
+#include "messages/Meldungen.h"
 #include "settings/WeekAndPeriods.h"
+#include "ui/CalendarProgress.h"
 #include "ui/DatePicker.h"
 #include "ui/FormStyle.h"
 #include "ui/Labels.h"
 
 #include <algorithm>
 
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
@@ -24,10 +30,11 @@ QString UrlaubszeitraumZeile(const Urlaubszeitraum& period, DateValue today) {
 }
 
 // The window manager's close acts as "&Abbrechen".
-TUrlaubszeitraeumeForm::TUrlaubszeitraeumeForm(QWidget* owner, std::vector<Urlaubszeitraum> periods)
-    : ProgramForm(owner, "UrlaubszeitraeumeForm", QStringLiteral("Fristuhr: Urlaubszeiträume"), {300, 262},
+TUrlaubszeitraeumeForm::TUrlaubszeitraeumeForm(QWidget* owner, std::vector<Urlaubszeitraum> periods,
+                                               DateValue target)
+    : ProgramForm(owner, "UrlaubszeitraeumeForm", QStringLiteral("Fristuhr: Urlaubszeiträume"), {300, 290},
                   OnClose::Aborts),
-      periods_(std::move(periods)) {
+      periods_(std::move(periods)), target_(target) {
     auto* intro = Place(new QLabel(QStringLiteral("Die Tage dieser Zeiträume zählen nicht als Werktage; "
                                                   "ein vergangener Zeitraum ändert nichts mehr."),
                                    this),
@@ -57,16 +64,21 @@ TUrlaubszeitraeumeForm::TUrlaubszeitraeumeForm(QWidget* owner, std::vector<Urlau
         Place(new QPushButton(QStringLiteral("&Hinzufügen"), this), "HinzufuegenButton", 12, 186, 100, 23);
     EntfernenButton =
         Place(new QPushButton(QStringLiteral("&Entfernen"), this), "EntfernenButton", 120, 186, 100, 23);
+    // School holidays and the like, as a calendar service publishes them.
+    KalenderdateiButton = Place(new QPushButton(QStringLiteral("Aus &Kalenderdatei …"), this),
+                                "KalenderdateiButton", 12, 214, 150, 23);
     VollLabel = AddAutoSizedLabel(
-        this, "VollLabel", 12, 212,
+        this, "VollLabel", 12, 242,
         QStringLiteral("Die Liste fasst höchstens %1 Zeiträume.").arg(MaxUrlaubszeitraeume));
 
-    const auto [ok, abbruch] = addOkAbbrechen({52, 230, 85, 25}, {163, 230, 85, 25});
+    const auto [ok, abbruch] = addOkAbbrechen({52, 258, 85, 25}, {163, 258, 85, 25});
     handle(HinzufuegenButton, &QPushButton::clicked, [this] { HinzufuegenButtonClick(); });
     handle(EntfernenButton, &QPushButton::clicked, [this] { EntfernenButtonClick(); });
+    handle(KalenderdateiButton, &QPushButton::clicked, [this] { KalenderdateiButtonClick(); });
     handle(ZeitraeumeListBox, &QListWidget::currentRowChanged, [this] { enableButtons(); });
 
-    tabOrder({ZeitraeumeListBox, VonPicker, BisPicker, HinzufuegenButton, EntfernenButton, ok, abbruch});
+    tabOrder({ZeitraeumeListBox, VonPicker, BisPicker, HinzufuegenButton, EntfernenButton,
+              KalenderdateiButton, ok, abbruch});
     fill(-1);
     VonPicker->setFocus();
 }
@@ -119,4 +131,39 @@ void TUrlaubszeitraeumeForm::EntfernenButtonClick() {
         return;
     periods_.erase(periods_.begin() + row);
     fill(std::min(row, static_cast<int>(periods_.size()) - 1));
+}
+
+void TUrlaubszeitraeumeForm::KalenderdateiButtonClick() {
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Fristuhr: Kalenderdatei"),
+                                                      QString(), QStringLiteral("iCalendar-Dateien (*.ics)"));
+    if (!path.isEmpty())
+        kalenderdateiEintragen(path);
+}
+
+// Each all-day event that reaches into the days after today up to the target day becomes a period, whole;
+// the list changes only when the file was read, and a box says what was added and what found no room.
+void TUrlaubszeitraeumeForm::kalenderdateiEintragen(const QString& path) {
+    const DateValue today = Clock::Today();
+    if (target_ <= today) {
+        CurrentMessageBoxes().showInformation(this, Meldungen::NoPeriodsBefore(target_));
+        return;
+    }
+    const CalendarRead read =
+        ReadShowingProgress(this, path, CalendarAsk{today + 1, target_, {}, CalendarAsk::Kind::Periods});
+    if (!read.read()) {
+        ShowWhyUnread(this, path, read);
+        return;
+    }
+    std::vector<ZeitraumFund> found;
+    for (const CalendarPeriod& period : read.days.periods)
+        found.push_back({{period.first, period.last}, period.name});
+    ZeitraeumeEintragung result = ZeitraeumeEintragen(periods_, std::move(found));
+    result.more = read.days.more;
+    fill(result.entered.empty()
+             ? -1
+             : static_cast<int>(std::ranges::find(periods_, result.entered.front().period) -
+                                periods_.begin()));
+    CurrentMessageBoxes().showInformation(
+        this, Meldungen::ZeitraeumeEntered(Meldungen::CalendarFilesSource({QFileInfo(path).fileName()}),
+                                           target_, result));
 }

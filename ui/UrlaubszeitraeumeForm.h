@@ -20,8 +20,9 @@ class TUrlaubszeitraeumeForm : public ProgramForm {
     Q_OBJECT
 
 public:
-    // Shows periods (earliest first); the dialog works on its own copy, which periods() gives back.
-    TUrlaubszeitraeumeForm(QWidget* owner, std::vector<Urlaubszeitraum> periods);
+    // Shows periods (earliest first); the dialog works on its own copy, which periods() gives back. A
+    // calendar file's periods are taken up to target, the editor's target day.
+    TUrlaubszeitraeumeForm(QWidget* owner, std::vector<Urlaubszeitraum> periods, DateValue target);
 
     const std::vector<Urlaubszeitraum>& periods() const { return periods_; }
 
@@ -33,14 +34,18 @@ protected:
 private:
     void HinzufuegenButtonClick();
     void EntfernenButtonClick();
+    void KalenderdateiButtonClick();
+    void kalenderdateiEintragen(const QString& path);
     void fill(int selected);
     void enableButtons();
 
     std::vector<Urlaubszeitraum> periods_;
+    DateValue target_;
     QListWidget* ZeitraeumeListBox;
     DatePicker* VonPicker;
     DatePicker* BisPicker;
     QPushButton* HinzufuegenButton;
     QPushButton* EntfernenButton;
+    QPushButton* KalenderdateiButton;
     QLabel* VollLabel;
 };

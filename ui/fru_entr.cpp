@@ -166,7 +166,7 @@ void TTageEingabeForm::WerktageButtonClick() {
 }
 
 void TTageEingabeForm::UrlaubszeitraeumeButtonClick() {
-    TUrlaubszeitraeumeForm dialog(this, urlaubszeitraeume_);
+    TUrlaubszeitraeumeForm dialog(this, urlaubszeitraeume_, ZielDatum_DateTimePicker->day());
     if (dialog.exec() == QDialog::Accepted) {
         urlaubszeitraeume_ = dialog.periods();
         showWeekAndPeriods();

@@ -29,6 +29,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMimeData>
 #include <QProgressDialog>
@@ -50,6 +51,13 @@ QStringList Lines(QComboBox* list) {
     QStringList lines;
     for (int i = 0; i < list->count(); ++i)
         lines << list->itemText(i);
+    return lines;
+}
+
+QStringList Lines(QListWidget* list) {
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines << list->item(i)->text();
     return lines;
 }
 
@@ -577,6 +585,69 @@ private Q_SLOTS:
                 u"Feiertage wurden eingetragen:\n28.12.2026 Betriebsferien\n29.12.2026 Betriebsferien\n"
                 u"30.12.2026 Betriebsferien"_s});
         QCOMPARE(storedCount(), u"5"_s);
+    }
+
+    // The vacation-period dialog takes a calendar file's all-day events as periods, whole, each that reaches
+    // into the days after today up to the editor's target day; a box names them. Not the timed event, nor
+    // the one after the target day.
+    void periodsFromACalendarFile() {
+        start();
+        const QString path = calendarFile(
+            u"ferien.ics"_s,
+            "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\n"
+            "BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20261214\r\n"
+            "DTEND;VALUE=DATE:20270106\r\nSUMMARY:Weihnachtsferien\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:2\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20270107\r\n"
+            "SUMMARY:Brückentag\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:3\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20270201\r\n"
+            "DTEND;VALUE=DATE:20270206\r\nSUMMARY:Winterferien\r\nEND:VEVENT\r\n"
+            "BEGIN:VEVENT\r\nUID:4\r\nDTSTAMP:20260101T000000Z\r\nDTSTART:20270105T090000Z\r\n"
+            "DTEND:20270107T100000Z\r\nSUMMARY:Messe\r\nEND:VEVENT\r\n"
+            "END:VCALENDAR\r\n");
+        QStringList lines;
+        edit([&](QWidget* editor) {
+            WhenModalOpens([&](QWidget* periods) {
+                WhenModalOpens([&](QWidget* dialog) {
+                    auto* files = qobject_cast<QFileDialog*>(dialog);
+                    QVERIFY(files);
+                    QCOMPARE(files->nameFilters(), QStringList{u"iCalendar-Dateien (*.ics)"_s});
+                    files->selectFile(path);
+                    static_cast<QDialog*>(files)->accept();
+                });
+                Control<QPushButton>(periods, "KalenderdateiButton")->click();
+                lines = Lines(Control<QListWidget>(periods, "ZeitraeumeListBox"));
+                Control<QPushButton>(periods, "abbruchBitBtn")->click();
+            });
+            Control<QPushButton>(editor, "UrlaubszeitraeumeButton")->click();
+        });
+        QCOMPARE(lines, (QStringList{u"14.12.2026 bis 05.01.2027"_s, u"07.01.2027 bis 07.01.2027"_s}));
+        QCOMPARE(fixture_.recorder().events,
+                 QStringList{u"Info: Ganztägige Termine aus „ferien.ics“ bis zum 08.01.2027. 2 Zeiträume "
+                             u"wurden eingetragen:\n14.12.2026 bis 05.01.2027 Weihnachtsferien\n"
+                             u"07.01.2027 bis 07.01.2027 Brückentag"_s});
+    }
+
+    // A file that is no calendar leaves the periods as they were, with the holiday path's message.
+    void periodsFromABrokenFileChangeNothing() {
+        start("Urlaubszeitraeume=04.01.2027 bis 05.01.2027\n");
+        const QString path = calendarFile(u"notiz.ics"_s, "Ferien ab Montag\n");
+        QStringList lines;
+        edit([&](QWidget* editor) {
+            WhenModalOpens([&](QWidget* periods) {
+                WhenModalOpens([&](QWidget* dialog) {
+                    qobject_cast<QFileDialog*>(dialog)->selectFile(path);
+                    static_cast<QDialog*>(dialog)->accept();
+                });
+                Control<QPushButton>(periods, "KalenderdateiButton")->click();
+                lines = Lines(Control<QListWidget>(periods, "ZeitraeumeListBox"));
+                Control<QPushButton>(periods, "abbruchBitBtn")->click();
+            });
+            Control<QPushButton>(editor, "UrlaubszeitraeumeButton")->click();
+        });
+        QCOMPARE(lines, QStringList{u"04.01.2027 bis 05.01.2027"_s});
+        QCOMPARE(fixture_.recorder().events,
+                 QStringList{u"Fehler: Die Datei „%1“ ist keine Kalenderdatei im iCalendar-Format. Es wurde "
+                             u"nichts eingetragen."_s.arg(path)});
     }
 
     // Dropped on the editor, calendar files do as the menu's item; anything else is not taken.

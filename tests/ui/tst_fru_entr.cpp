@@ -356,7 +356,7 @@ private Q_SLOTS:
         }
         periods.insert(periods.begin(), {Today - 10, Today});
         periods.pop_back();
-        TUrlaubszeitraeumeForm dialog(nullptr, periods);
+        TUrlaubszeitraeumeForm dialog(nullptr, periods, Clock::Today() + 200);
         auto* list = Control<QListWidget>(&dialog, "ZeitraeumeListBox");
         auto* add = Control<QPushButton>(&dialog, "HinzufuegenButton");
         auto* remove = Control<QPushButton>(&dialog, "EntfernenButton");
@@ -399,7 +399,7 @@ private Q_SLOTS:
     void enterInAPickerAddsThePeriod() {
         QFETCH(QByteArray, picker);
         QFETCH(int, key);
-        TUrlaubszeitraeumeForm dialog(nullptr, {});
+        TUrlaubszeitraeumeForm dialog(nullptr, {}, Clock::Today() + 200);
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         Control<DatePicker>(&dialog, "VonPicker")->setDate(QDate(2028, 1, 3));
