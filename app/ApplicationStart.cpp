@@ -3,6 +3,7 @@
 // ApplicationStart: a message handler in place while QApplication connects to the display server.
 #include "app/ApplicationStart.h"
 
+#include "desktop/PanelTray.h"
 #include "desktop/WaylandDecorations.h"
 #include "messages/Meldungen.h"
 #include "ui/DesignStyle.h"
@@ -85,4 +86,15 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, const Sta
     UseDesignStyle(options.styleNamed);
     UseGermanQtTexts();
     return application;
+}
+
+bool StartInThePanel() {
+    constexpr int PanelWaitMilliseconds = 5000;
+    if (WaitForPanelTray(PanelWaitMilliseconds)) {
+        QApplication::setQuitOnLastWindowClosed(false); // the window comes and goes, the entry stays
+        return true;
+    }
+    std::fputs(Meldungen::NoPanelTray().toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    return false;
 }

@@ -15,3 +15,8 @@
 // are pixel designs measured in Qt's Fusion style, which they get unless the command line names a style
 // (DesignStyle.h); Qt's own texts are German.
 std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, const StartOptions& options);
+
+// For fristuhr PANEL: whether the desktop has a place for the panel entry, waited for a few seconds (at
+// login the panel may come after the program). Where it has none, this says so in one line on standard
+// error, and the program opens its window instead.
+bool StartInThePanel();

@@ -27,7 +27,8 @@ std::optional<QByteArray> OptionValue(const QStringList& arguments, QStringView 
     return value;
 }
 
-bool IsCheck(const QStringList& arguments) {
+// Exactly one argument, word once a-z are capitals.
+bool IsTheWord(const QStringList& arguments, QStringView word) {
     if (arguments.size() != 1)
         return false;
     QString argument = arguments.front();
@@ -35,7 +36,7 @@ bool IsCheck(const QStringList& arguments) {
         if (c >= u'a' && c <= u'z')
             c = QChar(c.unicode() - u'a' + u'A');
     }
-    return argument == u"CHECK";
+    return argument == word;
 }
 
 bool NamesAStyle(const QStringList& arguments) {
@@ -60,7 +61,8 @@ StartOptions ReadStartOptions(const QStringList& typedArguments) {
         options.answer = StartOptions::Answer::Help;
     else if (typedArguments == QStringList{QStringLiteral("--version")})
         options.answer = StartOptions::Answer::Version;
-    options.check = IsCheck(typedArguments);
+    options.check = IsTheWord(typedArguments, u"CHECK");
+    options.panel = IsTheWord(typedArguments, u"PANEL");
     options.styleNamed = NamesAStyle(typedArguments);
     options.platform = OptionValue(typedArguments, u"platform");
     options.display = OptionValue(typedArguments, u"display");

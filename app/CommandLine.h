@@ -16,6 +16,8 @@ struct StartOptions {
     enum class Answer { None, Help, Version } answer = Answer::None;
     // Exactly one argument, "CHECK" once a-z are capitals: the start at login.
     bool check = false;
+    // Exactly one argument, "PANEL" once a-z are capitals: the count in the panel, all day.
+    bool panel = false;
     // Qt's -style option (or --style, -style=…) is given: the windows take that style, not their own.
     bool styleNamed = false;
     // The values of Qt's -platform and -display options (or --platform …), the last one given of each.

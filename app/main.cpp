@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The program entry: the command line, the application, the settings file, the main window, the message
-// loop; the exit code is 0 for every run that started. "--help" and "--version" are answered on the
-// terminal instead.
+// The program entry: the command line, the application, the settings file, the main window (or the panel
+// entry), the message loop; the exit code is 0 for every run that started. "--help" and "--version" are
+// answered on the terminal instead.
 #include "app/ApplicationStart.h"
 #include "app/CommandLine.h"
 #include "desktop/MessageBoxes.h"
 #include "platform/ProgramPath.h"
 #include "settings/FRU_Ini.h"
 #include "ui/FRU_Main.h"
+#include "ui/PanelEntry.h"
 #include "ui/SystemClose.h"
 
 int main(int argc, char* argv[]) {
@@ -20,6 +21,11 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(ApplicationTitle());
     SettingsFile settings;
     SystemCloseRequests closeRequests(settings, CountdownState); // before anything can show a box
+    if (options.panel && StartInThePanel()) {
+        PanelEntry panel(settings, CountdownState, closeRequests);
+        QApplication::exec();
+        return 0;
+    }
     TFristuhrMainForm mainForm(settings, CountdownState, options.check);
     closeRequests.attach(&mainForm);
     mainForm.show();

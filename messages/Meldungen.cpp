@@ -204,11 +204,13 @@ QString Help(const QString& file, bool perUser) {
                              "übernehmen.)")
             : QStringLiteral("(Das Debian-Paket hält sie je Benutzer in ~/.config/fristuhr/Fristuhr.INI; "
                              "kopieren Sie die\nDatei dorthin, um sie zu übernehmen.)");
-    return QStringLiteral("Aufruf: fristuhr [CHECK]\n"
+    return QStringLiteral("Aufruf: fristuhr [CHECK | PANEL]\n"
                           "Zeigt, wie viele Tage oder Arbeitstage bis zu einem gewählten Tag bleiben.\n"
                           "\n"
                           "  CHECK      für den Start beim Anmelden: warnt mit einem Ton, solange Tage\n"
                           "             bleiben, und schließt sich von selbst, wenn keine mehr bleiben\n"
+                          "  PANEL      zeigt die Zahl den ganzen Tag als Symbol im Panel; ein Klick\n"
+                          "             öffnet das Fenster\n"
                           "  --help     zeigt diese Hilfe\n"
                           "  --version  zeigt die Version\n"
                           "\n"
@@ -269,6 +271,25 @@ QString FeiertageEntered(const QString& what, DateValue target, WorkWeek week, c
                 .arg(MaxFeiertage) +
             DayList(result.withoutRoom, result.more);
     return text;
+}
+
+QString CountdownSentence(int restTage, bool nurWerktage, DateValue target, const QString& description) {
+    QString sentence = QStringLiteral("Noch %1 %2%3 bis zum %4")
+                           .arg(QString::number(restTage),
+                                nurWerktage ? QStringLiteral("Arbeitstag") : QStringLiteral("Tag"),
+                                restTage == 1 ? QString() : QStringLiteral("e"), Day(target));
+    if (!description.isEmpty())
+        sentence += QStringLiteral(", ") + description;
+    return sentence;
+}
+
+QString NoTargetDate() {
+    return QStringLiteral("Fristuhr: Es ist noch kein Ziel-Datum gewählt.");
+}
+
+QString NoPanelTray() {
+    return QStringLiteral("fristuhr: Diese Arbeitsfläche hat keinen Platz für Symbole im Panel (weder "
+                          "StatusNotifierItem noch XEmbed); das Fenster wird stattdessen geöffnet.\n");
 }
 
 QString NoPeriodsBefore(DateValue target) {

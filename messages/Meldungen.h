@@ -56,6 +56,15 @@ QString UrlaubOver();         // the vacation uses up every workday left
 QString UrlaubstageTooMany(); // more than 255 in the editor
 QString UnknownError();       // a failure no handler caught, of no known kind
 
+// --- the count ---
+
+// The countdown line as one sentence: "Noch 108 Arbeitstage bis zum 30.06.2027, Ende der Winterpause"
+// (description: the target day's, empty for none).
+QString CountdownSentence(int restTage, bool nurWerktage, DateValue target, const QString& description);
+QString NoTargetDate(); // the panel's tooltip while no target day is chosen
+// fristuhr PANEL where the desktop has no place for tray icons: one line for standard error.
+QString NoPanelTray();
+
 // --- the holiday menu ---
 
 // The target day is today or earlier: nothing can be entered.

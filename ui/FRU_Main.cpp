@@ -12,6 +12,7 @@
 #include "platform/Utf8.h"
 #include "settings/FRU_Ini.h"
 #include "ui/ClickableImage.h"
+#include "ui/DayWatch.h"
 #include "ui/FRU_Abt.h"
 #include "ui/FormStyle.h"
 #include "ui/HandlerGuard.h"
@@ -25,7 +26,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDateTime>
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
@@ -251,28 +251,27 @@ void TFristuhrMainForm::AnpassenBitBtnClick() {
     UpdateCountdownDisplay();
 }
 
+void TFristuhrMainForm::openEditor() {
+    if (!QApplication::activeModalWidget() && AnpassenBitBtn->isEnabled())
+        RunGuarded(this, [this] { AnpassenBitBtnClick(); });
+}
+
 void TFristuhrMainForm::Image2Click() {
     TAboutForm about(this);
     about.exec();
 }
 
 // The count is of today: a window left open over midnight, or through a suspend, a change of the clock or
-// of the time zone, is recounted once the day has changed (checked at midnight and every minute). Not
-// while a dialog is open: its close recounts anyway.
+// of the time zone, is recounted once the day has changed. Not while a dialog is open: its close recounts
+// anyway.
 void TFristuhrMainForm::watchTheDay() {
-    dayTimer_ = new QTimer(this);
-    dayTimer_->setObjectName(QStringLiteral("DayChangeTimer"));
-    dayTimer_->setSingleShot(true);
-    connect(dayTimer_, &QTimer::timeout, this, [this] {
+    const auto* watch = new DayWatch(this, [this] { return countedDay_; });
+    connect(watch, &DayWatch::dayChanged, this, [this] {
         RunGuarded(this, [this] {
-            if (state_.ZielDatum != 0 && Clock::Today() != countedDay_ && !QApplication::activeModalWidget())
+            if (state_.ZielDatum != 0 && !QApplication::activeModalWidget())
                 UpdateCountdownDisplay();
         });
-        const QDateTime now = QDateTime::currentDateTime();
-        const qint64 toMidnight = now.msecsTo(now.date().addDays(1).startOfDay()) + 100;
-        dayTimer_->start(static_cast<int>(std::clamp<qint64>(toMidnight, 100, 60'000)));
     });
-    dayTimer_->start(0);
 }
 
 void TFristuhrMainForm::ComputeRestTage() {
@@ -329,11 +328,8 @@ void TFristuhrMainForm::UpdateCountdownDisplay() {
     const QString caption = room + unit + plural + QStringLiteral(" bis zum");
     SetAutoSizedText(StaticTageLabel, caption);
     // The line in pieces (labels, a field, a comma) read as one sentence by a screen reader.
-    QString sentence = QStringLiteral("Noch %1 %2%3 bis zum %4")
-                           .arg(TageLabel->text(), unit, plural, ZielTagMaskEdit->text().trimmed());
-    if (!ZielTagBeschrLabel->text().isEmpty())
-        sentence += QStringLiteral(", ") + ZielTagBeschrLabel->text();
-    setAccessibleDescription(sentence);
+    setAccessibleDescription(Meldungen::CountdownSentence(state_.RestTage, state_.NurWerktage,
+                                                          state_.ZielDatum, ZielTagBeschrLabel->text()));
 
     // The designed places again, then wider where the line would start left of the window.
     ZielTagMaskEdit->move(ZielTagMaskEdit->x() - widenedBy_, ZielTagMaskEdit->y());

@@ -12,7 +12,6 @@ class ClickableImage;
 class MaskedEdit;
 class QLabel;
 class QPushButton;
-class QTimer;
 class SettingsFile;
 
 class TFristuhrMainForm : public ProgramForm {
@@ -30,6 +29,9 @@ public:
     void UpdateCountdownDisplay();
 
     bool inCheckMode() const { return CheckMode; }
+
+    // Opens the settings editor as "Anpassen" does (the panel's "Anpassen …"); not while a dialog is open.
+    void openEditor();
 
 protected:
     bool event(QEvent* event) override;
@@ -68,5 +70,4 @@ private:
     bool closeUnsaved_ = false;    // the user chose to end without saving after a refused save
     bool unsavedAccepted_ = false; // the user chose to go on without saving a change made in a dialog
     DateValue countedDay_ = 0;     // the day the count was last made on
-    QTimer* dayTimer_ = nullptr;
 };

@@ -105,5 +105,8 @@ void SystemCloseRequests::request() {
         return;
     }
     EndModalWindows();
-    endingBoxes_.start();
+    if (quitWithoutWindow_)
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    else
+        endingBoxes_.start();
 }

@@ -27,11 +27,15 @@ public:
 
     // The main window the requests close, for as long as it lives.
     void attach(QWidget* mainWindow);
+    // A request while no main window is open ends the program (the panel entry, whose window comes and
+    // goes).
+    void quitWithoutWindow() { quitWithoutWindow_ = true; }
 
 private:
     void request();
 
     QPointer<QWidget> mainWindow_;
     bool requested_ = false;
+    bool quitWithoutWindow_ = false;
     QTimer endingBoxes_; // before the window is attached: ends each box that opens
 };

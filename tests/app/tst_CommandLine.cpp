@@ -30,6 +30,24 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         QFETCH(bool, check);
         QCOMPARE(ReadStartOptions(arguments).check, check);
+        QVERIFY(!ReadStartOptions(arguments).panel);
+    }
+
+    // PANEL, the word for the count in the panel, as CHECK is read.
+    void panelArgument_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<bool>("panel");
+        QTest::newRow("PANEL") << QStringList{u"PANEL"_s} << true;
+        QTest::newRow("panel") << QStringList{u"panel"_s} << true;
+        QTest::newRow("with CHECK") << QStringList{u"PANEL"_s, u"CHECK"_s} << false;
+        QTest::newRow("only a-z change") << QStringList{u"pänel"_s} << false;
+        QTest::newRow("CHECK") << QStringList{u"CHECK"_s} << false;
+    }
+
+    void panelArgument() {
+        QFETCH(QStringList, arguments);
+        QFETCH(bool, panel);
+        QCOMPARE(ReadStartOptions(arguments).panel, panel);
     }
 
     void terminalAnswers_data() {

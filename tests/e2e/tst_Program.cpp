@@ -156,7 +156,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("output"); // empty: the program starts
         QTest::newRow("--version") << QStringList{u"--version"_s}
                                    << u"Quindal's Fristuhr %1\n"_s.arg(QStringLiteral(FRISTUHR_VERSION));
-        QTest::newRow("--help") << QStringList{u"--help"_s} << u"Aufruf: fristuhr [CHECK]\n"_s;
+        QTest::newRow("--help") << QStringList{u"--help"_s} << u"Aufruf: fristuhr [CHECK | PANEL]\n"_s;
         QTest::newRow("--help and CHECK") << QStringList{u"--help"_s, u"CHECK"_s} << QString();
         QTest::newRow("-h") << QStringList{u"-h"_s} << QString();
         QTest::newRow("--HELP") << QStringList{u"--HELP"_s} << QString();

@@ -1,0 +1,9 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PanelTray: whether the desktop has a place for tray icons: a StatusNotifierItem host on the session bus
+// (KDE, XFCE, Cinnamon, MATE, LXQt, GNOME with its AppIndicator extension), or an XEmbed tray under X11.
+#pragma once
+
+// Waits up to milliseconds for either to appear (at login the panel may start after the program), the
+// event loop running; then asks Qt, whose tray icon takes whichever there is.
+bool WaitForPanelTray(int milliseconds);

@@ -1,0 +1,154 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Tests of the panel entry: its tooltip is the countdown line, made again at midnight, when another
+// instance saves, and when the main window it opened closes; the file is only read.
+#include "core/Clock.h"
+#include "core/FRU_Date.h"
+#include "tests/support/TestFiles.h"
+#include "tests/support/windows/Controls.h"
+#include "tests/support/windows/WindowFixture.h"
+#include "ui/FRU_Main.h"
+#include "ui/PanelEntry.h"
+#include "ui/SystemClose.h"
+
+#include <memory>
+#include <optional>
+
+#include <QAction>
+#include <QProcess>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace std::chrono;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Tuesday, 15.12.2026.
+const DateValue Today = ToDateValue(2026y / December / 15);
+
+QByteArray Settings(const QByteArray& target, bool workdays, const QByteArray& description = {}) {
+    return "[Common]\r\nZielDatum=" + target + "\r\nNurWerktage=" + (workdays ? "1" : "0") +
+           "\r\nZielTagBeschr=" + description + "\r\n";
+}
+
+} // namespace
+
+class TestPanelEntry : public QObject {
+    Q_OBJECT
+
+    WindowFixture fixture_;
+    std::optional<SystemCloseRequests> closeRequests_;
+    std::unique_ptr<PanelEntry> panel_;
+
+    void startWith(const QByteArray& file) {
+        fixture_.writeSettings(file);
+        closeRequests_.emplace(fixture_.settings(), fixture_.state());
+        panel_ = std::make_unique<PanelEntry>(fixture_.settings(), fixture_.state(), *closeRequests_);
+    }
+
+    QString toolTip() const { return panel_->trayIcon().toolTip(); }
+
+    // Another instance's save, from a process of its own: a new file renamed into place, or the same file
+    // written over (an editor's way).
+    void savedElsewhere(const QByteArray& bytes, bool renamed) {
+        const QString file = fixture_.settingsFile();
+        WriteAll(file + u".neu"_s, bytes);
+        const QString script =
+            renamed ? u"mv \"$1.neu\" \"$1\""_s : u"cat \"$1.neu\" > \"$1\"; rm \"$1.neu\""_s;
+        QCOMPARE(QProcess::execute(u"sh"_s, {u"-c"_s, script, u"sh"_s, file}), 0);
+    }
+
+private Q_SLOTS:
+    void init() { fixture_.start(Today); }
+    void cleanup() {
+        panel_.reset();
+        closeRequests_.reset();
+        Clock::SetFixedToday(std::nullopt);
+        fixture_.stop();
+    }
+
+    void toolTipIsTheLine_data() {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("toolTip");
+        QTest::newRow("workdays, described")
+            << Settings("08.01.2027", true, "Ende der Winterpause")
+            << u"Noch 18 Arbeitstage bis zum 08.01.2027, Ende der Winterpause"_s;
+        QTest::newRow("days") << Settings("24.12.2026", false) << u"Noch 9 Tage bis zum 24.12.2026"_s;
+        QTest::newRow("one day") << Settings("16.12.2026", false) << u"Noch 1 Tag bis zum 16.12.2026"_s;
+        QTest::newRow("past") << Settings("01.12.2026", false) << u"Noch 0 Tage bis zum 01.12.2026"_s;
+        QTest::newRow("no target") << QByteArray("[Common]\r\nNurWerktage=1\r\n")
+                                   << u"Fristuhr: Es ist noch kein Ziel-Datum gewählt."_s;
+    }
+
+    void toolTipIsTheLine() {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, toolTip);
+        startWith(file);
+        QCOMPARE(this->toolTip(), toolTip);
+        QVERIFY(!panel_->trayIcon().icon().isNull());
+        QVERIFY(!QFileInfo::exists(fixture_.settingsFile() + u".bak"_s));
+        QCOMPARE(ReadAll(fixture_.settingsFile()), file); // only read
+    }
+
+    // Left on over midnight, the count is of the new day.
+    void midnightCountsAgain() {
+        startWith(Settings("24.12.2026", false));
+        QCOMPARE(toolTip(), u"Noch 9 Tage bis zum 24.12.2026"_s);
+        auto* timer = panel_->findChild<QTimer*>(u"DayChangeTimer"_s);
+        QVERIFY(timer);
+        Clock::SetFixedToday(Today + 1);
+        timer->start(0);
+        QTRY_COMPARE(toolTip(), u"Noch 8 Tage bis zum 24.12.2026"_s);
+    }
+
+    void anotherInstanceSaved_data() {
+        QTest::addColumn<bool>("renamed");
+        QTest::newRow("a new file renamed into place") << true;
+        QTest::newRow("the file written over") << false;
+    }
+
+    // A save elsewhere shows, however often the file is replaced.
+    void anotherInstanceSaved() {
+        QFETCH(bool, renamed);
+        startWith(Settings("24.12.2026", false));
+        savedElsewhere(Settings("31.12.2026", false, "Silvester"), renamed);
+        QTRY_COMPARE(toolTip(), u"Noch 16 Tage bis zum 31.12.2026, Silvester"_s);
+        savedElsewhere(Settings("08.01.2027", true), renamed);
+        QTRY_COMPARE(toolTip(), u"Noch 18 Arbeitstage bis zum 08.01.2027"_s);
+    }
+
+    // While the main window is open it owns the settings; its close shows what it saved, a change saved
+    // meanwhile by another instance included.
+    void windowOpenedFromThePanel() {
+        startWith(Settings("24.12.2026", false, "Heiligabend"));
+        panel_->openWindow();
+        TFristuhrMainForm* window = panel_->window();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(!window->inCheckMode());
+        QVERIFY(Control<QPushButton>(window, "AnpassenBitBtn")->isVisible()); // a normal start's window
+
+        savedElsewhere(Settings("24.12.2026", true, "Heiligabend"), true);
+        QTest::qWait(600);
+        QCOMPARE(toolTip(), u"Noch 9 Tage bis zum 24.12.2026, Heiligabend"_s); // not read meanwhile
+        Control<QPushButton>(window, "OkBitBtn")->click();
+        QTRY_VERIFY(!panel_->window());
+        QTRY_COMPARE(toolTip(), u"Noch 7 Arbeitstage bis zum 24.12.2026, Heiligabend"_s);
+        QVERIFY(ReadAll(fixture_.settingsFile()).contains("NurWerktage=1"));
+    }
+
+    // The menu's three entries, each with an access key.
+    void menu() {
+        startWith(Settings("24.12.2026", false));
+        QStringList texts;
+        for (const QAction* action : panel_->menu().actions()) {
+            if (!action->isSeparator())
+                texts << action->text();
+        }
+        QCOMPARE(texts, (QStringList{u"&Fristuhr öffnen"_s, u"&Anpassen …"_s, u"&Beenden"_s}));
+    }
+};
+
+QTEST_MAIN(TestPanelEntry)
+#include "tst_PanelEntry.moc"

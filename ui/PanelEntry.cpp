@@ -1,0 +1,151 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PanelEntry: the count made as the main window makes it, shown again at midnight, when the main window
+// closes and when the settings file changes on disk (another instance saved).
+#include "ui/PanelEntry.h"
+
+#include "core/Clock.h"
+#include "core/RestTageCount.h"
+#include "desktop/MessageBoxes.h"
+#include "messages/Meldungen.h"
+#include "platform/Utf8.h"
+#include "settings/FRU_Ini.h"
+#include "settings/SettingsPlace.h"
+#include "ui/CountIcon.h"
+#include "ui/DayWatch.h"
+#include "ui/FRU_Main.h"
+#include "ui/HandlerGuard.h"
+#include "ui/SystemClose.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+
+namespace {
+
+// How long the file is left alone after a change before it is read: a save renames a new file into place.
+constexpr int SettledMilliseconds = 300;
+
+} // namespace
+
+PanelEntry::PanelEntry(SettingsFile& settings, CountdownStateRecord& state,
+                       SystemCloseRequests& closeRequests)
+    : settings_(settings), state_(state), closeRequests_(closeRequests),
+      watcher_(new QFileSystemWatcher(this)) {
+    closeRequests_.quitWithoutWindow();
+    menu_.setObjectName(QStringLiteral("PanelMenu"));
+    connect(menu_.addAction(QStringLiteral("&Fristuhr öffnen")), &QAction::triggered, this,
+            [this] { openWindow(); });
+    connect(menu_.addAction(QStringLiteral("&Anpassen …")), &QAction::triggered, this, [this] { adjust(); });
+    menu_.addSeparator();
+    connect(menu_.addAction(QStringLiteral("&Beenden")), &QAction::triggered, this, [this] { end(); });
+    icon_.setContextMenu(&menu_);
+    connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            openWindow();
+    });
+
+    changed_.setSingleShot(true);
+    changed_.setInterval(SettledMilliseconds);
+    connect(&changed_, &QTimer::timeout, this, [this] { reload(); });
+    connect(watcher_, &QFileSystemWatcher::fileChanged, &changed_, qOverload<>(&QTimer::start));
+    connect(watcher_, &QFileSystemWatcher::directoryChanged, &changed_, qOverload<>(&QTimer::start));
+    connect(new DayWatch(this, [this] { return countedDay_; }), &DayWatch::dayChanged, this,
+            [this] { showCount(); });
+
+    reload();
+    icon_.show();
+}
+
+PanelEntry::~PanelEntry() {
+    delete window_.data();
+}
+
+// The file as it is now, unless the main window is open: it works on the state itself and saves it.
+void PanelEntry::reload() {
+    watchTheFile();
+    if (window_)
+        return;
+    CountdownStateRecord read;
+    if (const std::optional<QString> problem = settings_.LoadSettings(read)) {
+        CurrentMessageBoxes().showError(nullptr, *problem);
+        return; // the count stays the last one read
+    }
+    state_ = std::move(read);
+    showCount();
+}
+
+void PanelEntry::showCount() {
+    countedDay_ = Clock::Today();
+    const RestTageResult count = CountRestTage(state_, countedDay_);
+    if (count.outcome == RestTageOutcome::NoTargetDate) {
+        icon_.setIcon(CountIcon(CountIconText(std::nullopt)));
+        icon_.setToolTip(Meldungen::NoTargetDate());
+        return;
+    }
+    icon_.setIcon(CountIcon(CountIconText(count.restTage)));
+    icon_.setToolTip(Meldungen::CountdownSentence(count.restTage, state_.NurWerktage, state_.ZielDatum,
+                                                  FromUtf8(state_.ZielTagBeschr)));
+}
+
+// The file, and its folder: a save replaces the file, and the folder may come only with the first save.
+void PanelEntry::watchTheFile() {
+    const QFileInfo file(SettingsFilePath());
+    QDir folder = file.absoluteDir();
+    while (!folder.exists() && !folder.isRoot() && folder.cdUp()) {
+    }
+    for (const QString& path : {file.absoluteFilePath(), folder.absolutePath()}) {
+        if (!watcher_->files().contains(path) && !watcher_->directories().contains(path) &&
+            QFileInfo::exists(path))
+            watcher_->addPath(path);
+    }
+}
+
+void PanelEntry::openWindow() {
+    if (!window_) {
+        window_ = new TFristuhrMainForm(settings_, state_, false);
+        window_->installEventFilter(this);
+        closeRequests_.attach(window_);
+    }
+    window_->show();
+    window_->raise();
+    window_->activateWindow();
+}
+
+bool PanelEntry::eventFilter(QObject* watched, QEvent* event) {
+    // Closed, not minimised: a window manager's hide is spontaneous.
+    if (watched == window_ && event->type() == QEvent::Hide && !event->spontaneous())
+        QTimer::singleShot(0, this, [this] { windowClosed(); });
+    return QObject::eventFilter(watched, event);
+}
+
+// The window saved what it changed as it went: the file tells the count now.
+void PanelEntry::windowClosed() {
+    if (!window_ || window_->isVisible())
+        return;
+    window_->deleteLater();
+    window_ = nullptr;
+    if (endWithWindow_ || EndingForASignal()) {
+        QCoreApplication::quit();
+        return;
+    }
+    reload();
+}
+
+void PanelEntry::adjust() {
+    openWindow();
+    QTimer::singleShot(0, window_, [window = window_] { window->openEditor(); });
+}
+
+// With the window open, it closes as its OK does (dialogs in it as cancelled); a refused save that the
+// user answers by staying keeps it open, and the program ends when it closes.
+void PanelEntry::end() {
+    if (!window_) {
+        QCoreApplication::quit();
+        return;
+    }
+    endWithWindow_ = true;
+    CloseAfterModalWindows(window_);
+}

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// PanelEntry: fristuhr PANEL, the count in the panel all day: an icon with the number of days left, the
+// countdown line as its tooltip, a click for the main window, a menu to open, adjust or end.
+#pragma once
+
+#include "core/FRU_Decl.h"
+
+#include <memory>
+
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QSystemTrayIcon>
+#include <QTimer>
+
+class QFileSystemWatcher;
+class SettingsFile;
+class SystemCloseRequests;
+class TFristuhrMainForm;
+
+class PanelEntry : public QObject {
+    Q_OBJECT
+
+public:
+    // Loads state through settings and shows its count. The entry only reads the settings file: every
+    // change is made, and saved, by the main window it opens.
+    PanelEntry(SettingsFile& settings, CountdownStateRecord& state, SystemCloseRequests& closeRequests);
+    ~PanelEntry() override;
+
+    const QSystemTrayIcon& trayIcon() const { return icon_; }
+    QMenu& menu() { return menu_; }
+    // The main window, as a click opens it: a normal start's; std::nullptr while none is open.
+    TFristuhrMainForm* window() const { return window_; }
+    void openWindow();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void reload();
+    void showCount();
+    void watchTheFile();
+    void windowClosed();
+    void adjust();
+    void end();
+
+    SettingsFile& settings_;
+    CountdownStateRecord& state_;
+    SystemCloseRequests& closeRequests_;
+    QSystemTrayIcon icon_;
+    QMenu menu_;
+    QPointer<TFristuhrMainForm> window_;
+    QFileSystemWatcher* watcher_;
+    QTimer changed_; // a save is a burst of changes: read once they are over
+    DateValue countedDay_ = 0;
+    bool endWithWindow_ = false;
+};
