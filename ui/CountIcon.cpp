@@ -41,24 +41,29 @@ QImage CountIconImage(const QString& text, int pixels, qreal scale) {
     badge.addRoundedRect(whole, device / 5.0, device / 5.0);
     painter.fillPath(badge, Badge);
 
-    // The largest bold font whose ink fits the badge less a margin of a pixel (two at scale 2) each side.
+    // The largest bold font whose ink fits the badge less a margin of a pixel (two at scale 2) each side,
+    // squeezed across by up to a third: three digits stay tall enough to read at 16 pixels.
     const qreal margin = std::max<qreal>(1.0, std::round(device / 16.0));
     const QRectF room = whole.adjusted(margin, margin, -margin, -margin);
+    constexpr qreal MostSqueeze = 2.0 / 3.0;
     QFont font;
     font.setBold(true);
     font.setStyleStrategy(QFont::PreferAntialias);
     QRectF ink;
+    qreal squeeze = 1;
     for (int size = device; size > 4; --size) {
         font.setPixelSize(size);
         ink = QFontMetricsF(font).tightBoundingRect(text);
-        if (ink.width() <= room.width() && ink.height() <= room.height())
+        squeeze = std::min<qreal>(1, room.width() / ink.width());
+        if (squeeze >= MostSqueeze && ink.height() <= room.height())
             break;
     }
     painter.setFont(font);
     painter.setPen(Ink);
     // The ink's own box in the middle, whatever the font's ascent and bearings.
-    const QPointF origin = room.center() - ink.center();
-    painter.drawText(QPointF(std::round(origin.x()), std::round(origin.y())), text);
+    painter.translate(room.center().x(), 0);
+    painter.scale(squeeze, 1);
+    painter.drawText(QPointF(-ink.center().x(), std::round(room.center().y() - ink.center().y())), text);
     painter.end();
     image.setDevicePixelRatio(scale);
     return image;
