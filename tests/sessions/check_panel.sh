@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Fristuhr developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# fristuhr PANEL on a real X server under a real window manager, in each kind of panel there is: a
+# StatusNotifierItem host on the session bus (panel_host), an XEmbed tray (trayer), and none at all.
+# Runs inside tests/sessions/session.sh. Usage: check_panel.sh PROGRAM PANEL_HOST
+set -u
+program=$1
+host=$2
+source "$(dirname "$0")/processes.sh"
+failures=0
+fail() {
+    echo "FAIL (panel): $*"
+    failures=$((failures + 1))
+}
+for tool in xdotool xwininfo trayer; do
+    command -v $tool >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+place_program "$program"
+# A hundred days from today, counted as days.
+target=$(date -d '+100 days' +%d.%m.%Y)
+printf '[Common]\nZielDatum=%s\nNurWerktage=0\nZielTagBeschr=Ende der Winterpause\n' "$target" >"$ini"
+line="Noch 100 Tage bis zum $target, Ende der Winterpause"
+title="Quindal's Fristuhr"
+
+# The visible windows titled exactly as the main window, but for the icon's window $1.
+main_windows() { xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | grep -vx "${1:-none}"; }
+wait_until() { # wait_until COMMAND...: true once it succeeds (up to 15 s)
+    for _ in $(seq 300); do
+        "$@" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+ended_with_0() { # ended_with_0 PID (waits up to 15 s; one still running then is killed)
+    for _ in $(seq 300); do
+        if ! kill -0 "$1" 2>/dev/null; then
+            wait "$1"
+            return $?
+        fi
+        sleep 0.05
+    done
+    kill -KILL "$1"
+    return 1
+}
+has_window() { [ -n "$(main_windows "$@")" ]; }
+no_window() { [ -z "$(main_windows "$@")" ]; }
+
+# 1. A StatusNotifierItem host: the item's tooltip, icons and menu, a click, "Beenden".
+"$host" "$run" "$line" || fail "StatusNotifierItem (above)"
+
+# 2. An XEmbed tray: the icon in it; a click opens the window, its OK closes it, the entry stays; a
+# termination signal ends it.
+trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 32 \
+    >>"$work/trayer.log" 2>&1 &
+track $!
+tray_panel() { xdotool search --class '^trayer$' 2>/dev/null | while read -r id; do
+    xwininfo -id "$id" 2>/dev/null | grep -q '"panel"' && echo "$id"; done | head -1; }
+tray_up() { [ -n "$(tray_panel)" ]; }
+wait_until tray_up || fail "trayer did not start"
+"$run" PANEL >>"$work/program.log" 2>&1 &
+pid=$!
+track $pid
+icon() { xwininfo -tree -id "$(tray_panel)" 2>/dev/null | grep -F "\"$title\"" | awk '{print $1}' | head -1; }
+icon_there() { [ -n "$(icon)" ]; }
+if wait_until icon_there; then
+    echo "ok (panel): the icon is in the XEmbed tray"
+    icon_window=$(icon)
+    xdotool mousemove --window "$icon_window" 8 8 click 1
+    if wait_until has_window "$(printf '%d' "$icon_window")"; then
+        xdotool key --window "$(main_windows "$(printf '%d' "$icon_window")" | head -1)" Return
+        wait_until no_window "$(printf '%d' "$icon_window")" || fail "XEmbed: OK left the window open"
+        sleep 0.3
+        kill -0 $pid 2>/dev/null || fail "XEmbed: the entry ended with its window"
+    else
+        fail "XEmbed: a click opened no window"
+    fi
+    kill -TERM $pid
+    ended_with_0 $pid || fail "XEmbed: SIGTERM did not end the entry with 0"
+else
+    fail "XEmbed: no icon in the tray"
+    kill $pid
+fi
+pkill -f '^trayer' 2>/dev/null
+tray_gone() { [ -z "$(tray_panel)" ]; }
+wait_until tray_gone
+
+# 3. No panel at all: one line, and the window instead; its OK ends the program.
+"$run" PANEL >"$work/none.log" 2>&1 &
+pid=$!
+track $pid
+if wait_until has_window; then
+    grep -q 'keinen Platz für Symbole im Panel' "$work/none.log" || fail "no tray: no line said so: $(cat "$work/none.log")"
+    xdotool key --window "$(main_windows | head -1)" Return
+    ended_with_0 $pid || fail "no tray: OK did not end the program with 0"
+    echo "ok (panel): without a tray, the line and the window"
+else
+    fail "no tray: no window opened"
+fi
+
+[ $failures -eq 0 ] || { cat "$work/program.log" "$work/trayer.log" 2>/dev/null | tail -20; exit 1; }

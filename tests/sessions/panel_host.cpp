@@ -1,0 +1,241 @@
+// SPDX-FileCopyrightText: 2026 The Fristuhr developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A panel of the test's own on the session bus: the StatusNotifierWatcher a desktop's panel registers,
+// and its host's side, reading the item fristuhr PANEL registers as a panel would (ToolTip, IconPixmap,
+// the Menu's layout), clicking it, and choosing "Beenden" from its menu.
+// Usage: panel_host PROGRAM TOOLTIP. Exit 0 when everything was as expected.
+#include <cstdio>
+#include <functional>
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusInterface>
+#include <QDBusMetaType>
+#include <QDBusReply>
+#include <QDBusVariant>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QSet>
+#include <QStringList>
+
+namespace {
+
+int failures = 0;
+
+void Fail(const QString& what) {
+    std::fprintf(stderr, "FAIL (panel): %s\n", qPrintable(what));
+    ++failures;
+}
+
+bool WaitFor(const std::function<bool()>& done, int milliseconds = 20000) {
+    const QDeadlineTimer deadline(milliseconds);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    return true;
+}
+
+class Watcher : public QObject {
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
+    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
+    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
+    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
+
+public:
+    bool hostRegistered() const { return true; }
+    int protocolVersion() const { return 0; }
+    QStringList items() const { return items_; }
+
+public Q_SLOTS:
+    void RegisterStatusNotifierItem(const QString& service) {
+        items_ << service;
+        Q_EMIT StatusNotifierItemRegistered(service);
+    }
+    void RegisterStatusNotifierHost(const QString&) {}
+
+Q_SIGNALS:
+    void StatusNotifierItemRegistered(const QString& service);
+    void StatusNotifierHostRegistered();
+
+private:
+    QStringList items_;
+};
+
+// One entry of a dbusmenu layout: id, properties, children.
+struct MenuEntry {
+    int id = 0;
+    QVariantMap properties;
+    QList<MenuEntry> children;
+};
+
+void Read(const QDBusArgument& argument, MenuEntry& entry) {
+    argument.beginStructure();
+    argument >> entry.id >> entry.properties;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        QDBusVariant child;
+        argument >> child;
+        MenuEntry read;
+        Read(qvariant_cast<QDBusArgument>(child.variant()), read);
+        entry.children << read;
+    }
+    argument.endArray();
+    argument.endStructure();
+}
+
+QVariant Property(QDBusConnection& bus, const QString& service, const QString& name) {
+    QDBusInterface properties(service, QStringLiteral("/StatusNotifierItem"),
+                              QStringLiteral("org.freedesktop.DBus.Properties"), bus);
+    const QDBusReply<QDBusVariant> reply =
+        properties.call(QStringLiteral("Get"), QStringLiteral("org.kde.StatusNotifierItem"), name);
+    if (!reply.isValid()) {
+        Fail(QStringLiteral("%1: %2").arg(name, reply.error().message()));
+        return {};
+    }
+    return reply.value().variant();
+}
+
+// The visible top-level windows titled exactly title.
+QStringList Windows(const QString& title) {
+    QProcess search;
+    search.start(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                                             QStringLiteral("--name"), QStringLiteral("^%1$").arg(title)});
+    search.waitForFinished(5000);
+    return QString::fromLocal8Bit(search.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication application(argc, argv);
+    if (argc != 3)
+        return 64;
+    const QString program = QString::fromLocal8Bit(argv[1]), toolTip = QString::fromUtf8(argv[2]);
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    Watcher watcher;
+    if (!bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
+                            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
+                                QDBusConnection::ExportAllProperties) ||
+        !bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"))) {
+        Fail(QStringLiteral("the watcher could not be registered: %1").arg(bus.lastError().message()));
+        return 1;
+    }
+
+    QProcess fristuhr;
+    fristuhr.setProcessChannelMode(QProcess::ForwardedChannels);
+    fristuhr.start(program, {QStringLiteral("PANEL")});
+    if (!WaitFor([&] { return !watcher.items().isEmpty(); })) {
+        Fail(QStringLiteral("no item was registered"));
+        return 1;
+    }
+    const QString item = watcher.items().front();
+
+    // The tooltip: (icon name, icon pixmaps, title, text); the line is its title.
+    const QDBusArgument tip = qvariant_cast<QDBusArgument>(Property(bus, item, QStringLiteral("ToolTip")));
+    QString iconName, title, text;
+    tip.beginStructure();
+    tip >> iconName;
+    tip.beginArray();
+    while (!tip.atEnd()) {
+        int w = 0, h = 0;
+        QByteArray bytes;
+        tip.beginStructure();
+        tip >> w >> h >> bytes;
+        tip.endStructure();
+    }
+    tip.endArray();
+    tip >> title >> text;
+    tip.endStructure();
+    if (title != toolTip)
+        Fail(QStringLiteral("tooltip \"%1\", not \"%2\"").arg(title, toolTip));
+
+    // The icon's pixmaps: ARGB32 in network byte order, every size a panel asks for; red at the middle
+    // edge of the badge.
+    const QDBusArgument pixmaps =
+        qvariant_cast<QDBusArgument>(Property(bus, item, QStringLiteral("IconPixmap")));
+    QSet<int> sizes;
+    pixmaps.beginArray();
+    while (!pixmaps.atEnd()) {
+        int w = 0, h = 0;
+        QByteArray bytes;
+        pixmaps.beginStructure();
+        pixmaps >> w >> h >> bytes;
+        pixmaps.endStructure();
+        if (w != h || bytes.size() != qsizetype(w) * h * 4) {
+            Fail(QStringLiteral("a pixmap of %1 by %2 with %3 bytes").arg(w).arg(h).arg(bytes.size()));
+            continue;
+        }
+        sizes << w;
+        const auto* edge = reinterpret_cast<const unsigned char*>(bytes.constData()) + (w / 2) * 4; // top row
+        if (edge[0] != 255 || edge[1] < 150 || edge[2] > 80)
+            Fail(QStringLiteral("the %1-pixel icon is not the red badge at its edge").arg(w));
+    }
+    pixmaps.endArray();
+    for (const int size : {16, 22, 24, 32}) {
+        if (!sizes.contains(size))
+            Fail(QStringLiteral("no %1-pixel icon").arg(size));
+    }
+
+    // The menu's layout: its three entries.
+    const auto menuPath = qvariant_cast<QDBusObjectPath>(Property(bus, item, QStringLiteral("Menu")));
+    QDBusInterface menu(item, menuPath.path(), QStringLiteral("com.canonical.dbusmenu"), bus);
+    const QDBusMessage layout = menu.call(QStringLiteral("GetLayout"), 0, -1, QStringList{});
+    if (layout.type() != QDBusMessage::ReplyMessage || layout.arguments().size() != 2) {
+        Fail(QStringLiteral("GetLayout: %1").arg(layout.errorMessage()));
+        return 1;
+    }
+    MenuEntry root;
+    Read(qvariant_cast<QDBusArgument>(layout.arguments().at(1)), root);
+    QStringList labels;
+    int beenden = -1;
+    for (const MenuEntry& entry : root.children) {
+        if (entry.properties.value(QStringLiteral("type")).toString() == u"separator")
+            continue;
+        const QString label = entry.properties.value(QStringLiteral("label")).toString().remove(u'_');
+        labels << label;
+        if (label == u"Beenden")
+            beenden = entry.id;
+    }
+    if (labels != QStringList{QStringLiteral("Fristuhr öffnen"), QStringLiteral("Anpassen …"),
+                              QStringLiteral("Beenden")})
+        Fail(QStringLiteral("menu: %1").arg(labels.join(QStringLiteral(" | "))));
+
+    // A click opens the main window, a normal start's; its OK closes it, and the entry stays.
+    QDBusInterface itemCalls(item, QStringLiteral("/StatusNotifierItem"),
+                             QStringLiteral("org.kde.StatusNotifierItem"), bus);
+    itemCalls.call(QStringLiteral("Activate"), 0, 0);
+    const QString mainTitle = QStringLiteral("Quindal's Fristuhr");
+    if (!WaitFor([&] { return !Windows(mainTitle).isEmpty(); }, 10000)) {
+        Fail(QStringLiteral("a click opened no window"));
+    } else {
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"),
+                                                      Windows(mainTitle).front(), QStringLiteral("Return")});
+        if (!WaitFor([&] { return Windows(mainTitle).isEmpty(); }, 10000))
+            Fail(QStringLiteral("OK left the window open"));
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 300);
+        if (fristuhr.state() != QProcess::Running)
+            Fail(QStringLiteral("the entry ended with its window"));
+    }
+
+    // "Beenden" ends the program.
+    menu.call(QStringLiteral("Event"), beenden, QStringLiteral("clicked"),
+              QVariant::fromValue(QDBusVariant(QVariant(0))), 0u);
+    if (!fristuhr.waitForFinished(10000))
+        Fail(QStringLiteral("\"Beenden\" did not end the program"));
+    else if (fristuhr.exitStatus() != QProcess::NormalExit || fristuhr.exitCode() != 0)
+        Fail(QStringLiteral("the program ended with %1").arg(fristuhr.exitCode()));
+    if (fristuhr.state() != QProcess::NotRunning) {
+        fristuhr.kill();
+        fristuhr.waitForFinished(5000);
+    }
+    if (failures == 0)
+        std::puts("ok (panel): StatusNotifierItem");
+    return failures == 0 ? 0 : 1;
+}
+
+#include "panel_host.moc"
