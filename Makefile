@@ -61,9 +61,10 @@ install:
 uninstall:
 	@scripts/uninstall.sh
 
+# make autostart PANEL=1 starts the panel entry at login instead of CHECK.
 autostart:
 	@$(SETUP) program
-	@build/program/autostart.sh add $(PREFIX)
+	@KIND=$(if $(PANEL),panel,check) build/program/autostart.sh add $(PREFIX)
 
 no-autostart:
 	@$(SETUP) program

@@ -45,7 +45,7 @@ printf 'BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20270106\
     fail "the installed calendar reader reads no calendar"
 for file in share/applications/$id.desktop \
     share/metainfo/$id.metainfo.xml share/icons/hicolor/scalable/apps/$id.svg \
-    share/fristuhr/$id-check.desktop share/man/man1/fristuhr.1 share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png; do
+    share/fristuhr/$id-check.desktop share/fristuhr/$id-panel.desktop share/man/man1/fristuhr.1 share/icons/hicolor/48x48/apps/$id.png share/icons/hicolor/256x256/apps/$id.png; do
     [ -f "$prefix/$file" ] || fail "$file was not installed"
 done
 # Installed stripped, the version note kept.
@@ -91,8 +91,14 @@ entry=$XDG_CONFIG_HOME/autostart/$id-check.desktop
 "$build_dir/autostart.sh" add "$prefix" >/dev/null
 grep -qx "Exec=\"$prefix/bin/fristuhr\" CHECK" "$entry" || fail "autostart entry"
 desktop-file-validate "$entry" || fail "autostart entry does not validate"
+# The panel's entry in its place: one of the two starts at login.
+KIND=panel "$build_dir/autostart.sh" add "$prefix" >/dev/null
+panel_entry=$XDG_CONFIG_HOME/autostart/$id-panel.desktop
+grep -qx "Exec=\"$prefix/bin/fristuhr\" PANEL" "$panel_entry" || fail "panel autostart entry"
+desktop-file-validate "$panel_entry" || fail "panel autostart entry does not validate"
+[ ! -e "$entry" ] || fail "the CHECK entry stayed beside the panel's"
 "$build_dir/autostart.sh" remove >/dev/null
-[ ! -e "$entry" ] || fail "autostart entry not removed"
+[ ! -e "$entry" ] && [ ! -e "$panel_entry" ] || fail "autostart entry not removed"
 
 "$source_dir/scripts/uninstall.sh" "$work/manifest" >/dev/null
 remaining=$(cd "$prefix" && find . \( -type f -o -type l \) | sort)
