@@ -19,3 +19,5 @@ echo "== bench_startup"
 STARTUP_RUNS=${STARTUP_RUNS:-61}
 QT_QPA_PLATFORM=offscreen bash "$isolated" build/release/bench/bench_startup "$STARTUP_RUNS"
 bash "$isolated" bash tests/sessions/session.sh openbox build/release/bench/bench_startup "$STARTUP_RUNS"
+echo "== bench_panel"
+bash "$isolated" bash tests/sessions/session.sh openbox build/release/bench/bench_panel "${PANEL_RUNS:-15}"

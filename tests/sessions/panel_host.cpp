@@ -4,6 +4,8 @@
 // and its host's side, reading the item fristuhr PANEL registers as a panel would (ToolTip, IconPixmap,
 // the Menu's layout), clicking it, and choosing "Beenden" from its menu.
 // Usage: panel_host PROGRAM TOOLTIP. Exit 0 when everything was as expected.
+#include "tests/support/StatusNotifierWatcher.h"
+
 #include <cstdio>
 #include <functional>
 
@@ -38,33 +40,6 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds = 20000) {
     }
     return true;
 }
-
-class Watcher : public QObject {
-    Q_OBJECT
-    Q_CLASSINFO("D-Bus Interface", "org.kde.StatusNotifierWatcher")
-    Q_PROPERTY(bool IsStatusNotifierHostRegistered READ hostRegistered)
-    Q_PROPERTY(int ProtocolVersion READ protocolVersion)
-    Q_PROPERTY(QStringList RegisteredStatusNotifierItems READ items)
-
-public:
-    bool hostRegistered() const { return true; }
-    int protocolVersion() const { return 0; }
-    QStringList items() const { return items_; }
-
-public Q_SLOTS:
-    void RegisterStatusNotifierItem(const QString& service) {
-        items_ << service;
-        Q_EMIT StatusNotifierItemRegistered(service);
-    }
-    void RegisterStatusNotifierHost(const QString&) {}
-
-Q_SIGNALS:
-    void StatusNotifierItemRegistered(const QString& service);
-    void StatusNotifierHostRegistered();
-
-private:
-    QStringList items_;
-};
 
 // One entry of a dbusmenu layout: id, properties, children.
 struct MenuEntry {
@@ -117,11 +92,8 @@ int main(int argc, char** argv) {
         return 64;
     const QString program = QString::fromLocal8Bit(argv[1]), toolTip = QString::fromUtf8(argv[2]);
     QDBusConnection bus = QDBusConnection::sessionBus();
-    Watcher watcher;
-    if (!bus.registerObject(QStringLiteral("/StatusNotifierWatcher"), &watcher,
-                            QDBusConnection::ExportAllSlots | QDBusConnection::ExportAllSignals |
-                                QDBusConnection::ExportAllProperties) ||
-        !bus.registerService(QStringLiteral("org.kde.StatusNotifierWatcher"))) {
+    StatusNotifierWatcher watcher;
+    if (!watcher.registerOnTheBus()) {
         Fail(QStringLiteral("the watcher could not be registered: %1").arg(bus.lastError().message()));
         return 1;
     }
@@ -237,5 +209,3 @@ int main(int argc, char** argv) {
         std::puts("ok (panel): StatusNotifierItem");
     return failures == 0 ? 0 : 1;
 }
-
-#include "panel_host.moc"
