@@ -168,21 +168,22 @@ bool TakeDayLine(std::string_view line, const CalendarAsk& ask, CalendarDays& da
 }
 
 bool TakePeriodLine(std::string_view line, const CalendarAsk& ask, CalendarDays& days) {
-    const std::optional<DateValue> first = TakeDay(line);
-    const std::optional<DateValue> last = first ? TakeDay(line) : std::nullopt;
-    if (!first || !last || *first > *last || *last < ask.first || *first > ask.last || !OneLineName(line) ||
+    const std::optional<DateValue> from = TakeDay(line);
+    const std::optional<DateValue> to = from ? TakeDay(line) : std::nullopt;
+    if (!from || !to || *from > *to || *to < ask.first || *from > ask.last || !OneLineName(line) ||
         (!days.periods.empty() &&
-         std::pair(*first, *last) <= std::pair(days.periods.back().first, days.periods.back().last)) ||
+         std::pair(*from, *to) <= std::pair(days.periods.back().first, days.periods.back().last)) ||
         days.periods.size() == MaxCalendarPeriods)
         return false;
-    days.periods.push_back({std::string(line), *first, *last});
+    days.periods.push_back({std::string(line), *from, *to});
     return true;
 }
 
 } // namespace
 
-std::optional<ReaderReply> ReadReply(std::string_view reply, DateValue first, DateValue last, WorkWeek week) {
-    return ReadReply(reply, CalendarAsk{first, last, week, CalendarAsk::Kind::Days});
+std::optional<ReaderReply> ReadReply(std::string_view reply, DateValue firstDay, DateValue lastDay,
+                                     WorkWeek week) {
+    return ReadReply(reply, CalendarAsk{firstDay, lastDay, week, CalendarAsk::Kind::Days});
 }
 
 std::optional<ReaderReply> ReadReply(std::string_view reply, const CalendarAsk& ask) {

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -98,6 +99,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const CalendarDays whole = ReadCalendarDays(text, first, last, week, CalendarParse::Whole);
         Check(whole.status == days.status && whole.days == days.days && whole.more == days.more);
     }
+    // The same events as periods: each reaches into the span, distinct and in order, and reads back.
+    const CalendarDays periods = ReadCalendarPeriods(text, first, last);
+    Check(periods.periods.size() <= MaxCalendarPeriods && periods.days.empty());
+    for (std::size_t i = 0; i < periods.periods.size(); ++i) {
+        const CalendarPeriod& period = periods.periods[i];
+        Check(period.first <= period.last && period.last >= first && period.first <= last);
+        Check(i == 0 || std::pair(periods.periods[i - 1].first, periods.periods[i - 1].last) <
+                            std::pair(period.first, period.last));
+    }
+    const std::optional<ReaderReply> periodsBack =
+        ReadReply(ReplyText(periods), CalendarAsk{first, last, {}, CalendarAsk::Kind::Periods});
+    Check(periodsBack && !periodsBack->fault && periodsBack->days.status == periods.status &&
+          periodsBack->days.periods == periods.periods && periodsBack->days.more == periods.more);
     // What the reader replies, the program takes back exactly, whatever bytes the file held.
     const std::optional<ReaderReply> back = ReadReply(ReplyText(days), first, last, week);
     Check(back && !back->fault && back->days.status == days.status && back->days.days == days.days &&

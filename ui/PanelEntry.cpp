@@ -63,11 +63,14 @@ PanelEntry::~PanelEntry() {
     delete window_.data();
 }
 
-// The file as it is now, unless the main window is open: it works on the state itself and saves it.
+// The file as it is now. While the main window is open it works on the state itself and saves each change
+// as it is made: the count is then the state's.
 void PanelEntry::reload() {
     watchTheFile();
-    if (window_)
+    if (window_) {
+        showCount();
         return;
+    }
     CountdownStateRecord read;
     if (const std::optional<QString> problem = settings_.LoadSettings(read)) {
         CurrentMessageBoxes().showError(nullptr, *problem);

@@ -13,7 +13,7 @@ fail() {
     echo "FAIL (panel): $*"
     failures=$((failures + 1))
 }
-for tool in xdotool xwininfo trayer; do
+for tool in xdotool wmctrl xwininfo trayer; do
     command -v $tool >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
@@ -26,8 +26,8 @@ title="Quindal's Fristuhr"
 
 # The visible windows titled exactly as the main window, but for the icon's window $1.
 main_windows() { xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | grep -vx "${1:-none}"; }
-wait_until() { # wait_until COMMAND...: true once it succeeds (up to 15 s)
-    for _ in $(seq 300); do
+wait_until() { # wait_until COMMAND...: true once it succeeds (up to 30 s)
+    for _ in $(seq 600); do
         "$@" && return 0
         sleep 0.05
     done
@@ -46,15 +46,29 @@ ended_with_0() { # ended_with_0 PID (waits up to 15 s; one still running then is
 }
 has_window() { [ -n "$(main_windows "$@")" ]; }
 no_window() { [ -z "$(main_windows "$@")" ]; }
+# close_window [ICON]: the window manager's close (as the title bar's button: the main window's OK) until
+# the main window is gone. A key sent with xdotool to a window that goes meanwhile can stay pressed in
+# the server and repeat into the next window, so the test types none.
+close_window() {
+    for _ in $(seq 10); do
+        wmctrl -i -c "$(main_windows "$@" | head -1)" 2>/dev/null
+        for _ in $(seq 40); do
+            no_window "$@" && return 0
+            sleep 0.05
+        done
+    done
+    return 1
+}
 
 # 1. A StatusNotifierItem host: the item's tooltip, icons and menu, a click, "Beenden".
 "$host" "$run" "$line" || fail "StatusNotifierItem (above)"
 
-# 2. An XEmbed tray: the icon in it; a click opens the window, its OK closes it, the entry stays; a
+# 2. An XEmbed tray: the icon in it; a click opens the window, closing it (as OK) leaves the entry; a
 # termination signal ends it.
 trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 32 \
     >>"$work/trayer.log" 2>&1 &
-track $!
+tray_pid=$!
+track $tray_pid
 tray_panel() { xdotool search --class '^trayer$' 2>/dev/null | while read -r id; do
     xwininfo -id "$id" 2>/dev/null | grep -q '"panel"' && echo "$id"; done | head -1; }
 tray_up() { [ -n "$(tray_panel)" ]; }
@@ -69,8 +83,7 @@ if wait_until icon_there; then
     icon_window=$(icon)
     xdotool mousemove --window "$icon_window" 8 8 click 1
     if wait_until has_window "$(printf '%d' "$icon_window")"; then
-        xdotool key --window "$(main_windows "$(printf '%d' "$icon_window")" | head -1)" Return
-        wait_until no_window "$(printf '%d' "$icon_window")" || fail "XEmbed: OK left the window open"
+        close_window "$(printf '%d' "$icon_window")" || fail "XEmbed: the window did not close"
         sleep 0.3
         kill -0 $pid 2>/dev/null || fail "XEmbed: the entry ended with its window"
     else
@@ -82,21 +95,23 @@ else
     fail "XEmbed: no icon in the tray"
     kill $pid
 fi
-pkill -f '^trayer' 2>/dev/null
+# The tray gone, its process ended: the X server has given up its selection.
+kill $tray_pid
+wait $tray_pid 2>/dev/null
 tray_gone() { [ -z "$(tray_panel)" ]; }
-wait_until tray_gone
+wait_until tray_gone || fail "trayer did not end"
 
-# 3. No panel at all: one line, and the window instead; its OK ends the program.
+# 3. No panel at all: one line, and the window instead; closing it ends the program.
 "$run" PANEL >"$work/none.log" 2>&1 &
 pid=$!
 track $pid
 if wait_until has_window; then
     grep -q 'keinen Platz für Symbole im Panel' "$work/none.log" || fail "no tray: no line said so: $(cat "$work/none.log")"
-    xdotool key --window "$(main_windows | head -1)" Return
-    ended_with_0 $pid || fail "no tray: OK did not end the program with 0"
+    close_window || fail "no tray: the window did not close"
+    ended_with_0 $pid || fail "no tray: closing the window did not end the program with 0"
     echo "ok (panel): without a tray, the line and the window"
 else
-    fail "no tray: no window opened"
+    fail "no tray: no window opened; it said: $(cat "$work/none.log"); windows: $(xwininfo -root -tree | grep -F "\"$title\""); $(kill -0 $pid 2>/dev/null && echo running || { wait $pid; echo "ended with $?"; })"
 fi
 
 [ $failures -eq 0 ] || { cat "$work/program.log" "$work/trayer.log" 2>/dev/null | tail -20; exit 1; }

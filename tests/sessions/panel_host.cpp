@@ -177,7 +177,7 @@ int main(int argc, char** argv) {
                               QStringLiteral("Beenden")})
         Fail(QStringLiteral("menu: %1").arg(labels.join(QStringLiteral(" | "))));
 
-    // A click opens the main window, a normal start's; its OK closes it, and the entry stays.
+    // A click opens the main window, a normal start's; closing it leaves the entry.
     QDBusInterface itemCalls(item, QStringLiteral("/StatusNotifierItem"),
                              QStringLiteral("org.kde.StatusNotifierItem"), bus);
     itemCalls.call(QStringLiteral("Activate"), 0, 0);
@@ -185,10 +185,12 @@ int main(int argc, char** argv) {
     if (!WaitFor([&] { return !Windows(mainTitle).isEmpty(); }, 10000)) {
         Fail(QStringLiteral("a click opened no window"));
     } else {
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("--window"),
-                                                      Windows(mainTitle).front(), QStringLiteral("Return")});
+        // The window manager's close, which the main window takes as OK (a key typed by xdotool into a
+        // window that goes meanwhile can stay pressed in the server and repeat into the next one).
+        const QString id = QStringLiteral("0x%1").arg(Windows(mainTitle).front().toULong(), 0, 16);
+        QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), id});
         if (!WaitFor([&] { return Windows(mainTitle).isEmpty(); }, 10000))
-            Fail(QStringLiteral("OK left the window open"));
+            Fail(QStringLiteral("the window did not close"));
         QCoreApplication::processEvents(QEventLoop::AllEvents, 300);
         if (fristuhr.state() != QProcess::Running)
             Fail(QStringLiteral("the entry ended with its window"));
