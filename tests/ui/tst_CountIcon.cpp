@@ -90,7 +90,8 @@ private Q_SLOTS:
         // Tall enough to read: a digit of at least half the badge's height, one of three at least two fifths.
         const int least = text.size() == 1 ? device / 2 : device * 2 / 5;
         QVERIFY2(ink.height() >= least, qPrintable(u"%1 px high"_s.arg(ink.height())));
-        QVERIFY2(ink.width() >= device * 6 / 10 || text.size() == 1, qPrintable(u"%1 px wide"_s.arg(ink.width())));
+        QVERIFY2(ink.width() >= device * 6 / 10 || text.size() == 1,
+                 qPrintable(u"%1 px wide"_s.arg(ink.width())));
         // The ink's middle lies in the badge's middle, to within a pixel and a half.
         QVERIFY(std::abs(ink.center().x() - (device - 1) / 2.0) <= 1.5 * scale);
         QVERIFY(std::abs(ink.center().y() - (device - 1) / 2.0) <= 1.5 * scale);
