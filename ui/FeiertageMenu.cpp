@@ -6,10 +6,8 @@
 #include "calendar/CalendarReply.h"
 #include "core/Clock.h"
 #include "core/FeiertageEintragen.h"
-#include "desktop/CalendarFile.h"
 #include "desktop/MessageBoxes.h"
 #include "messages/Meldungen.h"
-#include "platform/FileAccess.h"
 #include "platform/Utf8.h"
 #include "ui/CalendarProgress.h"
 #include "ui/FormStyle.h"
@@ -25,13 +23,11 @@
 #include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
-#include <QProgressDialog>
 #include <QTimer>
 #include <QUrl>
 
