@@ -6,6 +6,7 @@
 #include "core/FRU_Date.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/windows/Controls.h"
+#include "tests/support/windows/ModalDriver.h"
 #include "tests/support/windows/WindowFixture.h"
 #include "ui/FRU_Main.h"
 #include "ui/PanelEntry.h"
@@ -136,6 +137,23 @@ private Q_SLOTS:
         QTRY_VERIFY(!panel_->window());
         QTRY_COMPARE(toolTip(), u"Noch 7 Arbeitstage bis zum 24.12.2026, Heiligabend"_s);
         QVERIFY(ReadAll(fixture_.settingsFile()).contains("NurWerktage=1"));
+    }
+
+    // "Anpassen …" opens the window and its settings editor; "Fristuhr öffnen" only the window, once.
+    void menuOpensTheWindowAndTheEditor() {
+        startWith(Settings("24.12.2026", false));
+        const QList<QAction*> actions = panel_->menu().actions();
+        bool editorOpened = false;
+        WhenModalOpens([&](QWidget* editor) {
+            editorOpened = editor->objectName() == u"TageEingabeForm"_s;
+            Control<QPushButton>(editor, "AbbruchBitBtn")->click();
+        });
+        actions.at(1)->trigger();
+        QTRY_VERIFY(editorOpened);
+        TFristuhrMainForm* window = panel_->window();
+        QVERIFY(window && window->isVisible());
+        actions.at(0)->trigger();
+        QCOMPARE(panel_->window(), window);
     }
 
     // The menu's three entries, each with an access key.
