@@ -5,6 +5,7 @@
 // the time the user waits, the longest the event loop went without a turn meanwhile, the reader's
 // processor time, as a multiple of a floor measured in the same run (a plain read of the same bytes that
 // counts their BEGIN:VEVENT lines), and its peak memory.
+#include "bench/Median.h"
 #include "core/FRU_Date.h"
 #include "desktop/CalendarFile.h"
 #include "tests/support/HostileCalendars.h"
@@ -106,11 +107,6 @@ double FloorMilliseconds(const QString& path, qsizetype* events) {
     const QByteArray bytes = file.readAll();
     *events = bytes.count("BEGIN:VEVENT");
     return double(clock.nsecsElapsed()) / 1e6;
-}
-
-template <typename T> T Median(std::vector<T> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
 }
 
 } // namespace

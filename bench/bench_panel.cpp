@@ -4,6 +4,7 @@
 // session bus: the time until its icon is registered and its tooltip can be read, and its memory once it
 // sits in the panel (resident after a second, and peak), beside "fristuhr CHECK"'s whole run.
 // Usage: bench_panel [RUNS], under a display server with a session bus (make bench starts both).
+#include "bench/Median.h"
 #include "tests/support/StatusNotifierWatcher.h"
 
 #include <algorithm>
@@ -44,11 +45,6 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return true;
-}
-
-template <typename T> T Median(std::vector<T> values) {
-    std::ranges::sort(values);
-    return values[values.size() / 2];
 }
 
 } // namespace

@@ -3,6 +3,8 @@
 // Start-up benchmark: the whole run of "fristuhr CHECK" with a past target (start, load, compute, show,
 // self-close, save) against two floors: the smallest dialog program, and one that shows the same kinds of
 // widgets with text. Fastest wall time and least peak memory of alternating runs, and the median time.
+#include "bench/Median.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -65,11 +67,7 @@ struct Figures {
     }
     double fastest() const { return *std::min_element(milliseconds.begin(), milliseconds.end()); }
     long leastMemory() const { return *std::min_element(peakKilobytes.begin(), peakKilobytes.end()); }
-    double median() const {
-        std::vector<double> sorted = milliseconds;
-        std::sort(sorted.begin(), sorted.end());
-        return sorted[sorted.size() / 2];
-    }
+    double median() const { return Median(milliseconds); }
 };
 
 void PrintRow(const char* name, const Figures& figures) {

@@ -23,29 +23,31 @@ QString Day(DateValue day) {
     return QString::fromStdString(DateToText(day));
 }
 
-// Holidays as lines "dd.mm.yyyy Name"; a long list shows its first ones and says how many more.
-QString DayList(const std::vector<FeiertagEntry>& days, bool more) {
+// A long list shows its first lines, one line to an item, and says how many more there are.
+template <typename Item, typename Line>
+QString ShortList(const std::vector<Item>& items, bool more, Line line) {
     constexpr std::size_t Shown = 10;
     QStringList lines;
-    for (std::size_t i = 0; i < std::min(days.size(), Shown); ++i)
-        lines << Day(days[i].Datum) + u' ' + FromUtf8(days[i].Name);
-    if (days.size() > Shown || more)
+    for (std::size_t i = 0; i < std::min(items.size(), Shown); ++i)
+        lines << line(items[i]);
+    if (items.size() > Shown || more)
         lines << (more ? QStringLiteral("… und weitere")
-                       : QStringLiteral("… und %1 weitere").arg(days.size() - Shown));
+                       : QStringLiteral("… und %1 weitere").arg(items.size() - Shown));
     return lines.join(u'\n');
 }
 
-// Periods as lines "dd.mm.yyyy bis dd.mm.yyyy Name", as DayList.
+// Holidays as lines "dd.mm.yyyy Name".
+QString DayList(const std::vector<FeiertagEntry>& days, bool more) {
+    return ShortList(days, more,
+                     [](const FeiertagEntry& day) { return Day(day.Datum) + u' ' + FromUtf8(day.Name); });
+}
+
+// Periods as lines "dd.mm.yyyy bis dd.mm.yyyy Name".
 QString PeriodList(const std::vector<ZeitraumFund>& periods, bool more) {
-    constexpr std::size_t Shown = 10;
-    QStringList lines;
-    for (std::size_t i = 0; i < std::min(periods.size(), Shown); ++i)
-        lines << QStringLiteral("%1 bis %2 %3")
-                     .arg(Day(periods[i].period.Von), Day(periods[i].period.Bis), FromUtf8(periods[i].name));
-    if (periods.size() > Shown || more)
-        lines << (more ? QStringLiteral("… und weitere")
-                       : QStringLiteral("… und %1 weitere").arg(periods.size() - Shown));
-    return lines.join(u'\n');
+    return ShortList(periods, more, [](const ZeitraumFund& found) {
+        return QStringLiteral("%1 bis %2 %3")
+            .arg(Day(found.period.Von), Day(found.period.Bis), FromUtf8(found.name));
+    });
 }
 
 // A step's sentence, with the path the step names in place of %1, then the system's error.

@@ -7,7 +7,6 @@
 #include "tests/support/StatusNotifierWatcher.h"
 
 #include <cstdio>
-#include <functional>
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -17,10 +16,10 @@
 #include <QDBusMetaType>
 #include <QDBusReply>
 #include <QDBusVariant>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QSet>
 #include <QStringList>
+#include <QTest>
 
 namespace {
 
@@ -31,14 +30,25 @@ void Fail(const QString& what) {
     ++failures;
 }
 
-bool WaitFor(const std::function<bool()>& done, int milliseconds = 20000) {
-    const QDeadlineTimer deadline(milliseconds);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+// An item's pixmap: width, height, ARGB32 in network byte order.
+struct Pixmap {
+    int width = 0, height = 0;
+    QByteArray bytes;
+};
+
+// An a(iiay) of pixmaps, where argument stands at it.
+QList<Pixmap> ReadPixmaps(const QDBusArgument& argument) {
+    QList<Pixmap> pixmaps;
+    argument.beginArray();
+    while (!argument.atEnd()) {
+        Pixmap pixmap;
+        argument.beginStructure();
+        argument >> pixmap.width >> pixmap.height >> pixmap.bytes;
+        argument.endStructure();
+        pixmaps << pixmap;
     }
-    return true;
+    argument.endArray();
+    return pixmaps;
 }
 
 // One entry of a dbusmenu layout: id, properties, children.
@@ -101,7 +111,7 @@ int main(int argc, char** argv) {
     QProcess fristuhr;
     fristuhr.setProcessChannelMode(QProcess::ForwardedChannels);
     fristuhr.start(program, {QStringLiteral("PANEL")});
-    if (!WaitFor([&] { return !watcher.items().isEmpty(); })) {
+    if (!QTest::qWaitFor([&] { return !watcher.items().isEmpty(); }, 20000)) {
         Fail(QStringLiteral("no item was registered"));
         return 1;
     }
@@ -112,15 +122,7 @@ int main(int argc, char** argv) {
     QString iconName, title, text;
     tip.beginStructure();
     tip >> iconName;
-    tip.beginArray();
-    while (!tip.atEnd()) {
-        int w = 0, h = 0;
-        QByteArray bytes;
-        tip.beginStructure();
-        tip >> w >> h >> bytes;
-        tip.endStructure();
-    }
-    tip.endArray();
+    ReadPixmaps(tip);
     tip >> title >> text;
     tip.endStructure();
     if (title != toolTip)
@@ -128,26 +130,23 @@ int main(int argc, char** argv) {
 
     // The icon's pixmaps: ARGB32 in network byte order, every size a panel asks for; red at the middle
     // edge of the badge.
-    const QDBusArgument pixmaps =
-        qvariant_cast<QDBusArgument>(Property(bus, item, QStringLiteral("IconPixmap")));
     QSet<int> sizes;
-    pixmaps.beginArray();
-    while (!pixmaps.atEnd()) {
-        int w = 0, h = 0;
-        QByteArray bytes;
-        pixmaps.beginStructure();
-        pixmaps >> w >> h >> bytes;
-        pixmaps.endStructure();
-        if (w != h || bytes.size() != qsizetype(w) * h * 4) {
-            Fail(QStringLiteral("a pixmap of %1 by %2 with %3 bytes").arg(w).arg(h).arg(bytes.size()));
+    for (const Pixmap& pixmap :
+         ReadPixmaps(qvariant_cast<QDBusArgument>(Property(bus, item, QStringLiteral("IconPixmap"))))) {
+        const int w = pixmap.width;
+        if (w != pixmap.height || pixmap.bytes.size() != qsizetype(w) * w * 4) {
+            Fail(QStringLiteral("a pixmap of %1 by %2 with %3 bytes")
+                     .arg(w)
+                     .arg(pixmap.height)
+                     .arg(pixmap.bytes.size()));
             continue;
         }
         sizes << w;
-        const auto* edge = reinterpret_cast<const unsigned char*>(bytes.constData()) + (w / 2) * 4; // top row
+        const auto* edge =
+            reinterpret_cast<const unsigned char*>(pixmap.bytes.constData()) + (w / 2) * 4; // top row
         if (edge[0] != 255 || edge[1] < 150 || edge[2] > 80)
             Fail(QStringLiteral("the %1-pixel icon is not the red badge at its edge").arg(w));
     }
-    pixmaps.endArray();
     for (const int size : {16, 22, 24, 32}) {
         if (!sizes.contains(size))
             Fail(QStringLiteral("no %1-pixel icon").arg(size));
@@ -182,14 +181,14 @@ int main(int argc, char** argv) {
                              QStringLiteral("org.kde.StatusNotifierItem"), bus);
     itemCalls.call(QStringLiteral("Activate"), 0, 0);
     const QString mainTitle = QStringLiteral("Quindal's Fristuhr");
-    if (!WaitFor([&] { return !Windows(mainTitle).isEmpty(); }, 10000)) {
+    if (!QTest::qWaitFor([&] { return !Windows(mainTitle).isEmpty(); }, 10000)) {
         Fail(QStringLiteral("a click opened no window"));
     } else {
         // The window manager's close, which the main window takes as OK (a key typed by xdotool into a
         // window that goes meanwhile can stay pressed in the server and repeat into the next one).
         const QString id = QStringLiteral("0x%1").arg(Windows(mainTitle).front().toULong(), 0, 16);
         QProcess::execute(QStringLiteral("wmctrl"), {QStringLiteral("-i"), QStringLiteral("-c"), id});
-        if (!WaitFor([&] { return Windows(mainTitle).isEmpty(); }, 10000))
+        if (!QTest::qWaitFor([&] { return Windows(mainTitle).isEmpty(); }, 10000))
             Fail(QStringLiteral("the window did not close"));
         QCoreApplication::processEvents(QEventLoop::AllEvents, 300);
         if (fristuhr.state() != QProcess::Running)
