@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the panel icon: what it shows of a count, and its pixels at every size and scale a panel asks
 // for: the text inside the badge, large enough to read, in a colour that stands out from it.
+#include "ui/Contrast.h"
 #include "ui/CountIcon.h"
 
 #include <cmath>
 
+#include <QColor>
 #include <QGuiApplication>
 #include <QTest>
 
@@ -13,21 +15,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-double Luminance(QRgb c) {
-    const auto channel = [](int v) {
-        const double s = v / 255.0;
-        return s <= 0.03928 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
-}
-
-// The box of the pixels lighter than the badge by far: the text's ink.
+// The box of the pixels lighter than the badge by far (a luminance above 0.5, which stands 11:1 from
+// black): the text's ink.
 QRect Ink(const QImage& image) {
     QRect box;
     for (int y = 0; y < image.height(); ++y) {
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y);
-            if (qAlpha(pixel) == 255 && Luminance(pixel) > 0.5)
+            if (qAlpha(pixel) == 255 && Contrast(QColor(pixel), Qt::black) > 11)
                 box |= QRect(x, y, 1, 1);
         }
     }
@@ -99,8 +94,8 @@ private Q_SLOTS:
         const QRgb badge = image.pixel(device / 2, 0);
         QCOMPARE(qAlpha(badge), 255);
         QCOMPARE(qAlpha(image.pixel(0, device / 2)), 255);
-        const double contrast = (1.0 + 0.05) / (Luminance(badge) + 0.05);
-        QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+        const double contrast = Contrast(QColor(badge), Qt::white);
+        QVERIFY2(contrast >= TextContrast, qPrintable(QString::number(contrast)));
     }
 
     // Counts that differ look different, at the smallest size too.
