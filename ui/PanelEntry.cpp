@@ -59,8 +59,12 @@ PanelEntry::PanelEntry(SettingsFile& settings, CountdownStateRecord& state,
     icon_.show();
 }
 
+// The window's own destructor hides it: the filter goes first, so no event reaches it half-destroyed.
 PanelEntry::~PanelEntry() {
-    delete window_.data();
+    if (window_) {
+        window_->removeEventFilter(this);
+        delete window_.data();
+    }
 }
 
 // The file as it is now. While the main window is open it works on the state itself and saves each change
@@ -128,6 +132,7 @@ bool PanelEntry::eventFilter(QObject* watched, QEvent* event) {
 void PanelEntry::windowClosed() {
     if (!window_ || window_->isVisible())
         return;
+    window_->removeEventFilter(this);
     window_->deleteLater();
     window_ = nullptr;
     if (endWithWindow_ || EndingForASignal()) {
