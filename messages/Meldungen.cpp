@@ -12,6 +12,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <QDate>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -240,6 +242,36 @@ QString UrlaubOver() {
 QString UrlaubstageTooMany() {
     return QStringLiteral(
         "Bitte geben Sie höchstens 255 Urlaubstage an; größere Zahlen kann Fristuhr nicht speichern.");
+}
+
+QString NoSuchDay(int day, int month, int year) {
+    const QString typed = QStringLiteral("%1.%2.%3")
+                              .arg(day, 2, 10, QChar(u'0'))
+                              .arg(month, 2, 10, QChar(u'0'))
+                              .arg(year, 4, 10, QChar(u'0'));
+    if (month < 1 || month > 12)
+        return QStringLiteral("Den %1 gibt es nicht: ein Jahr hat 12 Monate.").arg(typed);
+    const QDate first(year, month, 1);
+    if (day < 1)
+        return QStringLiteral("Den %1 gibt es nicht: ein Monat beginnt mit dem 1.").arg(typed);
+    if (first.isValid() && day > first.daysInMonth()) {
+        const QString name = QLocale(QLocale::German, QLocale::Germany).standaloneMonthName(month);
+        if (month == 2)
+            return QStringLiteral("Den %1 gibt es nicht: der Februar %2 hat %3 Tage.")
+                .arg(typed)
+                .arg(year)
+                .arg(first.daysInMonth());
+        return QStringLiteral("Den %1 gibt es nicht: der %2 hat %3 Tage.")
+            .arg(typed, name)
+            .arg(first.daysInMonth());
+    }
+    return QStringLiteral(
+               "Den %1 kann Fristuhr nicht zählen: die Daten reichen vom Jahr 100 bis zum Jahr 9999.")
+        .arg(typed);
+}
+
+QString TypedDayRefused(const QString& noSuchDay) {
+    return noSuchDay + QStringLiteral(" Bitte korrigieren Sie das Datum.");
 }
 
 QString UnknownError() {

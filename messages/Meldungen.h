@@ -54,7 +54,12 @@ QString NoDisplay(const QString& asked);
 QString InvalidZielDatum();   // the stored target date cannot be shown
 QString UrlaubOver();         // the vacation uses up every workday left
 QString UrlaubstageTooMany(); // more than 255 in the editor
-QString UnknownError();       // a failure no handler caught, of no known kind
+// A date typed into a picker that does not exist, or lies outside the years 100 to 9999: why, in one
+// sentence ("Den 31.04.2027 gibt es nicht: der April hat 30 Tage."), for the picker's tip; and the box an
+// action that needs the date shows.
+QString NoSuchDay(int day, int month, int year);
+QString TypedDayRefused(const QString& noSuchDay);
+QString UnknownError(); // a failure no handler caught, of no known kind
 
 // --- the count ---
 

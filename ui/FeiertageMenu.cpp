@@ -6,6 +6,7 @@
 #include "calendar/CalendarReply.h"
 #include "core/Clock.h"
 #include "core/FeiertageEintragen.h"
+#include "core/WorkWeek.h"
 #include "desktop/MessageBoxes.h"
 #include "messages/Meldungen.h"
 #include "platform/Utf8.h"
@@ -179,6 +180,8 @@ void FeiertageMenu::show(QPoint at, bool fromKeyboard) {
 }
 
 void FeiertageMenu::eintragen(const Quelle& quelle, bool chosen) {
+    if (shown_.typedTaken && !shown_.typedTaken())
+        return;
     const DateValue today = Clock::Today(), target = shown_.zielDatum();
     const WorkWeek week = shown_.werktage();
     std::optional<Tage> tage;
@@ -239,25 +242,30 @@ std::optional<FeiertageMenu::Tage> FeiertageMenu::readCalendarFiles(const QStrin
     return tage;
 }
 
-void FeiertageMenu::followTheWeek(WorkWeek week, DateValue target, WorkWeek openedWeek,
-                                  DateValue openedTarget) {
+void FeiertageMenu::followWeekAndTarget(WorkWeek week, DateValue target, WorkWeek openedWeek,
+                                        DateValue openedTarget) {
     std::optional<LandEntered> covered = landEntered_;
     if (const std::optional<Land> last = LandNamed(state_.FeiertageLand); !covered && last)
         covered = LandEntered{*last, openedWeek, openedTarget}; // as it was entered then
     if (!covered)
         return;
     const WorkWeek missing = week & ~covered->week;
-    const DateValue today = Clock::Today(), until = std::min(target, covered->target);
-    if (missing.none() || until <= today)
+    const DateValue today = Clock::Today();
+    std::vector<FeiertagEntry> days = GesetzlicheFeiertageBis(covered->land, today, target);
+    // Up to the target they were entered for, only the days that week did not count: a holiday deleted
+    // by hand meanwhile stays deleted.
+    std::erase_if(days, [&](const FeiertagEntry& day) {
+        return day.Datum <= covered->target && !OnWorkWeek(day.Datum, missing);
+    });
+    if (days.empty())
         return;
-    const Eintragung result = FeiertageEintragen(state_, GesetzlicheFeiertageBis(covered->land, today, until),
-                                                 today, until, missing);
+    const Eintragung result = FeiertageEintragen(state_, std::move(days), today, target, week);
     if (!result.entered.empty())
         Q_EMIT stateChanged();
     if (!result.withoutRoom.empty())
         CurrentMessageBoxes().showInformation(
-            editor_,
-            Meldungen::FeiertageEntered(Meldungen::LandSource(LandText(covered->land)), until, week, result));
+            editor_, Meldungen::FeiertageEntered(Meldungen::LandSource(LandText(covered->land)), target, week,
+                                                 result));
 }
 
 void FeiertageMenu::vergangeneFeiertageLoeschen() {

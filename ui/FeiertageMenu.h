@@ -28,6 +28,8 @@ public:
     struct Shown {
         std::function<DateValue()> zielDatum;
         std::function<WorkWeek()> werktage;
+        // Takes what is typed into the editor's date pickers; false where that is no day (it said so).
+        std::function<bool()> typedTaken;
     };
 
     // The menu of list in editor, on state. It opens on the list's right mouse button, the Menu key and
@@ -37,11 +39,12 @@ public:
     // Opens the menu at a point of the list; from the keyboard with its first item highlighted.
     void show(QPoint at, bool fromKeyboard = false);
 
-    // The editor closes, and week and target count from now on. The Land chosen last gets its holidays on
-    // the days of week that the week they were entered on did not count, up to the earlier target: entered
-    // by the menu meanwhile on the week shown then, or else before, on openedWeek up to openedTarget (what
-    // the editor opened with). A box only where some find no room.
-    void followTheWeek(WorkWeek week, DateValue target, WorkWeek openedWeek, DateValue openedTarget);
+    // The editor closes, and week and target count from now on. The Land chosen last gets the holidays
+    // that were not entered for it: on the days of week that the week they were entered on did not count,
+    // and on every day of week after the target they were entered up to, up to target. They were entered
+    // by the menu meanwhile on the week and target shown then, or else before, on openedWeek up to
+    // openedTarget (what the editor opened with). Nothing is removed; a box only where some find no room.
+    void followWeekAndTarget(WorkWeek week, DateValue target, WorkWeek openedWeek, DateValue openedTarget);
 
 Q_SIGNALS:
     // The holiday table or the Land chosen changed.

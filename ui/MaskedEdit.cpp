@@ -3,6 +3,9 @@
 // MaskedEdit: the masked text read from what the field displays.
 #include "ui/MaskedEdit.h"
 
+#include <QFocusEvent>
+#include <QMouseEvent>
+
 namespace {
 constexpr QChar BlankCharacter = u'_';
 }
@@ -22,4 +25,17 @@ bool MaskedEdit::setMaskedText(const QString& text) {
     withBlanks.replace(u' ', BlankCharacter); // a blank character keeps its position empty
     setText(withBlanks);
     return maskedText() == text;
+}
+
+void MaskedEdit::focusInEvent(QFocusEvent* event) {
+    QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+        selectAll();
+}
+
+void MaskedEdit::mouseReleaseEvent(QMouseEvent* event) {
+    QLineEdit::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton && !hasSelectedText() && maskedText().trimmed().isEmpty())
+        selectAll();
 }

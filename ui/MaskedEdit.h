@@ -18,4 +18,11 @@ public:
     // Puts text into the field, a blank leaving its position empty; false when the mask does not take it
     // whole.
     bool setMaskedText(const QString& text);
+
+protected:
+    // Entered by Tab, Shift+Tab or an access key, the field selects its whole text, as masked fields do on
+    // Windows, so that a number typed replaces what was there ("5" is 5, never "5_0"); a click into a
+    // field that holds nothing selects it all too.
+    void focusInEvent(QFocusEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 };

@@ -3,8 +3,11 @@
 // ProgramForm: names, caption, size and look in one place; Escape and close requests handled alike.
 #include "ui/ProgramForm.h"
 
+#include "desktop/MessageBoxes.h"
 #include "desktop/MotifHints.h"
+#include "messages/Meldungen.h"
 #include "ui/Centring.h"
+#include "ui/DatePicker.h"
 #include "ui/FormStyle.h"
 
 #include <QCloseEvent>
@@ -45,7 +48,7 @@ std::pair<QPushButton*, QPushButton*> ProgramForm::addOkAbbrechen(QRect ok, QRec
     QPushButton* abbruch = AddGlyphButton(this, "abbruchBitBtn", QStringLiteral("abort"),
                                           QStringLiteral("&Abbrechen"), abbrechen);
     handle(okButton, &QPushButton::clicked, [this] { accept(); });
-    handle(abbruch, &QPushButton::clicked, [this] { abort(); });
+    handleChange(abbruch, &QPushButton::clicked, [this] { abort(); }); // whatever is typed
     return {okButton, abbruch};
 }
 
@@ -56,4 +59,16 @@ void ProgramForm::tabOrder(std::initializer_list<QWidget*> controls) {
             setTabOrder(before, control);
         before = control;
     }
+}
+
+bool ProgramForm::takeTypedDates() {
+    for (DatePicker* picker : findChildren<DatePicker*>()) {
+        if (!picker->takeTyped()) {
+            const QString why = picker->refusal();
+            CurrentMessageBoxes().showError(this, Meldungen::TypedDayRefused(why));
+            picker->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+    }
+    return true;
 }

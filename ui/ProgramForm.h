@@ -32,6 +32,11 @@ public:
     // that it differs both from Accepted and from Rejected, the result Qt gives a dialog it ends itself.
     static constexpr int AbortResult = 3;
 
+    // Takes the dates typed into the form's pickers, whole. Where one is no day, a box says why, that
+    // picker gets the focus, and the answer is false. Every action of a form passes here first (handle
+    // does it), so that a key and a click read the same day.
+    bool takeTypedDates();
+
 protected:
     // What a close request from the window manager does to a shown dialog.
     enum class OnClose { Rejects, Aborts };
@@ -45,10 +50,20 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void abort() { done(AbortResult); }
 
-    // Connects signal of sender to handler, run through the general error box (HandlerGuard): a failure
-    // the handler does not catch ends that handler only.
+    // Connects the action signal of sender to handler, run after the dates typed are taken
+    // (takeTypedDates), and through the general error box (HandlerGuard): a failure the handler does not
+    // catch ends that handler only.
     template <typename Sender, typename Signal>
     void handle(Sender* sender, Signal signal, std::function<void()> handler) {
+        ConnectGuarded(sender, signal, this, [this, handler = std::move(handler)] {
+            if (takeTypedDates())
+                handler();
+        });
+    }
+    // The same for a signal that tells of a change and acts on no date (a check box toggled, a row
+    // selected): nothing typed is taken.
+    template <typename Sender, typename Signal>
+    void handleChange(Sender* sender, Signal signal, std::function<void()> handler) {
         ConnectGuarded(sender, signal, this, std::move(handler));
     }
 

@@ -75,7 +75,7 @@ TUrlaubszeitraeumeForm::TUrlaubszeitraeumeForm(QWidget* owner, std::vector<Urlau
     handle(HinzufuegenButton, &QPushButton::clicked, [this] { HinzufuegenButtonClick(); });
     handle(EntfernenButton, &QPushButton::clicked, [this] { EntfernenButtonClick(); });
     handle(KalenderdateiButton, &QPushButton::clicked, [this] { KalenderdateiButtonClick(); });
-    handle(ZeitraeumeListBox, &QListWidget::currentRowChanged, [this] { enableButtons(); });
+    handleChange(ZeitraeumeListBox, &QListWidget::currentRowChanged, [this] { enableButtons(); });
 
     tabOrder({ZeitraeumeListBox, VonPicker, BisPicker, HinzufuegenButton, EntfernenButton,
               KalenderdateiButton, ok, abbruch});
@@ -88,8 +88,7 @@ bool TUrlaubszeitraeumeForm::eventFilter(QObject* watched, QEvent* event) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
             (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-            if (HinzufuegenButton->isEnabled())
-                RunGuarded(this, [this] { HinzufuegenButtonClick(); });
+            HinzufuegenButton->click(); // the button's own path: the dates typed are taken first
             return true;
         }
     }

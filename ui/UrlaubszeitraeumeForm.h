@@ -27,8 +27,8 @@ public:
     const std::vector<Urlaubszeitraum>& periods() const { return periods_; }
 
 protected:
-    // Enter in either date picker adds the period they show, as "Hinzufügen" does, and leaves the dialog
-    // open: the period typed is what Enter means there, not the dialog's OK.
+    // Enter in either date picker adds the period typed, as "Hinzufügen" does (a click on it, Alt+H),
+    // and leaves the dialog open: the period typed is what Enter means there, not the dialog's OK.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:

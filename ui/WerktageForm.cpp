@@ -30,7 +30,7 @@ TWerktageForm::TWerktageForm(QWidget* owner, WorkWeek week)
                                QStringLiteral("Tag%1").arg(day + 1).toLatin1().constData(), 24,
                                32 + 20 * static_cast<int>(day), 150, 17);
         box->setChecked(week.test(day));
-        handle(box, &QCheckBox::toggled, [this] { TagClick(); });
+        handleChange(box, &QCheckBox::toggled, [this] { TagClick(); });
         Tage[day] = box;
     }
     KeinTagLabel = AddAutoSizedLabel(this, "KeinTagLabel", 12, 176,

@@ -96,18 +96,16 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner, CountdownStateRecord& state)
               ZielTagBeschreibungsEdit, AbbruchBitBtn});
     BitBtn1->setFocus();
 
-    ConnectGuarded(WorkdaysOnlyCheckBox, &QCheckBox::toggled, this, [this] { WorkdaysOnlyCheckBoxClick(); });
-    ConnectGuarded(FeiertagHinzufuegenButton, &QPushButton::clicked, this,
-                   [this] { FeiertagHinzufuegenButtonClick(); });
-    ConnectGuarded(FeiertagLoeschenButton, &QPushButton::clicked, this,
-                   [this] { FeiertagLoeschenButtonClick(); });
-    ConnectGuarded(BitBtn1, &QPushButton::clicked, this, [this] { BitBtn1Click(); });
-    ConnectGuarded(WerktageButton, &QPushButton::clicked, this, [this] { WerktageButtonClick(); });
-    ConnectGuarded(UrlaubszeitraeumeButton, &QPushButton::clicked, this,
-                   [this] { UrlaubszeitraeumeButtonClick(); });
+    handleChange(WorkdaysOnlyCheckBox, &QCheckBox::toggled, [this] { WorkdaysOnlyCheckBoxClick(); });
+    handle(FeiertagHinzufuegenButton, &QPushButton::clicked, [this] { FeiertagHinzufuegenButtonClick(); });
+    handle(FeiertagLoeschenButton, &QPushButton::clicked, [this] { FeiertagLoeschenButtonClick(); });
+    handle(BitBtn1, &QPushButton::clicked, [this] { BitBtn1Click(); });
+    handle(WerktageButton, &QPushButton::clicked, [this] { WerktageButtonClick(); });
+    handle(UrlaubszeitraeumeButton, &QPushButton::clicked, [this] { UrlaubszeitraeumeButtonClick(); });
     // The holiday list's menu enters holidays on the week and up to the day the editor shows.
-    menu_ = new FeiertageMenu(this, FeiertageComboBox, state_,
-                              {[this] { return zielDatum(); }, [this] { return werktage_; }});
+    menu_ = new FeiertageMenu(
+        this, FeiertageComboBox, state_,
+        {[this] { return zielDatum(); }, [this] { return werktage_; }, [this] { return takeTypedDates(); }});
     connect(menu_, &FeiertageMenu::stateChanged, this, [this] { feiertageGeaendert(); });
     connect(AbbruchBitBtn, &QPushButton::clicked, this, [this] { abort(); });
 
@@ -179,6 +177,7 @@ void TTageEingabeForm::showState() {
     UrlaubMaskEdit->setMaskedText(QString::number(state_.AnzahlUrlaubstage).rightJustified(3, u' '));
     WorkdaysOnlyCheckBox->setChecked(state_.NurWerktage);
     ZielTagBeschreibungsEdit->setText(FromUtf8(state_.ZielTagBeschr));
+    ZielTagBeschreibungsEdit->setCursorPosition(0); // a long description shows its beginning
     werktage_ = CountedWorkWeek(state_);
     openedWeek_ = werktage_;
     openedTarget_ = state_.ZielDatum;
@@ -270,8 +269,8 @@ void TTageEingabeForm::done(int result) {
     if (isVisible()) {
         const bool accepted = result == Accepted;
         RunGuarded(this, [&] {
-            menu_->followTheWeek(accepted ? werktage_ : openedWeek_, accepted ? zielDatum() : openedTarget_,
-                                 openedWeek_, openedTarget_);
+            menu_->followWeekAndTarget(accepted ? werktage_ : openedWeek_,
+                                       accepted ? zielDatum() : openedTarget_, openedWeek_, openedTarget_);
         });
     }
     ProgramForm::done(result);

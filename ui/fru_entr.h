@@ -58,8 +58,9 @@ private:
     // The holiday menu changed the table: the list shows it anew, and the change is saved.
     void feiertageGeaendert();
 
-    // The editor closes, with OK or without: the chosen Land's holidays follow the week that then counts
-    // (a week changed after a Land was entered, or a Land entered on a week that "Abbrechen" did not keep).
+    // The editor closes, with OK or without: the chosen Land's holidays follow the week and the target
+    // that then count (a week or target changed after a Land was entered, or a Land entered on a week that
+    // "Abbrechen" did not keep).
     void done(int result) override;
 
     DatePicker* ZielDatum_DateTimePicker;

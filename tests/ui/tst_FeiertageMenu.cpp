@@ -241,9 +241,9 @@ private Q_SLOTS:
         auto* list = new QComboBox(&dialog);
         list->setObjectName(u"FeiertageComboBox"_s);
         CountdownStateRecord state;
-        auto* menu = new FeiertageMenu(
-            &dialog, list, state,
-            {[] { return ToDateValue(2027y / January / 8); }, [] { return WorkWeek(0b0001111); }});
+        auto* menu = new FeiertageMenu(&dialog, list, state,
+                                       {[] { return ToDateValue(2027y / January / 8); },
+                                        [] { return WorkWeek(0b0001111); }, [] { return true; }});
         int changed = 0;
         connect(menu, &FeiertageMenu::stateChanged, [&] { ++changed; });
         dialog.show();
@@ -356,13 +356,18 @@ private Q_SLOTS:
         QVERIFY(!opened);
     }
 
-    // Whatever the order of changing the week, entering a Land and leaving with OK or "Abbrechen", the
-    // Land's holidays on the days the week then counts are in the table; a holiday deleted by hand on a
-    // day the week counted all along stays deleted. Bayern after 15.12.2026 up to 08.01.2027: 25.12.
-    // (Friday), 26.12. (Saturday), 01.01. (Friday), 06.01. (Wednesday).
-    void theLandFollowsTheAppliedWeek_data() {
+    // Whatever the order of changing the week or the target, entering a Land and leaving with OK or
+    // "Abbrechen", the Land's holidays on the days the week then counts, up to the target then counted, are
+    // in the table; a holiday deleted by hand on a day the week counted all along stays deleted, and an
+    // earlier target removes nothing. Bayern after 15.12.2026 up to 08.01.2027: 25.12. (Friday), 26.12.
+    // (Saturday), 01.01. (Friday), 06.01. (Wednesday); in 2027 after that (Easter on 28.03.): Karfreitag
+    // 26.03., Ostermontag 29.03., Tag der Arbeit 01.05. (Saturday), Christi Himmelfahrt 06.05., Pfingstmontag
+    // 17.05., Fronleichnam 27.05., Mariä Himmelfahrt 15.08. (Sunday), Tag der Deutschen Einheit 03.10.
+    // (Sunday), Allerheiligen 01.11. (Monday), 25.12. (Saturday).
+    void theLandFollowsTheAppliedWeekAndTarget_data() {
         QTest::addColumn<QByteArray>("settings");
-        QTest::addColumn<int>("shownWeek"); // the week set in the editor, 0 for none
+        QTest::addColumn<int>("shownWeek");     // the week set in the editor, 0 for none
+        QTest::addColumn<QDate>("shownTarget"); // the target typed into the editor, invalid for none
         QTest::addColumn<bool>("enterBayern");
         QTest::addColumn<bool>("ok");
         QTest::addColumn<QStringList>("lines");
@@ -379,29 +384,50 @@ private Q_SLOTS:
         const QStringList all{u"01.01.2027 (Neujahr)"_s, u"01.12.2026 (Vorbei)"_s,
                               u"06.01.2027 (Heilige Drei Könige)"_s, u"24.12.2026 (Heiligabend)"_s,
                               u"25.12.2026 (1. Weihnachtstag)"_s};
+        const QDate none;
         QTest::newRow("Bayern on Mo-Do, then the week Mo-Fr and OK")
-            << mondayToThursdayWithBayern << 0b0011111 << false << true << all;
+            << mondayToThursdayWithBayern << 0b0011111 << none << false << true << all;
         QTest::newRow("Bayern on Mo-Do, the week Mo-Fr, Abbrechen")
-            << mondayToThursdayWithBayern << 0b0011111 << false << false
+            << mondayToThursdayWithBayern << 0b0011111 << none << false << false
             << QStringList{u"01.12.2026 (Vorbei)"_s, u"06.01.2027 (Heilige Drei Könige)"_s,
                            u"24.12.2026 (Heiligabend)"_s};
         QTest::newRow("Mo-Fr, the week Mo-Do, Bayern entered, Abbrechen")
-            << file({}, {}, 2, {}) << 0b0001111 << true << false << all;
+            << file({}, {}, 2, {}) << 0b0001111 << none << true << false << all;
         QTest::newRow("Mo-Fr, the week Mo-Do, Bayern entered, OK")
-            << file({}, {}, 2, {}) << 0b0001111 << true << true
+            << file({}, {}, 2, {}) << 0b0001111 << none << true << true
             << QStringList{u"01.12.2026 (Vorbei)"_s, u"06.01.2027 (Heilige Drei Könige)"_s,
                            u"24.12.2026 (Heiligabend)"_s};
+        const QByteArray bayernEntered = file("3=Heilige Drei Könige\n4=1. Weihnachtstag\n",
+                                              "3=06.01.2027\n4=25.12.2026\n", 4, "FeiertageLand=Bayern\n");
         QTest::newRow("Bayern on Mo-Fr, Neujahr deleted, OK")
-            << file("3=Heilige Drei Könige\n4=1. Weihnachtstag\n", "3=06.01.2027\n4=25.12.2026\n", 4,
-                    "FeiertageLand=Bayern\n")
-            << 0 << false << true
+            << bayernEntered << 0 << none << false << true
+            << QStringList{u"01.12.2026 (Vorbei)"_s, u"06.01.2027 (Heilige Drei Könige)"_s,
+                           u"24.12.2026 (Heiligabend)"_s, u"25.12.2026 (1. Weihnachtstag)"_s};
+        const QStringList until2027{
+            u"01.11.2027 (Allerheiligen)"_s,       u"01.12.2026 (Vorbei)"_s,
+            u"06.01.2027 (Heilige Drei Könige)"_s, u"06.05.2027 (Christi Himmelfahrt)"_s,
+            u"17.05.2027 (Pfingstmontag)"_s,       u"24.12.2026 (Heiligabend)"_s,
+            u"25.12.2026 (1. Weihnachtstag)"_s,    u"26.03.2027 (Karfreitag)"_s,
+            u"27.05.2027 (Fronleichnam)"_s,        u"29.03.2027 (Ostermontag)"_s};
+        QTest::newRow("Bayern, Neujahr deleted, then the target 30.12.2027 and OK")
+            << bayernEntered << 0 << QDate(2027, 12, 30) << false << true << until2027;
+        QTest::newRow("Bayern, the target 30.12.2027, Abbrechen")
+            << bayernEntered << 0 << QDate(2027, 12, 30) << false << false
+            << QStringList{u"01.12.2026 (Vorbei)"_s, u"06.01.2027 (Heilige Drei Könige)"_s,
+                           u"24.12.2026 (Heiligabend)"_s, u"25.12.2026 (1. Weihnachtstag)"_s};
+        QTest::newRow("the target 30.12.2027, Bayern entered, OK")
+            << file({}, {}, 2, {}) << 0 << QDate(2027, 12, 30) << true << true
+            << (QStringList(until2027) << u"01.01.2027 (Neujahr)"_s);
+        QTest::newRow("Bayern, an earlier target 31.12.2026, OK")
+            << bayernEntered << 0 << QDate(2026, 12, 31) << false << true
             << QStringList{u"01.12.2026 (Vorbei)"_s, u"06.01.2027 (Heilige Drei Könige)"_s,
                            u"24.12.2026 (Heiligabend)"_s, u"25.12.2026 (1. Weihnachtstag)"_s};
     }
 
-    void theLandFollowsTheAppliedWeek() {
+    void theLandFollowsTheAppliedWeekAndTarget() {
         QFETCH(QByteArray, settings);
         QFETCH(int, shownWeek);
+        QFETCH(QDate, shownTarget);
         QFETCH(bool, enterBayern);
         QFETCH(bool, ok);
         QFETCH(QStringList, lines);
@@ -409,6 +435,11 @@ private Q_SLOTS:
         WhenModalOpens([&](QWidget* editor) {
             if (shownWeek != 0)
                 setWeek(editor, shownWeek);
+            if (shownTarget.isValid()) {
+                auto* picker = Control<DatePicker>(editor, "ZielDatum_DateTimePicker");
+                QTest::keyClick(picker, Qt::Key_Home);
+                QTest::keyClicks(picker, shownTarget.toString(u"dd.MM.yy"));
+            }
             if (enterBayern)
                 useMenu(editor,
                         [](QMenu* menu) { Item(Item(menu, LandMenu)->menu(), u"Bayern"_s)->trigger(); });
@@ -419,6 +450,7 @@ private Q_SLOTS:
         for (const FeiertagEntry& entry : ValidFeiertage(fixture_.state()))
             table << FeiertagZeile(entry);
         table.sort(Qt::CaseInsensitive);
+        lines.sort(Qt::CaseInsensitive);
         QCOMPARE(table, lines);
         QCOMPARE(storedCount(), QString::number(lines.size()));
     }
@@ -844,7 +876,8 @@ private Q_SLOTS:
         QCOMPARE(ValidFeiertage(fixture_.state()).size(), std::size_t(2));
     }
 
-    // No target after today: nothing to enter, and the box says why; the Land is kept for next time.
+    // No target after today: nothing to enter, and the box says why; the Land is kept for next time, and
+    // follows the target that counts once the editor is left (here the one it opened with, 08.01.2027).
     void targetNotAfterTodayEntersNothing() {
         start();
         edit([&](QWidget* editor) {
@@ -855,7 +888,11 @@ private Q_SLOTS:
                  QStringList{
                      u"Info: Das Ziel-Datum 15.12.2026 liegt nicht in der Zukunft: Feiertage werden nur für "
                      u"die Tage bis zum Ziel-Datum eingetragen. Bitte wählen Sie zuerst das Ziel-Datum."_s});
-        QCOMPARE(ValidFeiertage(fixture_.state()).size(), std::size_t(2));
+        QStringList lines;
+        for (const FeiertagEntry& entry : ValidFeiertage(fixture_.state()))
+            lines << FeiertagZeile(entry);
+        QCOMPARE(lines, (QStringList{u"01.12.2026 (Vorbei)"_s, u"24.12.2026 (Heiligabend)"_s,
+                                     u"25.12.2026 (1. Weihnachtstag)"_s, u"01.01.2027 (Neujahr)"_s}));
         // The Land chosen is remembered all the same, and saved at once (the editor was cancelled).
         QCOMPARE(
             ProfileFile::fromBytes(ReadAll(fixture_.settingsFile())).value(u"Common", u"FeiertageLand", {}),

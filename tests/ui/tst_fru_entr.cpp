@@ -76,6 +76,36 @@ void AddHoliday(QWidget* editor, const QString& name, QDate day) {
     Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
 }
 
+// The line a date picker shows.
+QString Shown(DatePicker* picker) {
+    return picker->findChild<QLineEdit*>()->text();
+}
+
+// A click into the middle of the picker's first part, as a person clicks into "30" to type a new day.
+void ClickIntoTheDay(DatePicker* picker) {
+    auto* edit = picker->findChild<QLineEdit*>();
+    const int x = edit->fontMetrics().horizontalAdvance(edit->text().left(1)) + 2;
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(x, edit->height() / 2));
+}
+
+// The action of button taken from within the focused picker as a person takes it: "Tab, Enter" (on
+// to the next field, Enter there presses the default button), "Enter", "Alt" (the button's access key) or
+// "click" (the mouse on the button).
+void Act(DatePicker* picker, QPushButton* button, const QString& how) {
+    if (how == u"Tab, Enter") {
+        QTest::keyClick(picker, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    } else if (how == u"Enter") {
+        QTest::keyClick(picker, Qt::Key_Return);
+    } else if (how == u"Alt") {
+        const QString text = button->text();
+        const QChar key = text.at(text.indexOf(u'&') + 1).toUpper();
+        QTest::keyClick(picker, Qt::Key(key.unicode()), Qt::AltModifier);
+        QTest::qWait(250); // an access key clicks the button after its animation
+    } else {
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+}
 } // namespace
 
 class TestFru_entr : public QObject {
@@ -130,7 +160,9 @@ private Q_SLOTS:
             Control<QPushButton>(editor, "FeiertagLoeschenButton")->click();
             QCOMPARE(stored(u"Common", u"AnzahlFeiertage"), u"3"_s);
             QCOMPARE(stored(u"Feiertage_Namen", u"1"), u"B"_s);
-            QTest::keyClicks(Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit"), u" und Neujahr"_s);
+            auto* description = Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit");
+            QTest::keyClick(description, Qt::Key_End);
+            QTest::keyClicks(description, u" und Neujahr"_s);
         });
         QCOMPARE(stored(u"Common", u"ZielTagBeschr"), u"Ziel und Neujahr"_s);
 
@@ -810,7 +842,7 @@ private Q_SLOTS:
             picker->setCurrentSection(QDateTimeEdit::DaySection);
             picker->setSelectedSection(QDateTimeEdit::DaySection);
             QTest::keyClicks(picker, u"15"_s);
-            QCOMPARE(picker->date(), QDate(2026, 12, 15));
+            QCOMPARE(picker->findChild<QLineEdit*>()->text(), u"15.12.2026"_s);
             QTest::keyClick(picker, Qt::Key_Backspace);
             QTest::keyClick(picker, Qt::Key_Delete);
             QTest::keyClicks(picker, u"x"_s);
@@ -940,6 +972,216 @@ private Q_SLOTS:
             QTRY_VERIFY(!calendar()->isVisible());
             QCOMPARE(picker->date(), QDate(2027, 1, 30));
             QVERIFY(editor->isVisible()); // Escape left the calendar, not the editor
+        });
+    }
+
+    // A date typed over any day the picker shows lands as typed: its parts are taken together (at Tab,
+    // Enter, an access key or a click), never each against the month shown before. A day that does not
+    // exist is refused with its reason, stays in the field as typed, and saves nothing until it is mended.
+    void typedTargetLandsAsTyped_data() {
+        QTest::addColumn<QString>("target"); // in the file, and so shown when typing begins
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how");     // how OK is reached: see Act
+        QTest::addColumn<QString>("refusal"); // the box, empty where the day typed is taken
+        QTest::addColumn<QString>("mended");  // typed into the day part after the refusal
+        QTest::addColumn<QDate>("saved");
+        QTest::newRow("Silvester over June, Tab") << u"30.06.2027"_s << u"31.12.27"_s << u"Tab, Enter"_s
+                                                  << QString() << QString() << QDate(2027, 12, 31);
+        QTest::newRow("31 January over June, Enter")
+            << u"30.06.2027"_s << u"31.1.28"_s << u"Enter"_s << QString() << QString() << QDate(2028, 1, 31);
+        QTest::newRow("29 February 2028 over February 2027, Alt+O")
+            << u"28.02.2027"_s << u"29.02.2028"_s << u"Alt"_s << QString() << QString() << QDate(2028, 2, 29);
+        QTest::newRow("31 May over the 30th, click on OK") << u"30.05.2027"_s << u"31.05.2027"_s << u"click"_s
+                                                           << QString() << QString() << QDate(2027, 5, 31);
+        QTest::newRow("a day alone, over a month it fits")
+            << u"30.06.2027"_s << u"15"_s << u"Enter"_s << QString() << QString() << QDate(2027, 6, 15);
+        QTest::newRow("31 April, Enter")
+            << u"30.06.2027"_s << u"31.4.27"_s << u"Enter"_s
+            << u"Den 31.04.2027 gibt es nicht: der April hat 30 Tage. Bitte korrigieren Sie das Datum."_s
+            << u"30"_s << QDate(2027, 4, 30);
+        QTest::newRow("29 February 2027, Tab")
+            << u"30.06.2027"_s << u"29.02.2027"_s << u"Tab, Enter"_s
+            << u"Den 29.02.2027 gibt es nicht: der Februar 2027 hat 28 Tage. Bitte korrigieren Sie das "
+               u"Datum."_s
+            << u"28"_s << QDate(2027, 2, 28);
+        QTest::newRow("the 31st alone over June, click")
+            << u"30.06.2027"_s << u"31"_s << u"click"_s
+            << u"Den 31.06.2027 gibt es nicht: der Juni hat 30 Tage. Bitte korrigieren Sie das Datum."_s
+            << u"1"_s << QDate(2027, 6, 1);
+        QTest::newRow("month 13, Alt+O")
+            << u"30.06.2027"_s << u"1.13.2027"_s << u"Alt"_s
+            << u"Den 01.13.2027 gibt es nicht: ein Jahr hat 12 Monate. Bitte korrigieren Sie das Datum."_s
+            << u"1.12"_s << QDate(2027, 12, 1);
+        QTest::newRow("the 0th, Enter")
+            << u"30.06.2027"_s << u"00.07.2027"_s << u"Enter"_s
+            << u"Den 00.07.2027 gibt es nicht: ein Monat beginnt mit dem 1. Bitte korrigieren Sie das Datum."_s
+            << u"7"_s << QDate(2027, 7, 7);
+    }
+
+    void typedTargetLandsAsTyped() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
+        QFETCH(QString, target);
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        QFETCH(QString, refusal);
+        QFETCH(QString, mended);
+        QFETCH(QDate, saved);
+        start("[Common]\nNurWerktage=1\nZielDatum=" + target.toLatin1() + "\n");
+        WhenModalOpens([&](QWidget* editor) {
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            auto* picker = Control<DatePicker>(editor, "ZielDatum_DateTimePicker");
+            auto* ok = Control<QPushButton>(editor, "BitBtn1");
+            ClickIntoTheDay(picker);
+            QVERIFY(picker->hasFocus());
+            QTest::keyClicks(picker, typed);
+            Act(picker, ok, how);
+            if (!refusal.isEmpty()) {
+                QCOMPARE(fixture_.recorder().events, QStringList{u"Fehler: "_s + refusal});
+                QVERIFY(editor->isVisible());
+                QVERIFY(picker->holdsNoDay());
+                QCOMPARE(Shown(picker).left(typed.size()), typed); // as typed, not another day
+                QVERIFY(picker->hasFocus());                       // where it is to be mended
+                QCOMPARE(ReadAll(fixture_.settingsFile()).contains("ZielDatum=" + target.toLatin1()), true);
+                ClickIntoTheDay(picker);
+                QTest::keyClicks(picker, mended);
+                Act(picker, ok, how);
+            }
+            QTRY_VERIFY(!editor->isVisible());
+        });
+        Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
+        QCOMPARE(fixture_.state().ZielDatum, ToDateValue(saved));
+        QVERIFY(ReadAll(fixture_.settingsFile())
+                    .contains("ZielDatum=" + saved.toString(u"dd.MM.yyyy").toLatin1()));
+        QCOMPARE(fixture_.recorder().events.size(), refusal.isEmpty() ? 0 : 1);
+    }
+
+    // The new holiday's day too: typed over the day the dialog opens on (12.06.2000), it lands as typed;
+    // a day that does not exist is refused, and the dialog stays open.
+    void typedHolidayLandsAsTyped_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QDate>("added"); // invalid: none
+        QTest::newRow("Silvester, two-digit year") << u"31.12.27"_s << QString() << QDate(2027, 12, 31);
+        QTest::newRow("29 February 2028") << u"29.2.2028"_s << QString() << QDate(2028, 2, 29);
+        QTest::newRow("31 April")
+            << u"31.04.2027"_s
+            << u"Den 31.04.2027 gibt es nicht: der April hat 30 Tage. Bitte korrigieren Sie das Datum."_s
+            << QDate();
+    }
+
+    void typedHolidayLandsAsTyped() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QDate, added);
+        start("[Common]\nNurWerktage=1\nZielDatum=30.06.2027\n");
+        edit([&](QWidget* editor) {
+            WhenModalOpens([&](QWidget* dialog) {
+                QVERIFY(QTest::qWaitForWindowActive(dialog));
+                QTest::keyClicks(QApplication::focusWidget(), u"Silvester"_s);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                auto* picker = Control<DatePicker>(dialog, "Feiertags_DateTimePicker");
+                QVERIFY(picker->hasFocus());
+                QTest::keyClicks(picker, typed);
+                QTest::keyClick(picker, Qt::Key_Return);
+                if (!refusal.isEmpty()) {
+                    QVERIFY(dialog->isVisible());
+                    QCOMPARE(fixture_.recorder().events, QStringList{u"Fehler: "_s + refusal});
+                    QCOMPARE(Shown(picker), typed);
+                    Control<QPushButton>(dialog, "abbruchBitBtn")->click();
+                }
+            });
+            Control<QPushButton>(editor, "FeiertagHinzufuegenButton")->click();
+        });
+        const auto entries = ValidFeiertage(fixture_.state());
+        QCOMPARE(entries.size(), std::size_t(added.isValid() ? 1 : 0));
+        if (added.isValid())
+            QCOMPARE(entries.front().Datum, ToDateValue(added));
+    }
+
+    // A period typed into "vom" and "bis" is added the same by Enter, by Alt+H and by a click on
+    // "Hinzufügen": the year typed last is taken before the period is.
+    void typedPeriodLandsAsTyped_data() {
+        QTest::addColumn<QString>("von");
+        QTest::addColumn<QString>("bis");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("line");
+        for (const QString& how : {u"Enter"_s, u"Alt"_s, u"click"_s}) {
+            QTest::addRow("over the turn of the year, %s", qPrintable(how))
+                << u"27.12.27"_s << u"7.1.28"_s << how << u"27.12.2027 bis 07.01.2028"_s;
+            QTest::addRow("December 2026, %s", qPrintable(how))
+                << u"1.12.26"_s << u"20.12.26"_s << how << u"01.12.2026 bis 20.12.2026"_s;
+        }
+    }
+
+    void typedPeriodLandsAsTyped() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
+        QFETCH(QString, von);
+        QFETCH(QString, bis);
+        QFETCH(QString, how);
+        QFETCH(QString, line);
+        TUrlaubszeitraeumeForm dialog(nullptr, {}, Clock::Today() + 800);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        auto* vonPicker = Control<DatePicker>(&dialog, "VonPicker");
+        auto* bisPicker = Control<DatePicker>(&dialog, "BisPicker");
+        QVERIFY(vonPicker->hasFocus());
+        QTest::keyClicks(vonPicker, von);
+        QTest::keyClick(vonPicker, Qt::Key_Tab);
+        QVERIFY(bisPicker->hasFocus());
+        QTest::keyClicks(bisPicker, bis);
+        Act(bisPicker, Control<QPushButton>(&dialog, "HinzufuegenButton"), how);
+        QVERIFY(dialog.isVisible());
+        const auto* list = Control<QListWidget>(&dialog, "ZeitraeumeListBox");
+        QCOMPARE(list->count(), 1);
+        QCOMPARE(list->item(0)->text(), line);
+    }
+
+    // Entered by Tab or Shift+Tab, the vacation field selects its whole number, so that what is typed
+    // replaces it; a click into the empty field selects it too.
+    void vacationNumberTypedReplacesTheField_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("from"); // the field Tab or Shift+Tab leaves, or "click"
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("saved");
+        QTest::newRow("5 over 0, Tab") << u"0"_s << u"WerktageButton"_s << u"5"_s << 5;
+        QTest::newRow("7 over 12, Shift+Tab") << u"12"_s << u"UrlaubszeitraeumeButton"_s << u"7"_s << 7;
+        QTest::newRow("42 over 255, Tab") << u"255"_s << u"WerktageButton"_s << u"42"_s << 42;
+        QTest::newRow("a click into the empty field") << QString() << u"click"_s << u"5"_s << 5;
+    }
+
+    void vacationNumberTypedReplacesTheField() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
+        QFETCH(QString, stored);
+        QFETCH(QString, from);
+        QFETCH(QString, typed);
+        QFETCH(int, saved);
+        start("[Common]\nNurWerktage=1\nZielDatum=30.06.2027\nAnzahlUrlaubstage=" + stored.toLatin1() + "\n");
+        edit([&](QWidget* editor) {
+            QVERIFY(QTest::qWaitForWindowActive(editor));
+            auto* field = Control<MaskedEdit>(editor, "UrlaubMaskEdit");
+            if (from == u"click") {
+                QVERIFY(field->setMaskedText(u"   "_s));
+                QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 8, field->height() / 2));
+            } else {
+                auto* before = Control<QWidget>(editor, from.toLatin1().constData());
+                before->setFocus();
+                const bool back = from == u"UrlaubszeitraeumeButton";
+                QTest::keyClick(before, back ? Qt::Key_Backtab : Qt::Key_Tab,
+                                back ? Qt::ShiftModifier : Qt::NoModifier);
+            }
+            QVERIFY(field->hasFocus());
+            QTest::keyClicks(field, typed);
+        });
+        QCOMPARE(int(fixture_.state().AnzahlUrlaubstage), saved);
+    }
+
+    // A long description opens showing its beginning.
+    void descriptionOpensAtItsBeginning() {
+        start("[Common]\nZielDatum=30.06.2027\nZielTagBeschr=Beginn des Ruhestands – endlich „frei“ nach 45 "
+              "Jahren im Büro und auf Reisen\n");
+        edit([](QWidget* editor) {
+            QCOMPARE(Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit")->cursorPosition(), 0);
         });
     }
 
