@@ -201,17 +201,22 @@ void DatePicker::typeDigit(char32_t digit) {
 }
 
 void DatePicker::focusInEvent(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    // Reached by a key (Tab, Shift+Tab, its label's access key) or opened on: a date is typed from its day
+    // on. A click chooses its part itself; a window coming back keeps the part it had.
+    const bool fromTheDay = reason != Qt::MouseFocusReason && reason != Qt::ActiveWindowFocusReason &&
+                            reason != Qt::PopupFocusReason;
     if (!typed_) {
         QDateEdit::focusInEvent(event);
+        if (fromTheDay)
+            selectSection(0);
         return;
     }
     // A date held as typed: Qt would show the day instead.
     QCoreApplication::sendEvent(lineEdit(), event);
     QWidget::focusInEvent(event); // NOLINT(bugprone-parent-virtual-call)
-    if (event->reason() == Qt::TabFocusReason)
+    if (fromTheDay)
         typed_->moveTo(TypedDate::Day);
-    else if (event->reason() == Qt::BacktabFocusReason)
-        typed_->moveTo(TypedDate::Year);
     showTyping();
 }
 

@@ -36,8 +36,9 @@ protected:
     // One tab stop: Tab and Shift+Tab leave the picker; Left, Right, Home and End move between its parts,
     // each shown selected, which Up, Down, Page Up and Page Down change and digits overwrite, and a
     // separator (".", "/", "-", "," or a blank) moves on to the next part. Nothing else is typed or pasted
-    // into the text. The parts typed are taken together: when the year has four digits, when the focus
-    // leaves, at Enter, Up and Down, or when an action of the dialog asks (takeTyped).
+    // into the text. Reached by a key, the picker shows its day selected, so that a date is typed from the
+    // day on. The parts typed are taken together: when the year has four digits, when the focus leaves, at
+    // Enter, Up and Down, or when an action of the dialog asks (takeTyped).
     bool focusNextPrevChild(bool next) override;
     // F4 and Alt+Down open the calendar, as a drop-down opens on Windows; it then works from the keyboard
     // (arrows, Page Up/Down for months, Enter to take the day, Escape to leave it).

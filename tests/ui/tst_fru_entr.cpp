@@ -980,40 +980,49 @@ private Q_SLOTS:
     // exist is refused with its reason, stays in the field as typed, and saves nothing until it is mended.
     void typedTargetLandsAsTyped_data() {
         QTest::addColumn<QString>("target"); // in the file, and so shown when typing begins
+        QTest::addColumn<QString>("into");   // how the picker is reached: a click into its day, or a key
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("how");     // how OK is reached: see Act
         QTest::addColumn<QString>("refusal"); // the box, empty where the day typed is taken
         QTest::addColumn<QString>("mended");  // typed into the day part after the refusal
         QTest::addColumn<QDate>("saved");
-        QTest::newRow("Silvester over June, Tab") << u"30.06.2027"_s << u"31.12.27"_s << u"Tab, Enter"_s
-                                                  << QString() << QString() << QDate(2027, 12, 31);
+        QTest::newRow("Silvester over June, Tab")
+            << u"30.06.2027"_s << u"click"_s << u"31.12.27"_s << u"Tab, Enter"_s << QString() << QString()
+            << QDate(2027, 12, 31);
+        QTest::newRow("Silvester over June, Shift+Tab into it")
+            << u"30.06.2027"_s << u"Shift+Tab"_s << u"31.12.27"_s << u"Enter"_s << QString() << QString()
+            << QDate(2027, 12, 31);
         QTest::newRow("31 January over June, Enter")
-            << u"30.06.2027"_s << u"31.1.28"_s << u"Enter"_s << QString() << QString() << QDate(2028, 1, 31);
+            << u"30.06.2027"_s << u"click"_s << u"31.1.28"_s << u"Enter"_s << QString() << QString()
+            << QDate(2028, 1, 31);
         QTest::newRow("29 February 2028 over February 2027, Alt+O")
-            << u"28.02.2027"_s << u"29.02.2028"_s << u"Alt"_s << QString() << QString() << QDate(2028, 2, 29);
-        QTest::newRow("31 May over the 30th, click on OK") << u"30.05.2027"_s << u"31.05.2027"_s << u"click"_s
-                                                           << QString() << QString() << QDate(2027, 5, 31);
+            << u"28.02.2027"_s << u"click"_s << u"29.02.2028"_s << u"Alt"_s << QString() << QString()
+            << QDate(2028, 2, 29);
+        QTest::newRow("31 May over the 30th, click on OK")
+            << u"30.05.2027"_s << u"click"_s << u"31.05.2027"_s << u"click"_s << QString() << QString()
+            << QDate(2027, 5, 31);
         QTest::newRow("a day alone, over a month it fits")
-            << u"30.06.2027"_s << u"15"_s << u"Enter"_s << QString() << QString() << QDate(2027, 6, 15);
+            << u"30.06.2027"_s << u"click"_s << u"15"_s << u"Enter"_s << QString() << QString()
+            << QDate(2027, 6, 15);
         QTest::newRow("31 April, Enter")
-            << u"30.06.2027"_s << u"31.4.27"_s << u"Enter"_s
+            << u"30.06.2027"_s << u"click"_s << u"31.4.27"_s << u"Enter"_s
             << u"Den 31.04.2027 gibt es nicht: der April hat 30 Tage. Bitte korrigieren Sie das Datum."_s
             << u"30"_s << QDate(2027, 4, 30);
         QTest::newRow("29 February 2027, Tab")
-            << u"30.06.2027"_s << u"29.02.2027"_s << u"Tab, Enter"_s
+            << u"30.06.2027"_s << u"click"_s << u"29.02.2027"_s << u"Tab, Enter"_s
             << u"Den 29.02.2027 gibt es nicht: der Februar 2027 hat 28 Tage. Bitte korrigieren Sie das "
                u"Datum."_s
             << u"28"_s << QDate(2027, 2, 28);
         QTest::newRow("the 31st alone over June, click")
-            << u"30.06.2027"_s << u"31"_s << u"click"_s
+            << u"30.06.2027"_s << u"click"_s << u"31"_s << u"click"_s
             << u"Den 31.06.2027 gibt es nicht: der Juni hat 30 Tage. Bitte korrigieren Sie das Datum."_s
             << u"1"_s << QDate(2027, 6, 1);
         QTest::newRow("month 13, Alt+O")
-            << u"30.06.2027"_s << u"1.13.2027"_s << u"Alt"_s
+            << u"30.06.2027"_s << u"click"_s << u"1.13.2027"_s << u"Alt"_s
             << u"Den 01.13.2027 gibt es nicht: ein Jahr hat 12 Monate. Bitte korrigieren Sie das Datum."_s
             << u"1.12"_s << QDate(2027, 12, 1);
         QTest::newRow("the 0th, Enter")
-            << u"30.06.2027"_s << u"00.07.2027"_s << u"Enter"_s
+            << u"30.06.2027"_s << u"click"_s << u"00.07.2027"_s << u"Enter"_s
             << u"Den 00.07.2027 gibt es nicht: ein Monat beginnt mit dem 1. Bitte korrigieren Sie das Datum."_s
             << u"7"_s << QDate(2027, 7, 7);
     }
@@ -1021,6 +1030,7 @@ private Q_SLOTS:
     void typedTargetLandsAsTyped() {
         SKIP_WITHOUT_KEYBOARD_FOCUS();
         QFETCH(QString, target);
+        QFETCH(QString, into);
         QFETCH(QString, typed);
         QFETCH(QString, how);
         QFETCH(QString, refusal);
@@ -1031,7 +1041,13 @@ private Q_SLOTS:
             QVERIFY(QTest::qWaitForWindowActive(editor));
             auto* picker = Control<DatePicker>(editor, "ZielDatum_DateTimePicker");
             auto* ok = Control<QPushButton>(editor, "BitBtn1");
-            ClickIntoTheDay(picker);
+            if (into == u"click") {
+                ClickIntoTheDay(picker);
+            } else {
+                auto* next = Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit");
+                next->setFocus();
+                QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+            }
             QVERIFY(picker->hasFocus());
             QTest::keyClicks(picker, typed);
             Act(picker, ok, how);
