@@ -102,13 +102,13 @@ bool SubDaily(const icalrecurrencetype& rule) {
            rule.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX;
 }
 
-// A summary as a holiday name: one line (control characters as blanks), cut to the table's length.
+// A summary as a name: one line (control characters as blanks), cut to MaxCalendarNameLength.
 std::string NameOf(const char* summary) {
     std::string name = summary ? summary : "";
     std::replace_if(
         name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; },
         ' ');
-    return CutFeiertagName(name);
+    return CutName(name, MaxCalendarNameLength);
 }
 
 // What a file's events are read as: the days they hold, or their periods.

@@ -17,6 +17,10 @@ inline constexpr std::size_t MaxCalendarDays = 2 * MaxFeiertage;
 // The most periods one file yields: the vacation-period list's places, however many hold them already.
 inline constexpr std::size_t MaxCalendarPeriods = 2 * MaxUrlaubszeitraeume;
 
+// The longest name a file's event gives (characters): the holiday table keeps the first
+// MaxFeiertagNameLength of them, a box after the reading shows the whole.
+inline constexpr std::size_t MaxCalendarNameLength = 80;
+
 // An all-day event as a period: its first to its last day, both included.
 struct CalendarPeriod {
     std::string name;
@@ -35,7 +39,7 @@ struct CalendarDays {
     };
     Status status = Status::Read;
     // Distinct days on the work week, earliest first, at most MaxCalendarDays; each named by the summary
-    // of the first event in the file that holds it, cut to MaxFeiertagNameLength characters.
+    // of the first event in the file that holds it, cut to MaxCalendarNameLength characters.
     std::vector<FeiertagEntry> days;
     // ReadCalendarPeriods: distinct periods, by first and then last day, at most MaxCalendarPeriods, named
     // as the days are.

@@ -27,9 +27,9 @@ std::optional<int> Number(std::string_view digits) {
 }
 
 bool OneLineName(std::string_view name) {
-    return IsUtf8(name) && CutFeiertagName(name) == name && std::ranges::none_of(name, [](char c) {
-               return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
-           });
+    return IsUtf8(name) && CutName(name, MaxCalendarNameLength) == name &&
+           std::ranges::none_of(name,
+                                [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
 }
 
 } // namespace

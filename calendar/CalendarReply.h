@@ -77,7 +77,7 @@ struct ReaderReply {
 
 // A reply back, checked against what the reader was asked: distinct days in ascending order within first
 // to last on the work week, at most MaxCalendarDays (or distinct periods in ascending order that reach
-// into first to last, at most MaxCalendarPeriods), names of one line in UTF-8 within the table's length,
-// and the closing line. Anything else is std::nullopt.
+// into first to last, at most MaxCalendarPeriods), names of one line in UTF-8 of at most
+// MaxCalendarNameLength characters, and the closing line. Anything else is std::nullopt.
 std::optional<ReaderReply> ReadReply(std::string_view reply, const CalendarAsk& ask);
 std::optional<ReaderReply> ReadReply(std::string_view reply, DateValue first, DateValue last, WorkWeek week);

@@ -81,14 +81,18 @@ bool IsUtf8(std::string_view text) {
     return true;
 }
 
-std::string CutFeiertagName(std::string_view name) {
+std::string CutName(std::string_view name, std::size_t characters) {
     // A byte that begins no well-formed sequence counts as a character of its own.
-    std::size_t characters = 0;
+    std::size_t counted = 0;
     for (std::size_t i = 0; i < name.size(); i += std::max<std::size_t>(SequenceLength(name, i), 1)) {
-        if (++characters > MaxFeiertagNameLength)
+        if (++counted > characters)
             return std::string(name.substr(0, i));
     }
     return std::string(name);
+}
+
+std::string CutFeiertagName(std::string_view name) {
+    return CutName(name, MaxFeiertagNameLength);
 }
 
 bool AppendFeiertag(CountdownStateRecord& state, std::string_view name, DateValue day) {

@@ -80,8 +80,10 @@ bool FeiertageFull(const CountdownStateRecord& state);
 bool IsFeiertag(DateValue day);
 bool IsFeiertag(const CountdownStateRecord& state, DateValue day);
 
-// The first MaxFeiertagNameLength characters of a name, never cut inside a character; a byte that is not
-// part of a well-formed UTF-8 character counts as one character.
+// The first characters of a name (UTF-8), never cut inside a character; a byte that is not part of a
+// well-formed UTF-8 character counts as one character.
+std::string CutName(std::string_view name, std::size_t characters);
+// The first MaxFeiertagNameLength characters of a name, what the table keeps.
 std::string CutFeiertagName(std::string_view name);
 
 // Whether text is well-formed UTF-8.

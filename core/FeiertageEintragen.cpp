@@ -26,6 +26,8 @@ Eintragung FeiertageEintragen(CountdownStateRecord& state, std::vector<FeiertagE
         if (day <= today || day > target || day < MinDateValue || day > MaxDateValue ||
             !OnWorkWeek(day, week) || !taken.insert(day).second)
             continue;
+        if (CutFeiertagName(candidate.Name) != candidate.Name)
+            result.cutNames.insert(day);
         if (AppendFeiertag(state, candidate.Name, day))
             result.entered.push_back(ValidFeiertage(state).back());
         else

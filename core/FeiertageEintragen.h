@@ -7,17 +7,19 @@
 #include "core/FRU_Decl.h"
 #include "core/GesetzlicheFeiertage.h"
 
+#include <set>
 #include <vector>
 
 struct Eintragung {
     std::vector<FeiertagEntry> entered;     // the entries made, earliest first, as the table holds them
     std::vector<FeiertagEntry> withoutRoom; // days that qualified but found the table full, earliest first
     bool more = false;                      // and more than those, not listed
+    std::set<DateValue> cutNames;           // the days whose names were longer than the table keeps
 };
 
 // Enters each candidate that falls after today up to and including target on a day of the work week, on a
 // day the table has no entry for yet (the first candidate of a day wins), earliest first while the table
-// has room; names are cut to MaxFeiertagNameLength characters.
+// has room; names are cut to MaxFeiertagNameLength characters (cutNames says whose).
 Eintragung FeiertageEintragen(CountdownStateRecord& state, std::vector<FeiertagEntry> candidates,
                               DateValue today, DateValue target, WorkWeek week = MondayToFriday);
 

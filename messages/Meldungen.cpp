@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <set>
 
 #include <QDate>
 #include <QLocale>
@@ -38,10 +39,14 @@ QString ShortList(const std::vector<Item>& items, bool more, Line line) {
     return lines.join(u'\n');
 }
 
-// Holidays as lines "dd.mm.yyyy Name".
-QString DayList(const std::vector<FeiertagEntry>& days, bool more) {
-    return ShortList(days, more,
-                     [](const FeiertagEntry& day) { return Day(day.Datum) + u' ' + FromUtf8(day.Name); });
+// Holidays as lines "dd.mm.yyyy Name", a name that the table keeps cut shown so ("…").
+QString DayList(const std::vector<FeiertagEntry>& days, bool more, const std::set<DateValue>& cut = {}) {
+    return ShortList(days, more, [&](const FeiertagEntry& day) {
+        QString line = Day(day.Datum) + u' ' + FromUtf8(day.Name);
+        if (cut.contains(day.Datum))
+            line += u'…';
+        return line;
+    });
 }
 
 // Periods as lines "dd.mm.yyyy bis dd.mm.yyyy Name".
@@ -204,10 +209,10 @@ QString Help(const QString& file, bool perUser) {
     const QString elsewhere =
         perUser
             ? QStringLiteral("(Ein mit „make run“ oder „make install“ eingerichtetes Fristuhr hält sie in\n"
-                             "~/.local/lib/fristuhr/Fristuhr.INI; kopieren Sie die Datei hierher, um sie zu "
-                             "übernehmen.)")
-            : QStringLiteral("(Das Debian-Paket hält sie je Benutzer in ~/.config/fristuhr/Fristuhr.INI; "
-                             "kopieren Sie die\nDatei dorthin, um sie zu übernehmen.)");
+                             "~/.local/lib/fristuhr/Fristuhr.INI; kopieren Sie die Datei hierher, um sie\n"
+                             "zu übernehmen.)")
+            : QStringLiteral("(Das Debian-Paket hält sie je Benutzer in ~/.config/fristuhr/Fristuhr.INI;\n"
+                             "kopieren Sie die Datei dorthin, um sie zu übernehmen.)");
     return QStringLiteral("Aufruf: fristuhr [CHECK | PANEL]\n"
                           "Zeigt, wie viele Tage oder Arbeitstage bis zu einem gewählten Tag bleiben.\n"
                           "\n"
@@ -294,7 +299,7 @@ QString FeiertageEntered(const QString& what, DateValue target, WorkWeek week, c
         text += (result.entered.size() == 1
                      ? QStringLiteral("1 Feiertag wurde eingetragen:\n")
                      : QStringLiteral("%1 Feiertage wurden eingetragen:\n").arg(result.entered.size())) +
-                DayList(result.entered, false);
+                DayList(result.entered, false, result.cutNames);
     if (!result.withoutRoom.empty())
         text +=
             QStringLiteral("\n\n%1%2 weitere %3 keinen Platz mehr; die Liste fasst höchstens %4 Einträge:\n")
@@ -303,7 +308,7 @@ QString FeiertageEntered(const QString& what, DateValue target, WorkWeek week, c
                 .arg(result.withoutRoom.size() == 1 && !result.more ? QStringLiteral("hat")
                                                                     : QStringLiteral("haben"))
                 .arg(MaxFeiertage) +
-            DayList(result.withoutRoom, result.more);
+            DayList(result.withoutRoom, result.more, result.cutNames);
     return text;
 }
 
@@ -338,9 +343,10 @@ QString ZeitraeumeEntered(const QString& what, DateValue target, const Zeitraeum
     if (result.entered.empty())
         text += QStringLiteral("Es wurde kein neuer Zeitraum eingetragen.");
     else
+        // Begun with a word: after the date a number would read as its continuation ("30.12.2027. 7").
         text += (result.entered.size() == 1
-                     ? QStringLiteral("1 Zeitraum wurde eingetragen:\n")
-                     : QStringLiteral("%1 Zeiträume wurden eingetragen:\n").arg(result.entered.size())) +
+                     ? QStringLiteral("Eingetragen wurde 1 Zeitraum:\n")
+                     : QStringLiteral("Eingetragen wurden %1 Zeiträume:\n").arg(result.entered.size())) +
                 PeriodList(result.entered, false);
     if (!result.withoutRoom.empty() || result.more)
         text +=

@@ -95,8 +95,11 @@ void ApplyReadableTextColour(QLabel* label, const QColor& colour) {
         SetTextColour(label, colour);
         return;
     }
+    // A margin over TextContrast: drawn on a real screen, small glyphs come out weaker still than in this
+    // image (4.29:1 measured where it drew 4.5:1).
+    constexpr double DrawnContrast = 5.0;
     QColor readable = ReadableOn(colour, {background}).toHsl();
-    while (readable.lightness() < 255 && StrongestDrawnContrast(label, readable, background) < TextContrast)
+    while (readable.lightness() < 255 && StrongestDrawnContrast(label, readable, background) < DrawnContrast)
         readable.setHsl(readable.hslHue(), readable.hslSaturation(), readable.lightness() + 1);
     SetTextColour(label, readable.toRgb());
 }

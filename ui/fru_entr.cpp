@@ -22,11 +22,13 @@
 
 #include <algorithm>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 
 QString FeiertagZeile(const FeiertagEntry& entry) {
     QString date;
@@ -210,6 +212,12 @@ void TTageEingabeForm::addLine(const QString& line) {
            QString::compare(FeiertageComboBox->itemText(at), line, Qt::CaseInsensitive) <= 0)
         ++at;
     FeiertageComboBox->insertItem(at, line);
+    // The drop-down as wide as its longest line, beside a scroll bar, however narrow the list is.
+    QAbstractItemView* view = FeiertageComboBox->view();
+    const int wide = view->fontMetrics().horizontalAdvance(line) + 12 +
+                     view->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view) +
+                     2 * view->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, view);
+    view->setMinimumWidth(std::max(view->minimumWidth(), wide));
 }
 
 DateValue TTageEingabeForm::zielDatum() const {

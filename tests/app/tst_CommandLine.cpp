@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of reading the command line: CHECK, the options answered on the terminal, Qt's own options.
 #include "app/CommandLine.h"
+#include "messages/Meldungen.h"
 
 #include <QTest>
 
@@ -101,6 +102,21 @@ private Q_SLOTS:
         QCOMPARE(options.styleNamed, styleNamed);
         QCOMPARE(options.platform.value_or("-"), platform);
         QCOMPARE(options.display.value_or("-"), display);
+    }
+
+    // The help keeps within a terminal's 80 columns, whichever kind of install prints it (the settings
+    // file's own path aside, which is as long as it is).
+    void helpFitsEightyColumns_data() {
+        QTest::addColumn<bool>("perUser");
+        QTest::newRow("the package") << true;
+        QTest::newRow("make install") << false;
+    }
+
+    void helpFitsEightyColumns() {
+        QFETCH(bool, perUser);
+        const QString help = Meldungen::Help(u"/home/anna/.config/fristuhr/Fristuhr.INI"_s, perUser);
+        for (const QString& line : help.split(u'\n'))
+            QVERIFY2(line.size() <= 80, qPrintable(line));
     }
 };
 

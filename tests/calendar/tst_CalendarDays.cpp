@@ -120,9 +120,9 @@ private Q_SLOTS:
             << Event("DTSTART;VALUE=DATE:20270107\r\nSUMMARY:Erster\r\n") +
                    Event("DTSTART;VALUE=DATE:20270106\r\nDTEND;VALUE=DATE:20270109\r\nSUMMARY:Zweiter\r\n")
             << QStringList{u"06.01.2027 Zweiter"_s, u"07.01.2027 Erster"_s, u"08.01.2027 Zweiter"_s};
-        QTest::newRow("a long name: 25 characters")
-            << Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Ä123456789012345678901234567890\r\n")
-            << QStringList{u"06.01.2027 Ä123456789012345678901234"_s};
+        QTest::newRow("a long name: 80 characters")
+            << Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Ä" + QByteArray(79, '1') + "23456789\r\n")
+            << QStringList{u"06.01.2027 Ä"_s + QString(79, u'1')};
         QTest::newRow("line breaks and tabs in a name: blanks")
             << Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Heilige\\nDrei\tKönige\r\n")
             << QStringList{u"06.01.2027 Heilige Drei Könige"_s};

@@ -182,8 +182,8 @@ private Q_SLOTS:
         QTest::newRow("a Saturday") << QByteArray("day 20261219 A\nend read 0\n");
         QTest::newRow("a day twice") << QByteArray("day 20261224 A\nday 20261224 B\nend read 0\n");
         QTest::newRow("out of order") << QByteArray("day 20261225 A\nday 20261224 B\nend read 0\n");
-        QTest::newRow("a name of 26 characters")
-            << QByteArray("day 20261224 ") + QByteArray(26, 'x') + "\nend read 0\n";
+        QTest::newRow("a name of 81 characters")
+            << QByteArray("day 20261224 ") + QByteArray(81, 'x') + "\nend read 0\n";
         QTest::newRow("a name that is no UTF-8") << QByteArray("day 20261224 K\xf6nige\nend read 0\n");
         QTest::newRow("a tab in a name") << QByteArray("day 20261224 A\tB\nend read 0\n");
         QTest::newRow("a carriage return") << QByteArray("day 20261224 A\r\nend read 0\n");

@@ -115,11 +115,11 @@ private Q_SLOTS:
         QTest::newRow("100 rules of weekends, to 9999") << WeekendRules() << u"read"_s << 0 << QString();
         QTest::newRow("300,000 RDATEs") << ManyRdates() << u"read"_s << 60 << u"R"_s;
         QTest::newRow("1000 events of a year, with long names")
-            << YearLongEvents() << u"read"_s << 60 << QString(25, u'y');
+            << YearLongEvents() << u"read"_s << 60 << QString(80, u'y');
         QTest::newRow("524,000 nested components") << DeeplyNested() << u"too involved"_s << 0 << QString();
-        // Bytes that are no UTF-8 read as Windows-1252: 0x80 is the euro sign; the name has 25 characters.
+        // Bytes that are no UTF-8 read as Windows-1252: 0x80 is the euro sign; the name has 80 characters.
         QTest::newRow("a summary of 2.9 MB that is no UTF-8")
-            << NonUtf8Summary() << u"read"_s << 1 << QString(25, u'€');
+            << NonUtf8Summary() << u"read"_s << 1 << QString(80, u'€');
         QTest::newRow("a description of 8 MB, folded")
             << Calendar(Event("DTSTART;VALUE=DATE:20261218\r\nSUMMARY:Lang\r\nDESCRIPTION:" +
                               QByteArray(74, 'd').append("\r\n ").repeated(110000) + "\r\n"))

@@ -199,7 +199,7 @@ private Q_SLOTS:
                 qPrintable(u"%1: %2 on %3"_s.arg(QLatin1StringView(name), shown.name(), background.name())));
             QVERIFY2(std::abs(shown.hslHue() - colour.hslHue()) <= 1, name);
             // Small text never covers every pixel wholly: what is drawn in the label's hue must reach
-            // 4.5:1 too, at least in its strongest pixel.
+            // 4.5:1 too, at least in its strongest pixel, and with a margin.
             const QImage drawn = about->grab(Control<QLabel>(about, name)->geometry()).toImage();
             double strongest = 1;
             for (int y = 0; y < drawn.height(); ++y) {
@@ -209,7 +209,9 @@ private Q_SLOTS:
                         strongest = std::max(strongest, contrast(pixel, background));
                 }
             }
-            QVERIFY2(strongest >= 4.5,
+            // With a margin: on a real screen the glyphs come out weaker than here (4.29 where 4.5 was
+            // drawn).
+            QVERIFY2(strongest >= 4.75,
                      qPrintable(u"%1 drawn: %2"_s.arg(QLatin1StringView(name)).arg(strongest)));
         }
     }

@@ -584,7 +584,7 @@ private Q_SLOTS:
             u"betrieb.ics"_s,
             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\n"
             "BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20261228\r\n"
-            "DTEND;VALUE=DATE:20261231\r\nSUMMARY:Betriebsferien\r\nEND:VEVENT\r\n"
+            "DTEND;VALUE=DATE:20261231\r\nSUMMARY:Betriebsferien zwischen den Jahren\r\nEND:VEVENT\r\n"
             "BEGIN:VEVENT\r\nUID:2\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20201224\r\n"
             "RRULE:FREQ=YEARLY\r\nSUMMARY:Heiliger Abend\r\nEND:VEVENT\r\n"
             "BEGIN:VEVENT\r\nUID:3\r\nDTSTAMP:20260101T000000Z\r\nDTSTART:20270105T090000Z\r\n"
@@ -607,28 +607,30 @@ private Q_SLOTS:
             });
             lines = Lines(Control<QComboBox>(editor, "FeiertageComboBox"));
         });
+        // The table keeps 25 characters of a name; the box shows where it cut one.
         QCOMPARE(lines, (QStringList{u"01.12.2026 (Vorbei)"_s, u"24.12.2026 (Heiligabend)"_s,
-                                     u"28.12.2026 (Betriebsferien)"_s, u"29.12.2026 (Betriebsferien)"_s,
-                                     u"30.12.2026 (Betriebsferien)"_s}));
+                                     u"28.12.2026 (Betriebsferien zwischen d)"_s,
+                                     u"29.12.2026 (Betriebsferien zwischen d)"_s,
+                                     u"30.12.2026 (Betriebsferien zwischen d)"_s}));
         QCOMPARE(
             fixture_.recorder().events,
             QStringList{
                 u"Info: Ganztägige Termine aus „betrieb.ics“ bis zum 08.01.2027, nur Montag bis Freitag. 3 "
-                u"Feiertage wurden eingetragen:\n28.12.2026 Betriebsferien\n29.12.2026 Betriebsferien\n"
-                u"30.12.2026 Betriebsferien"_s});
+                u"Feiertage wurden eingetragen:\n28.12.2026 Betriebsferien zwischen d…\n29.12.2026 "
+                u"Betriebsferien zwischen d…\n30.12.2026 Betriebsferien zwischen d…"_s});
         QCOMPARE(storedCount(), u"5"_s);
     }
 
     // The vacation-period dialog takes a calendar file's all-day events as periods, whole, each that reaches
-    // into the days after today up to the editor's target day; a box names them. Not the timed event, nor
-    // the one after the target day.
+    // into the days after today up to the editor's target day; a box names them, whole (periods keep no
+    // name). Not the timed event, nor the one after the target day.
     void periodsFromACalendarFile() {
         start();
         const QString path = calendarFile(
             u"ferien.ics"_s,
             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//DE\r\n"
             "BEGIN:VEVENT\r\nUID:1\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20261214\r\n"
-            "DTEND;VALUE=DATE:20270106\r\nSUMMARY:Weihnachtsferien\r\nEND:VEVENT\r\n"
+            "DTEND;VALUE=DATE:20270106\r\nSUMMARY:Weihnachtsferien 2026/2027 Bayern\r\nEND:VEVENT\r\n"
             "BEGIN:VEVENT\r\nUID:2\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20270107\r\n"
             "SUMMARY:Brückentag\r\nEND:VEVENT\r\n"
             "BEGIN:VEVENT\r\nUID:3\r\nDTSTAMP:20260101T000000Z\r\nDTSTART;VALUE=DATE:20270201\r\n"
@@ -653,10 +655,11 @@ private Q_SLOTS:
             Control<QPushButton>(editor, "UrlaubszeitraeumeButton")->click();
         });
         QCOMPARE(lines, (QStringList{u"14.12.2026 bis 05.01.2027"_s, u"07.01.2027 bis 07.01.2027"_s}));
-        QCOMPARE(fixture_.recorder().events,
-                 QStringList{u"Info: Ganztägige Termine aus „ferien.ics“ bis zum 08.01.2027. 2 Zeiträume "
-                             u"wurden eingetragen:\n14.12.2026 bis 05.01.2027 Weihnachtsferien\n"
-                             u"07.01.2027 bis 07.01.2027 Brückentag"_s});
+        QCOMPARE(
+            fixture_.recorder().events,
+            QStringList{u"Info: Ganztägige Termine aus „ferien.ics“ bis zum 08.01.2027. Eingetragen "
+                        u"wurden 2 Zeiträume:\n14.12.2026 bis 05.01.2027 Weihnachtsferien 2026/2027 Bayern\n"
+                        u"07.01.2027 bis 07.01.2027 Brückentag"_s});
     }
 
     // A file that is no calendar leaves the periods as they were, with the holiday path's message.

@@ -25,6 +25,7 @@
 #include <memory>
 #include <sys/stat.h>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCalendarWidget>
 #include <QCheckBox>
@@ -1190,6 +1191,32 @@ private Q_SLOTS:
             QTest::keyClicks(field, typed);
         });
         QCOMPARE(int(fixture_.state().AnzahlUrlaubstage), saved);
+    }
+
+    // The holiday list's drop-down shows each line whole, however narrow the list itself is and however
+    // many lines need a scroll bar.
+    void holidayListDropDownShowsWholeLines() {
+        QByteArray names = "[Feiertage_Namen]\n1=Heilige Drei Könige\n",
+                   days = "[Feiertage_Datum]\n1=06.01.2027\n";
+        for (int i = 2; i <= 20; ++i) {
+            names += QByteArray::number(i) + "=Tag der Deutschen Einheit\n";
+            days += QByteArray::number(i) + "=" + QByteArray::number(i).rightJustified(2, '0') + ".10.2027\n";
+        }
+        start(names + days + "[Common]\nAnzahlFeiertage=20\nNurWerktage=1\nZielDatum=30.12.2027\n");
+        edit([](QWidget* editor) {
+            auto* list = Control<QComboBox>(editor, "FeiertageComboBox");
+            list->showPopup();
+            QAbstractItemView* view = list->view();
+            QTRY_VERIFY(view->isVisible());
+            for (int row = 0; row < list->count(); ++row) {
+                const int needed = view->fontMetrics().horizontalAdvance(list->itemText(row)) + 8;
+                QVERIFY2(view->viewport()->width() >= needed,
+                         qPrintable(u"%1: %2 of %3 pixels"_s.arg(list->itemText(row))
+                                        .arg(view->viewport()->width())
+                                        .arg(needed)));
+            }
+            list->hidePopup();
+        });
     }
 
     // A long description opens showing its beginning.
