@@ -36,6 +36,7 @@ struct CalendarDays {
         NoLibrary,    // libical is not installed
         Unreadable,   // a text no calendar program writes (components nested too deep, counted rules from
                       // centuries before the span)
+        NoSandbox,    // the reader could not shut itself in (ReaderSandbox.h), and parsed nothing
     };
     Status status = Status::Read;
     // Distinct days on the work week, earliest first, at most MaxCalendarDays; each named by the summary

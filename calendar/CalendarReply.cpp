@@ -85,6 +85,7 @@ constexpr std::pair<CalendarDays::Status, std::string_view> StatusWords[] = {
     {CalendarDays::Status::NotICalendar, "notcalendar"},
     {CalendarDays::Status::NoLibrary, "nolibrary"},
     {CalendarDays::Status::Unreadable, "unreadable"},
+    {CalendarDays::Status::NoSandbox, "nosandbox"},
 };
 constexpr std::string_view ReadWords[] = {"read 0", "read 1"};
 constexpr std::string_view FileWord = "file ";

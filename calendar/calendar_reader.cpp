@@ -5,7 +5,7 @@
 // "periods" for WEEK, the events' periods that reach into FIRST to LAST. The
 // program runs it as a process of its own, under limits of time and memory, so that whatever a calendar
 // file does (to libical, or by hanging on a share) costs that file alone; once the reader has the file's
-// bytes it can open nothing more.
+// bytes it is shut in (ReaderSandbox.h) and can touch nothing but its reply.
 #include "calendar/CalendarInput.h"
 #include "calendar/CalendarReply.h"
 #include "calendar/ReaderSandbox.h"
@@ -14,7 +14,7 @@
 #include <string>
 
 #ifdef FRISTUHR_SANITIZED
-// LeakSanitizer's check at exit opens /proc and traces the process, which the shut paths forbid; the
+// LeakSanitizer's check at exit opens /proc and traces the process, which the sandbox forbids; the
 // calendar code's leaks are found in the tests that run it in their own process.
 extern "C" int __lsan_is_turned_off() {
     return 1;
@@ -22,6 +22,7 @@ extern "C" int __lsan_is_turned_off() {
 #endif
 
 int main(int argc, char** argv) {
+    CloseInheritedDescriptors(); // before anything can use one of the program's
     if (argc != 5)
         return 2;
     const std::optional<DateValue> first = DayFromArgument(argv[1]), last = DayFromArgument(argv[2]);
@@ -34,10 +35,10 @@ int main(int argc, char** argv) {
     std::string reply;
     if (input.fault) {
         reply = ReplyText(*input.fault);
+    } else if (!EnterReaderSandbox()) {
+        // No parse outside the sandbox: the program says why the file was not read.
+        reply = ReplyText(CalendarDays{CalendarDays::Status::NoSandbox, {}, {}, false});
     } else {
-        // Where the system has no seccomp the reader goes on: libical is never given a path to open (the
-        // zones are taken out of the text), the filter only makes sure.
-        ShutEveryPath();
         reply = ReplyText(periods ? ReadCalendarPeriods(input.bytes(), *first, *last)
                                   : ReadCalendarDays(input.bytes(), *first, *last, *week));
     }

@@ -15,6 +15,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 
 namespace {
 
@@ -48,6 +49,21 @@ void LimitReader(rlim_t cpuSeconds) {
 #endif
     Limit(RLIMIT_CORE, 0, 0);
     Limit(RLIMIT_FSIZE, 0, 0); // it writes no file
+}
+
+// Nothing of the program's environment but what the reader's runtime itself reads (a sanitized build's
+// options): a calendar file's parser needs none of it.
+QProcessEnvironment ReaderEnvironment() {
+    QProcessEnvironment environment; // empty: nothing inherited
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+#ifdef FRISTUHR_SANITIZED
+    const QProcessEnvironment own = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"}) {
+        if (own.contains(QLatin1StringView(name)))
+            environment.insert(QLatin1StringView(name), own.value(QLatin1StringView(name)));
+    }
+#endif
+    return environment;
 }
 
 } // namespace
@@ -121,6 +137,7 @@ CalendarReading::CalendarReading(const QString& path, const CalendarAsk& ask, QO
     process_.setStandardInputFile(QProcess::nullDevice());
     process_.setStandardErrorFile(QProcess::nullDevice()); // libical's complaints about the file
     process_.setChildProcessModifier([cpu = rlim_t(limits.cpuSeconds)] { LimitReader(cpu); });
+    process_.setProcessEnvironment(ReaderEnvironment());
     deadline_.start(limits.wallMilliseconds);
     const std::string kind =
         ask_.kind == CalendarAsk::Kind::Periods ? std::string(PeriodsArgument) : WeekArgument(ask_.week);

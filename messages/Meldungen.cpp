@@ -393,6 +393,12 @@ QString CalendarFileError(const QString& path, const CalendarRead& read, const Q
         return QStringLiteral(
                    "Die Datei „%1“ ist keine Kalenderdatei im iCalendar-Format. Es wurde nichts eingetragen.")
             .arg(path);
+    case CalendarDays::Status::NoSandbox:
+        return QStringLiteral(
+                   "Die Kalenderdatei „%1“ wurde nicht gelesen: Das System erlaubt dem Leseprogramm "
+                   "nicht, sich abzuschotten (seccomp), und ohne das liest Fristuhr keine Datei "
+                   "von außen. Es wurde nichts eingetragen.")
+            .arg(path);
     default:
         return QStringLiteral(
                    "Die Kalenderdatei „%1“ kann nicht gelesen werden. Sie ist zu groß oder zu verwickelt, "

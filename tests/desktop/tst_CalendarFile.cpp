@@ -49,6 +49,8 @@ QString Outcome(const CalendarRead& read) {
             return u"no libical"_s;
         case CalendarDays::Status::Unreadable:
             return u"too involved"_s;
+        case CalendarDays::Status::NoSandbox:
+            return u"no sandbox"_s;
         }
         break;
     case CalendarRead::Status::FileUnreadable:
@@ -251,6 +253,10 @@ private Q_SLOTS:
         QTest::newRow("takes more memory than allowed")
             << QByteArray("exec python3 -c \"b = bytearray(700000000); print('end read 0')\"") << u"failed"_s;
         QTest::newRow("no libical") << QByteArray("echo 'end nolibrary'") << u"no libical"_s;
+        // The real reader where the system refuses it its filter: it parses nothing, and says why.
+        QTest::newRow("no sandbox") << QByteArray("exec '" WITHOUT_SECCOMP "' '" FRISTUHR_CALENDAR_READER
+                                                  "' \"$@\"")
+                                    << u"no sandbox"_s;
     }
 
     void failingReaders() {
