@@ -5,6 +5,7 @@
 #include "calendar/CalendarDays.h"
 
 #include "calendar/CalendarText.h"
+#include "calendar/EventNames.h"
 #include "calendar/RuleScreen.h"
 #include "calendar/SimpleRules.h"
 #include "core/FRU_Date.h"
@@ -102,13 +103,10 @@ bool SubDaily(const icalrecurrencetype& rule) {
            rule.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX;
 }
 
-// A summary as a name: one line (control characters as blanks), cut to MaxCalendarNameLength.
+// A summary as a name: one plain line (controls, separators and direction marks as blanks), cut to
+// MaxCalendarNameLength.
 std::string NameOf(const char* summary) {
-    std::string name = summary ? summary : "";
-    std::replace_if(
-        name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; },
-        ' ');
-    return CutName(name, MaxCalendarNameLength);
+    return CutName(PlainName(summary ? summary : ""), MaxCalendarNameLength);
 }
 
 // What a file's events are read as: the days they hold, or their periods.
@@ -474,6 +472,9 @@ CalendarDays Read(std::string_view text, DateValue firstDay, DateValue lastDay, 
         result.status = CalendarDays::Status::NoLibrary;
         return result;
     }
+    // A UTF-8 byte-order mark, as Windows tools write one, is no part of the first line.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     SelectedText usable;
     if (parse == CalendarParse::Selected)
         usable = SelectedCalendarText(text);

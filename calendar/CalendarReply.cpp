@@ -3,6 +3,7 @@
 // CalendarReply: the reader's arguments and reply lines, written and checked.
 #include "calendar/CalendarReply.h"
 
+#include "calendar/EventNames.h"
 #include "core/FRU_Date.h"
 
 #include <algorithm>
@@ -27,9 +28,7 @@ std::optional<int> Number(std::string_view digits) {
 }
 
 bool OneLineName(std::string_view name) {
-    return IsUtf8(name) && CutName(name, MaxCalendarNameLength) == name &&
-           std::ranges::none_of(name,
-                                [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    return IsUtf8(name) && CutName(name, MaxCalendarNameLength) == name && IsPlainName(name);
 }
 
 } // namespace

@@ -126,6 +126,13 @@ private Q_SLOTS:
         QTest::newRow("line breaks and tabs in a name: blanks")
             << Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Heilige\\nDrei\tKönige\r\n")
             << QStringList{u"06.01.2027 Heilige Drei Könige"_s};
+        // A name shown reversed or split on screen: C1 controls, separators and direction marks are blanks.
+        QTest::newRow("controls, separators and direction marks in a name: blanks")
+            << Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:\xe2\x80\xae"
+                     "Ferien\xc2\x85"
+                     "Bayern\xe2\x80\xa8"
+                     "Ende\xe2\x80\x8f!\xe2\x81\xa6x\xd8\x9c\r\n")
+            << QStringList{u"06.01.2027  Ferien Bayern Ende ! x "_s};
         // As Google, Outlook and Exchange write a moved or cancelled instance of a series.
         QTest::newRow("a moved instance replaces its day")
             << Event("UID:s1\r\nDTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=WEEKLY;COUNT=3\r\nSUMMARY:Jour "
@@ -170,6 +177,31 @@ private Q_SLOTS:
             QByteArray(QTest::currentDataTag()).startsWith("a leave") ? Day(2026, 12, 31) : Day(2028, 12, 31);
         const QStringList read = Lines(ReadDays(Calendar(events), Day(2026, 12, 16), lastDay));
         QVERIFY2(read == days, qPrintable(read.join(u" | ")));
+    }
+
+    // Windows tools begin a file with a byte-order mark: a UTF-8 one is passed over, both ways of parsing;
+    // a file in UTF-16 is no calendar this reader takes.
+    void byteOrderMark_data() {
+        QTest::addColumn<bool>("utf16");
+        QTest::newRow("UTF-8") << false;
+        QTest::newRow("UTF-16, little-endian") << true;
+    }
+
+    void byteOrderMark() {
+        QFETCH(bool, utf16);
+        const bool read = !utf16;
+        const QByteArray calendar = Calendar(Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Frei\r\n"));
+        const QString wide = u'\xFEFF' + QString::fromUtf8(calendar);
+        const QByteArray text = utf16
+                                    ? QByteArray(reinterpret_cast<const char*>(wide.utf16()), wide.size() * 2)
+                                    : "\xef\xbb\xbf" + calendar;
+        for (const CalendarParse parse : {CalendarParse::Selected, CalendarParse::Whole}) {
+            const CalendarDays days =
+                ReadCalendarDays(std::string_view(text.constData(), std::size_t(text.size())),
+                                 Day(2026, 12, 16), Day(2027, 12, 31), MondayToFriday, parse);
+            QCOMPARE(days.status, read ? CalendarDays::Status::Read : CalendarDays::Status::NotICalendar);
+            QCOMPARE(Lines(days), read ? QStringList{u"06.01.2027 Frei"_s} : QStringList{u"not read"_s});
+        }
     }
 
     // Files in shapes that lost or added days: CR alone as the line end (old Mac exports), longer than one

@@ -187,6 +187,14 @@ private Q_SLOTS:
         QTest::newRow("a name that is no UTF-8") << QByteArray("day 20261224 K\xf6nige\nend read 0\n");
         QTest::newRow("a tab in a name") << QByteArray("day 20261224 A\tB\nend read 0\n");
         QTest::newRow("a carriage return") << QByteArray("day 20261224 A\r\nend read 0\n");
+        QTest::newRow("a C1 control") << QByteArray("day 20261224 A\xc2\x85"
+                                                    "B\nend read 0\n");
+        QTest::newRow("a line separator") << QByteArray("day 20261224 A\xe2\x80\xa8"
+                                                        "B\nend read 0\n");
+        QTest::newRow("a right-to-left override") << QByteArray("day 20261224 \xe2\x80\xae"
+                                                                "gatrieF\nend read 0\n");
+        QTest::newRow("a first-strong isolate") << QByteArray("day 20261224 \xe2\x81\xa8"
+                                                              "A\nend read 0\n");
         QTest::newRow("no date") << QByteArray("day 2026122 A\nend read 0\n");
         QTest::newRow("days with a failure") << QByteArray("day 20261224 A\nend notcalendar\n");
         QTest::newRow("an unknown end") << QByteArray("end maybe\n");

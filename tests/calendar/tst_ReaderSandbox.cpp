@@ -292,7 +292,7 @@ private Q_SLOTS:
                 _exit(7);
             if (std::fwrite("end read 0\n", 1, 11, stdout) != 11 || std::fflush(stdout) != 0)
                 _exit(8);
-            std::exit(0);
+            _exit(0); // as the reader ends, without LeakSanitizer's check (it traces the process)
         }
         close(reply[1]);
         int status = 0;
