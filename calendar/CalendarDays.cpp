@@ -219,12 +219,15 @@ std::uint64_t StepCost(const icalrecurrencetype& rule) {
 }
 
 // The work of walking a counted rule over days before the span: a step for each of its periods (days,
-// weeks, months or years), whether or not they hold an occurrence.
+// weeks, months or years), whether or not they hold an occurrence; but a rule with no parts has an
+// occurrence in every period it steps to, and ends after COUNT of them.
 std::uint64_t CountedWalkCost(const icalrecurrencetype& rule, DateValue days) {
-    const std::uint64_t periods = rule.freq == ICAL_DAILY_RECURRENCE     ? days
-                                  : rule.freq == ICAL_WEEKLY_RECURRENCE  ? days / 7
-                                  : rule.freq == ICAL_MONTHLY_RECURRENCE ? days / 28
-                                                                         : days / 365;
+    std::uint64_t periods = rule.freq == ICAL_DAILY_RECURRENCE     ? days
+                            : rule.freq == ICAL_WEEKLY_RECURRENCE  ? days / 7
+                            : rule.freq == ICAL_MONTHLY_RECURRENCE ? days / 28
+                                                                   : days / 365;
+    if (StepCost(rule) == 1 && rule.count > 0)
+        periods = std::min(periods, std::uint64_t(rule.count));
     return (periods + 1) * StepCost(rule);
 }
 
@@ -244,13 +247,13 @@ public:
             return;
         if (!until || *until > collected.last())
             rule.until = DateOf(collected.last());
-        if (rule.count != 0 && from > startDay && !collected.afford(CountedWalkCost(rule, from - startDay)))
-            return;
         if (collected.walk() == RuleWalk::Own) {
             own_ = SimpleRule::Of(rule, startDay, from, DayOf(rule.until).value_or(collected.last()));
             if (own_)
-                return;
+                return; // counted or not, its walk starts at from
         }
+        if (rule.count != 0 && from > startDay && !collected.afford(CountedWalkCost(rule, from - startDay)))
+            return;
         iterator_.reset(Ical().icalrecur_iterator_new(rule, dtstart));
         if (iterator_ && from > startDay && rule.count == 0) // libical cannot start a counted rule later
             Ical().icalrecur_iterator_set_start(iterator_.get(), DateOf(from));

@@ -16,9 +16,10 @@ constexpr int IcalWeekdayIndex(int icalWeekday) {
 }
 
 // The occurrences of a rule of one of these shapes, from DTSTART on start: FREQ=DAILY with no other part
-// than INTERVAL and UNTIL; FREQ=WEEKLY with those and a BYDAY of plain weekdays (WKST as given). Without
-// COUNT, whose counting from DTSTART libical does its own way, and from 1583 on (libical's days of older
-// series follow the Julian calendar).
+// than INTERVAL and UNTIL or COUNT; FREQ=WEEKLY with those and a BYDAY of plain weekdays, its weeks
+// beginning on WKST (RFC 5545 3.3.10: with INTERVAL, only every so many of them hold occurrences). A
+// counted rule counts from DTSTART, the first occurrence, so only one whose DTSTART the rule itself gives.
+// From 1583 on (libical's days of older series follow the Julian calendar).
 class SimpleRule {
 public:
     // std::nullopt for a rule of any other shape. The walk starts at from and ends after last, the earlier
@@ -31,6 +32,10 @@ public:
 
 private:
     SimpleRule() = default;
+
+    // The day of the count-th occurrence, counted from start (which is the first).
+    DateValue countedLast(int count) const;
+    DateValue weekOf(DateValue day) const; // the first day of day's week
 
     DateValue start_ = 0, at_ = 0, last_ = 0;
     int interval_ = 1;

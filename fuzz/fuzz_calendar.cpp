@@ -5,6 +5,8 @@
 #include "calendar/CalendarReply.h"
 #include "core/FRU_Date.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -67,6 +69,18 @@ bool WellNested(std::string_view text) {
 
 } // namespace
 
+namespace {
+
+// Whether text holds word, in any case.
+bool Holds(std::string_view text, std::string_view word) {
+    return !std::ranges::search(text, word, [](char a, char b) {
+                return std::tolower(static_cast<unsigned char>(a)) ==
+                       std::tolower(static_cast<unsigned char>(b));
+            }).empty();
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 4)
         return 0;
@@ -87,8 +101,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Check(OnWorkWeek(entry.Datum, week));
     }
     // The simplest rules walked by the reader itself give what libical's walk gives, within the years
-    // libical walks at all (it ends every walk after 2582).
-    if (last < ToDateValue(std::chrono::year{2583} / 1 / 1)) {
+    // libical walks at all (it ends every walk after 2582), but for weekly rules of every so many weeks
+    // that begin on a WKST of their own, whose weeks libical puts elsewhere than RFC 5545 does.
+    if (last < ToDateValue(std::chrono::year{2583} / 1 / 1) &&
+        !(Holds(text, "WKST=") && Holds(text, "INTERVAL="))) {
         const CalendarDays byLibical =
             ReadCalendarDays(text, first, last, week, CalendarParse::Selected, RuleWalk::Libical);
         if (days.status == CalendarDays::Status::Read && byLibical.status == CalendarDays::Status::Read)

@@ -179,6 +179,56 @@ private Q_SLOTS:
         QVERIFY2(read == days, qPrintable(read.join(u" | ")));
     }
 
+    // A counted series gives the days RFC 5545 gives it (as ical.js and python's recurring-ical-events
+    // read it), whether it ends by COUNT or by UNTIL, and whoever walks it; many short counted series from
+    // long ago cost what they hold, not the years since they began.
+    void countedSeries_data() {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QStringList>("days");
+        const QStringList everyOtherWeek{u"05.08.2025 A"_s, u"17.08.2025 A"_s, u"19.08.2025 A"_s,
+                                         u"31.08.2025 A"_s, u"02.09.2025 A"_s, u"14.09.2025 A"_s,
+                                         u"16.09.2025 A"_s, u"28.09.2025 A"_s};
+        for (const char* end : {"COUNT=8", "UNTIL=20250928"}) {
+            QTest::addRow("every other week from Saturday, %s", end)
+                << Calendar(Event("DTSTART;VALUE=DATE:20250805\r\nRRULE:FREQ=WEEKLY;INTERVAL=2;" +
+                                  QByteArray(end) + ";BYDAY=TU,SU;WKST=SA\r\nSUMMARY:A\r\n"))
+                << everyOtherWeek;
+        }
+        QTest::newRow("daily, every third day, counted")
+            << Calendar(Event(
+                   "DTSTART;VALUE=DATE:20250830\r\nRRULE:FREQ=DAILY;INTERVAL=3;COUNT=4\r\nSUMMARY:A\r\n"))
+            << QStringList{u"30.08.2025 A"_s, u"02.09.2025 A"_s, u"05.09.2025 A"_s, u"08.09.2025 A"_s};
+        QTest::newRow("weekly on three days, counted into the third week")
+            << Calendar(Event("DTSTART;VALUE=DATE:20250903\r\nRRULE:FREQ=WEEKLY;COUNT=6;BYDAY=MO,WE,FR\r\n"
+                              "SUMMARY:A\r\n"))
+            << QStringList{u"03.09.2025 A"_s, u"05.09.2025 A"_s, u"08.09.2025 A"_s,
+                           u"10.09.2025 A"_s, u"12.09.2025 A"_s, u"15.09.2025 A"_s};
+        QByteArray vacations;
+        for (int year = 1995; year < 2025; ++year) {
+            for (const char* day : {"0210", "0415", "0720", "1027"})
+                vacations += Event("DTSTART;VALUE=DATE:" + QByteArray::number(year) + day +
+                                   "\r\nRRULE:FREQ=DAILY;COUNT=5\r\nSUMMARY:Ferien\r\n");
+        }
+        QTest::newRow("120 short vacations since 1995, and one to come")
+            << Calendar(vacations + Event("DTSTART;VALUE=DATE:20250901\r\nRRULE:FREQ=DAILY;COUNT=2\r\n"
+                                          "SUMMARY:A\r\n"))
+            << QStringList{u"01.09.2025 A"_s, u"02.09.2025 A"_s};
+    }
+
+    void countedSeries() {
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, days);
+        const std::string_view calendar(text.constData(), std::size_t(text.size()));
+        for (const RuleWalk walk : {RuleWalk::Own, RuleWalk::Libical}) {
+            const QString tag = walk == RuleWalk::Own ? u"own walk"_s : u"libical's walk"_s;
+            const QStringList read = Lines(ReadCalendarDays(calendar, Day(2025, 8, 1), Day(2025, 12, 31),
+                                                            WorkWeek().set(), CalendarParse::Selected, walk));
+            if (walk == RuleWalk::Libical && QByteArray(QTest::currentDataTag()).contains("from Saturday"))
+                continue; // libical's weeks of such a series are wrong: the reason for the own walk
+            QVERIFY2(read == days, qPrintable(tag + u": "_s + read.join(u" | ")));
+        }
+    }
+
     // Windows tools begin a file with a byte-order mark: a UTF-8 one is passed over, both ways of parsing;
     // a file in UTF-16 is no calendar this reader takes.
     void byteOrderMark_data() {
@@ -372,19 +422,34 @@ private Q_SLOTS:
                  (QStringList{u"19.12.2026 WE"_s, u"26.12.2026 WE"_s, u"02.01.2027 WE"_s}));
     }
 
-    // Counted rules walked from centuries before the span ask for more work than any real calendar: the
-    // file is refused, not read for minutes.
-    void countedWalksFromLongAgoAreRefused() {
+    // Counted rules that libical would walk from centuries before the span ask for more work than any real
+    // calendar: the file is refused, not read for minutes. The same rules from 1583 on are walked by the
+    // reader itself, from the span's start: read.
+    void countedWalksFromLongAgo_data() {
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("from 1201, libical's walk") << QByteArray("12010101") << false;
+        QTest::newRow("from 1601, the own walk") << QByteArray("16010101") << true;
+    }
+
+    void countedWalksFromLongAgo() {
+        QFETCH(QByteArray, start);
+        QFETCH(bool, read);
         QByteArray events;
         for (int i = 0; i < 50; ++i)
-            events +=
-                Event("DTSTART;VALUE=DATE:16010101\r\nRRULE:FREQ=DAILY;COUNT=2147483647\r\nSUMMARY:Alt\r\n");
-        QCOMPARE(ReadDays(Calendar(events), Day(2026, 12, 16), Day(2027, 12, 31)).status,
-                 CalendarDays::Status::Unreadable);
-        // One such rule is read: its days from the span's start.
+            events += Event("DTSTART;VALUE=DATE:" + start +
+                            "\r\nRRULE:FREQ=DAILY;COUNT=2147483647\r\nSUMMARY:Alt\r\n");
+        const CalendarDays days = ReadDays(Calendar(events), Day(2026, 12, 16), Day(2026, 12, 18));
+        const QStringList expected =
+            read ? QStringList{u"16.12.2026 Alt"_s, u"17.12.2026 Alt"_s, u"18.12.2026 Alt"_s}
+                 : QStringList{u"not read"_s};
+        QCOMPARE(Lines(days), expected);
+        if (!read)
+            return;
+        // One such rule alone: its days from the span's start.
         const CalendarDays one =
-            ReadDays(Calendar(Event("DTSTART;VALUE=DATE:16010101\r\nRRULE:FREQ=DAILY;COUNT=2147483647\r\n"
-                                    "SUMMARY:Alt\r\n")),
+            ReadDays(Calendar(Event("DTSTART;VALUE=DATE:" + start +
+                                    "\r\nRRULE:FREQ=DAILY;COUNT=2147483647\r\nSUMMARY:Alt\r\n")),
                      Day(2026, 12, 16), Day(2026, 12, 18));
         QCOMPARE(Lines(one), (QStringList{u"16.12.2026 Alt"_s, u"17.12.2026 Alt"_s, u"18.12.2026 Alt"_s}));
     }
