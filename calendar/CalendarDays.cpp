@@ -46,6 +46,7 @@ struct Libical {
     FRISTUHR_LOADED_FUNCTION(library, icalproperty_get_exrule);
     FRISTUHR_LOADED_FUNCTION(library, icalproperty_get_rdate);
     FRISTUHR_LOADED_FUNCTION(library, icalproperty_get_exdate);
+    FRISTUHR_LOADED_FUNCTION(library, icalproperty_get_dtend);
     FRISTUHR_LOADED_FUNCTION(library, icalrecur_iterator_new);
     FRISTUHR_LOADED_FUNCTION(library, icalrecur_iterator_set_start);
     FRISTUHR_LOADED_FUNCTION(library, icalrecur_iterator_next);
@@ -58,9 +59,9 @@ struct Libical {
                icalcomponent_get_summary && icalcomponent_get_uid && icalcomponent_get_recurrenceid &&
                icalcomponent_get_status && icalcomponent_get_first_property &&
                icalcomponent_get_next_property && icalproperty_get_rrule && icalproperty_get_exrule &&
-               icalproperty_get_rdate && icalproperty_get_exdate && icalrecur_iterator_new &&
-               icalrecur_iterator_set_start && icalrecur_iterator_next && icalrecur_iterator_free &&
-               icalcomponent_free;
+               icalproperty_get_rdate && icalproperty_get_exdate && icalproperty_get_dtend &&
+               icalrecur_iterator_new && icalrecur_iterator_set_start && icalrecur_iterator_next &&
+               icalrecur_iterator_free && icalcomponent_free;
     }
 };
 
@@ -207,6 +208,17 @@ bool OffTheWeek(const icalrecurrencetype& rule, WorkWeek week) {
             return false;
     }
     return true;
+}
+
+// A weekly rule's BYDAY with plain weekdays: RFC 5545 allows an ordinal ("+1MO") only in monthly and
+// yearly rules, and other calendar programs read "+1MO" in a weekly one as every Monday (libical puts other
+// days among them).
+icalrecurrencetype WeekdaysOnly(icalrecurrencetype rule) {
+    if (rule.freq != ICAL_WEEKLY_RECURRENCE)
+        return rule;
+    for (std::size_t i = 0; i < ICAL_BY_DAY_SIZE && rule.by_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+        rule.by_day[i] = static_cast<short>(std::abs(rule.by_day[i]) % 8);
+    return rule;
 }
 
 // The work of one step of a rule's walk: dearer where parts of the rule expand or filter each period.
@@ -384,15 +396,18 @@ void ReadEvent(icalcomponent* event, std::size_t place, Pass pass, const MovedIn
 
     std::vector<icalrecurrencetype> rules, exrules;
     ForEachProperty(event, ICAL_RRULE_PROPERTY,
-                    [&](icalproperty* p) { rules.push_back(ical.icalproperty_get_rrule(p)); });
-    ForEachProperty(event, ICAL_EXRULE_PROPERTY,
-                    [&](icalproperty* p) { exrules.push_back(ical.icalproperty_get_exrule(p)); });
+                    [&](icalproperty* p) { rules.push_back(WeekdaysOnly(ical.icalproperty_get_rrule(p))); });
+    ForEachProperty(event, ICAL_EXRULE_PROPERTY, [&](icalproperty* p) {
+        exrules.push_back(WeekdaysOnly(ical.icalproperty_get_exrule(p)));
+    });
     if (std::ranges::any_of(rules, SubDaily) || std::ranges::any_of(exrules, SubDaily))
         return;
 
     // DTEND (or DTSTART plus DURATION) is the day after an all-day event; without either, one day. An end
-    // after 31.12.9999 reaches to the last day there is.
-    const icaltimetype dtend = ical.icalcomponent_get_dtend(event);
+    // after 31.12.9999 reaches to the last day there is. Where an event gives both, DTEND counts, as other
+    // calendar programs read it (libical then gives neither).
+    icalproperty* end = ical.icalcomponent_get_first_property(event, ICAL_DTEND_PROPERTY);
+    const icaltimetype dtend = end ? ical.icalproperty_get_dtend(end) : ical.icalcomponent_get_dtend(event);
     const std::optional<DateValue> endDay = dtend.year > 9999 ? MaxDateValue + 1 : DayOf(dtend);
     const DateValue length = endDay && *endDay > *startDay ? *endDay - *startDay : 1;
     // The earliest start of an occurrence that reaches into the span.

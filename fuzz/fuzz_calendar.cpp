@@ -73,10 +73,10 @@ namespace {
 
 // Whether text holds word, in any case.
 bool Holds(std::string_view text, std::string_view word) {
-    return !std::ranges::search(text, word, [](char a, char b) {
-                return std::tolower(static_cast<unsigned char>(a)) ==
-                       std::tolower(static_cast<unsigned char>(b));
-            }).empty();
+    const auto same = [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    };
+    return std::search(text.begin(), text.end(), word.begin(), word.end(), same) != text.end();
 }
 
 } // namespace

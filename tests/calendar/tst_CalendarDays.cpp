@@ -126,6 +126,19 @@ private Q_SLOTS:
         QTest::newRow("line breaks and tabs in a name: blanks")
             << Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Heilige\\nDrei\tKönige\r\n")
             << QStringList{u"06.01.2027 Heilige Drei Könige"_s};
+        // Input RFC 5545 forbids, read as other calendar programs read it.
+        QTest::newRow("DTEND and DURATION both: DTEND counts")
+            << Event("DTSTART;VALUE=DATE:20270106\r\nDTEND;VALUE=DATE:20270109\r\nDURATION:P1D\r\nSUMMARY:"
+                     "E\r\n")
+            << QStringList{u"06.01.2027 E"_s, u"07.01.2027 E"_s, u"08.01.2027 E"_s};
+        QTest::newRow("an ordinal weekday in a weekly rule: every such weekday")
+            << Event("DTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=WEEKLY;UNTIL=20270118;BYDAY=+1MO\r\nSUMMARY:"
+                     "M\r\n")
+            << QStringList{u"04.01.2027 M"_s, u"11.01.2027 M"_s, u"18.01.2027 M"_s};
+        QTest::newRow("an ordinal weekday in a counted weekly rule")
+            << Event("DTSTART;VALUE=DATE:20270104\r\nRRULE:FREQ=WEEKLY;COUNT=3;BYDAY=+1MO,-1TU\r\nSUMMARY:"
+                     "M\r\n")
+            << QStringList{u"04.01.2027 M"_s, u"05.01.2027 M"_s, u"11.01.2027 M"_s};
         // A name shown reversed or split on screen: C1 controls, separators and direction marks are blanks.
         QTest::newRow("controls, separators and direction marks in a name: blanks")
             << Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:\xe2\x80\xae"
