@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -227,6 +229,16 @@ bool MayBeDate(std::string_view line) {
     return time.find_first_of("Tt") == std::string_view::npos;
 }
 
+// The components a VCALENDAR holds directly (RFC 5545 3.6).
+bool CalendarsOwn(std::string_view name) {
+    for (const std::string_view own :
+         {"vevent", "vtodo", "vjournal", "vfreebusy", "vtimezone", "vavailability"}) {
+        if (EqualsNoCase(name, own))
+            return true;
+    }
+    return false;
+}
+
 // Real calendars nest three deep (VCALENDAR, VEVENT, VALARM); libical frees its tree recursively, so a text
 // nested much deeper would overflow the stack.
 constexpr int MaxNesting = 16;
@@ -236,10 +248,28 @@ public:
     void line(std::string_view line) {
         // As libical reads them: BEGIN and END with parameters open and close a component of no known name.
         const std::string_view property = NameOf(line);
-        if (EqualsNoCase(property, "begin")) {
-            const std::string_view name =
-                line.size() > 5 && line[5] == ':' ? std::string_view(line).substr(6) : std::string_view();
+        const bool begin = EqualsNoCase(property, "begin");
+        if (begin || EqualsNoCase(property, "end")) {
+            const std::string_view name = line.size() > property.size() && line[property.size()] == ':'
+                                              ? std::string_view(line).substr(property.size() + 1)
+                                              : std::string_view();
+            // A component left open (an END:VALARM missing) ends where other calendar programs end it: at
+            // the END of one around it, or at the next BEGIN of an event (or another of a calendar's own
+            // components), which closes all that is open within the calendar.
+            if (const std::optional<int> open = OpenAt(name); open && !begin)
+                closeTo(*open + 1);
+            else if (begin && depth_ > 1 && inCalendar_ && names_.size() > 1 && CalendarsOwn(name))
+                closeTo(1);
+            if (!begin) {
+                closeTo(depth_ - 1);
+                return;
+            }
             tooDeep_ = tooDeep_ || ++depth_ > MaxNesting;
+            if (depth_ <= MaxNesting) {
+                std::string& kept = names_.emplace_back(name);
+                for (char& c : kept)
+                    c = static_cast<char>(c | 0x20); // as StartsWithNoCase compares
+            }
             if (depth_ == 1) {
                 inCalendar_ = EqualsNoCase(name, "vcalendar");
                 calendar_ = calendar_ || inCalendar_;
@@ -247,12 +277,6 @@ public:
                 event_ = Event{};
                 inEvent_ = true;
             }
-            return;
-        }
-        if (EqualsNoCase(property, "end")) {
-            if (depth_ == 2 && inEvent_)
-                endEvent();
-            depth_ = std::max(depth_ - 1, 0);
             return;
         }
         if (depth_ != 2 || !inEvent_)
@@ -294,6 +318,29 @@ private:
         bool mayBeDate = false, moved = false;
     };
 
+    // The depth (from 0) of the innermost open component named name, among those whose names are kept.
+    std::optional<int> OpenAt(std::string_view name) const {
+        if (name.empty())
+            return std::nullopt;
+        for (int at = static_cast<int>(names_.size()) - 1; at >= 0; --at) {
+            if (EqualsNoCase(name, names_[std::size_t(at)]))
+                return at;
+        }
+        return std::nullopt;
+    }
+
+    // Closes the open components down to depth (depth of them stay open).
+    void closeTo(int depth) {
+        depth = std::max(depth, 0);
+        while (depth_ > depth) {
+            if (depth_ == 2 && inEvent_)
+                endEvent();
+            if (depth_ <= static_cast<int>(names_.size()))
+                names_.pop_back();
+            --depth_;
+        }
+    }
+
     static void appendEvent(std::string& text, const Event& event) {
         text.append("BEGIN:VEVENT\r\n").append(event.lines).append("END:VEVENT\r\n");
     }
@@ -312,6 +359,7 @@ private:
     }
 
     int depth_ = 0;
+    std::vector<std::string> names_; // of the open components in lower case, outermost first, to MaxNesting
     bool calendar_ = false, inCalendar_ = false, inEvent_ = false, tooDeep_ = false;
     Event event_;
     std::string kept_;

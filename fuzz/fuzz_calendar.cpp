@@ -27,6 +27,8 @@ void Fail(const char* what, int line) {
 // day before parsing must change nothing. (On other structures libical and the selection may each make
 // something else of the text.)
 bool WellNested(std::string_view text) {
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3); // a byte-order mark, which the reader passes over
     std::vector<std::string> open;
     std::string line;
     const auto judge = [&] {

@@ -127,6 +127,14 @@ private Q_SLOTS:
             << Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Heilige\\nDrei\tKönige\r\n")
             << QStringList{u"06.01.2027 Heilige Drei Könige"_s};
         // Input RFC 5545 forbids, read as other calendar programs read it.
+        QTest::newRow("an alarm left open: the events after it are read")
+            << Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Eins\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n") +
+                   Event("DTSTART;VALUE=DATE:20270107\r\nSUMMARY:Zwei\r\n")
+            << QStringList{u"06.01.2027 Eins"_s, u"07.01.2027 Zwei"_s};
+        QTest::newRow("an event left open: it ends at the next event")
+            << "BEGIN:VEVENT\r\nUID:offen\r\nDTSTART;VALUE=DATE:20270106\r\nSUMMARY:Eins\r\n" +
+                   Event("DTSTART;VALUE=DATE:20270107\r\nSUMMARY:Zwei\r\n")
+            << QStringList{u"06.01.2027 Eins"_s, u"07.01.2027 Zwei"_s};
         QTest::newRow("DTEND and DURATION both: DTEND counts")
             << Event("DTSTART;VALUE=DATE:20270106\r\nDTEND;VALUE=DATE:20270109\r\nDURATION:P1D\r\nSUMMARY:"
                      "E\r\n")
