@@ -126,13 +126,53 @@ public:
     DateValue last() const { return last_; }
 
     // Takes cost from the work a file may ask for; false, for this and every later call, once it is
-    // spent: the file is then refused as too involved.
+    // spent: the file is then refused as too involved. Within an event's walks (beginEvent), from that
+    // event's allowance too.
     bool afford(std::uint64_t cost) {
+        if (event_ && (event_->overspent || cost > event_->left)) {
+            event_->overspent = true;
+            return false;
+        }
         overspent_ = overspent_ || cost > workLeft_;
         workLeft_ -= overspent_ ? 0 : cost;
+        if (event_ && !overspent_)
+            event_->left -= cost;
         return !overspent_;
     }
     bool overspent() const { return overspent_; }
+
+    // One event's walks begin, with an allowance of their own: what they collect is kept only if they
+    // stay within it (endEvent).
+    void beginEvent(std::uint64_t allowance) {
+        event_.emplace(EventWalks{allowance, false, more_});
+        changes_.clear(); // its room kept: most events change one span or none
+    }
+    // false where the event's walks overspent their allowance: what they collected is taken back, the
+    // work they did stays spent.
+    bool endEvent() {
+        const bool kept = !event_->overspent;
+        if (!kept) {
+            for (auto change = changes_.rbegin(); change != changes_.rend(); ++change) {
+                if (change->before)
+                    found_.insert_or_assign(change->span, *change->before);
+                else
+                    found_.erase(change->span);
+            }
+            more_ = event_->moreBefore;
+        }
+        event_.reset();
+        return kept;
+    }
+
+    // Whether an occurrence of length days from start has a day of the work week within the span.
+    bool onWeek(DateValue start, DateValue length) const {
+        const DateValue from = std::max(start, first_), to = std::min(start + length - 1, last_);
+        for (DateValue day = from; day <= std::min(to, from + 6); ++day) {
+            if (OnWorkWeek(day, week_))
+                return true;
+        }
+        return false;
+    }
 
     // No occurrence that starts after this day can change what is collected, but for saying there is more.
     DateValue horizon() const { return full() ? found_.rbegin()->first.first : last_; }
@@ -177,13 +217,27 @@ private:
             return false;
         }
         const auto [at, added] = found_.try_emplace(span, place, name);
-        if (!added && place < at->second.first)
+        if (!added && place < at->second.first) {
+            log(span, at->second);
             at->second = {place, name};
+        } else if (added) {
+            log(span, std::nullopt);
+        }
         if (added && found_.size() > most_) {
-            found_.erase(std::prev(found_.end()));
+            const auto last = std::prev(found_.end());
+            log(last->first, last->second);
+            found_.erase(last);
             more_ = true;
         }
         return true;
+    }
+
+    using Named = std::pair<std::size_t, std::string>; // the span's event: place and name
+
+    // What an event's walks changed, to be taken back.
+    void log(Span span, std::optional<Named> before) {
+        if (event_)
+            changes_.push_back({span, std::move(before)});
     }
 
     DateValue first_, last_;
@@ -191,11 +245,23 @@ private:
     RuleWalk walk_;
     Collect what_;
     std::size_t most_;
-    std::map<Span, std::pair<std::size_t, std::string>> found_; // the span's event: place and name
+    std::map<Span, Named> found_;
     // Steps of rule walks: real files need a few thousand, this is about a second of libical's work.
     std::uint64_t workLeft_ = 500'000;
     bool overspent_ = false;
     bool more_ = false;
+    // The walks of the event read now: what is left of its allowance, and what they changed.
+    struct EventWalks {
+        std::uint64_t left;
+        bool overspent = false;
+        bool moreBefore = false;
+    };
+    std::optional<EventWalks> event_;
+    struct Change {
+        Span span;
+        std::optional<Named> before; // std::nullopt: the span was not there
+    };
+    std::vector<Change> changes_;
 };
 
 // Whether every occurrence of the rule falls on a weekday off the work week (BYDAY names only such days).
@@ -379,20 +445,44 @@ MovedInstances MovedFrom(icalcomponent* root) {
     return moved;
 }
 
+// The work one event's walks may ask for: a fifth of a file's, far beyond what any real series needs.
+constexpr std::uint64_t EventWork = 100'000;
+
+// What became of one event, to say what the reading passed over.
+struct EventSeen {
+    enum class Kind { AllDay, Moved, Cancelled, Timed } kind = Kind::AllDay;
+    DateValue startDay = 0;
+    bool recurring = false;    // a rule or an RDATE
+    bool offWeekRules = false; // rules of days off the work week only, not walked
+    bool inSpan = false;       // an occurrence reached into the span
+    bool onWeek = false;       // and held a day of the work week
+    bool involved = false;     // its walks overspent their allowance
+};
+
 // The occurrences of an event read in each pass: first those on days written down (DTSTART, RDATE), which
 // cost nothing to find and soon fill the collection; then its rules, each walked only as far as the days
 // collected by then leave open.
 enum class Pass { Days, Rules };
 
 void ReadEvent(icalcomponent* event, std::size_t place, Pass pass, const MovedInstances& moved,
-               Collected& collected) {
+               Collected& collected, EventSeen& seen) {
     const Libical& ical = Ical();
-    if (ical.icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED)
+    const bool movedInstance = !IsNullTime(ical.icalcomponent_get_recurrenceid(event));
+    const auto passedOver = [&](EventSeen::Kind kind) {
+        seen.kind = movedInstance ? EventSeen::Kind::Moved : kind;
+    };
+    if (ical.icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED) {
+        passedOver(EventSeen::Kind::Cancelled);
         return;
+    }
     const icaltimetype dtstart = ical.icalcomponent_get_dtstart(event);
     const std::optional<DateValue> startDay = DayOf(dtstart);
-    if (!dtstart.is_date || !startDay)
+    if (!dtstart.is_date || !startDay) {
+        passedOver(EventSeen::Kind::Timed);
         return; // a time of day: an appointment, not a holiday
+    }
+    passedOver(EventSeen::Kind::AllDay);
+    seen.startDay = *startDay;
 
     std::vector<icalrecurrencetype> rules, exrules;
     ForEachProperty(event, ICAL_RRULE_PROPERTY,
@@ -400,8 +490,11 @@ void ReadEvent(icalcomponent* event, std::size_t place, Pass pass, const MovedIn
     ForEachProperty(event, ICAL_EXRULE_PROPERTY, [&](icalproperty* p) {
         exrules.push_back(WeekdaysOnly(ical.icalproperty_get_exrule(p)));
     });
-    if (std::ranges::any_of(rules, SubDaily) || std::ranges::any_of(exrules, SubDaily))
+    if (std::ranges::any_of(rules, SubDaily) || std::ranges::any_of(exrules, SubDaily)) {
+        passedOver(EventSeen::Kind::Timed); // more often than daily: times of day
         return;
+    }
+    seen.recurring = seen.recurring || !rules.empty();
 
     // DTEND (or DTSTART plus DURATION) is the day after an all-day event; without either, one day. An end
     // after 31.12.9999 reaches to the last day there is. Where an event gives both, DTEND counts, as other
@@ -413,7 +506,6 @@ void ReadEvent(icalcomponent* event, std::size_t place, Pass pass, const MovedIn
     // The earliest start of an occurrence that reaches into the span.
     const DateValue from = std::max(collected.first() - length + 1, MinDateValue);
     const std::string name = NameOf(ical.icalcomponent_get_summary(event));
-    const bool movedInstance = !IsNullTime(ical.icalcomponent_get_recurrenceid(event));
 
     std::set<DateValue> excludedDays;
     ForEachProperty(event, ICAL_EXDATE_PROPERTY, [&](icalproperty* p) {
@@ -438,6 +530,8 @@ void ReadEvent(icalcomponent* event, std::size_t place, Pass pass, const MovedIn
                 return;
             if (*start < from || excluded.excludes(*start))
                 continue;
+            seen.inSpan = true;
+            seen.onWeek = seen.onWeek || collected.onWeek(*start, length);
             const bool past = *start > collected.horizon();
             collected.occurrence(*start, length, place, name);
             if (past)
@@ -447,8 +541,10 @@ void ReadEvent(icalcomponent* event, std::size_t place, Pass pass, const MovedIn
 
     if (pass == Pass::Rules) {
         for (const icalrecurrencetype& rule : rules) {
-            if (length == 1 && OffTheWeek(rule, collected.week()))
+            if (length == 1 && OffTheWeek(rule, collected.week())) {
+                seen.offWeekRules = true;
                 continue; // a rule of weekends for a week of workdays: nothing to walk for
+            }
             RuleOccurrences occurrences(rule, dtstart, *startDay, from, collected);
             take([&] { return occurrences.next(); });
         }
@@ -460,6 +556,7 @@ void ReadEvent(icalcomponent* event, std::size_t place, Pass pass, const MovedIn
     });
     std::vector<DateValue> rdates;
     ForEachProperty(event, ICAL_RDATE_PROPERTY, [&](icalproperty* p) {
+        seen.recurring = true;
         const icaldatetimeperiodtype rdate = ical.icalproperty_get_rdate(p);
         if (IsNullTime(rdate.time) && !rdate.period.start.is_date)
             return; // a period from a time of day: an appointment, not a holiday
@@ -472,6 +569,40 @@ void ReadEvent(icalcomponent* event, std::size_t place, Pass pass, const MovedIn
     take([&]() -> std::optional<DateValue> {
         return rdate == rdates.end() ? std::nullopt : std::optional(*rdate++);
     });
+}
+
+// What was passed over, by why.
+PassedOver Tally(const std::vector<EventSeen>& seen, DateValue lastDay) {
+    PassedOver passed;
+    for (const EventSeen& event : seen) {
+        switch (event.kind) {
+        case EventSeen::Kind::Moved:
+            continue; // its series' own
+        case EventSeen::Kind::Cancelled:
+            ++passed.cancelled;
+            continue;
+        case EventSeen::Kind::Timed:
+            ++passed.timed;
+            continue;
+        case EventSeen::Kind::AllDay:
+            break;
+        }
+        if (event.involved)
+            ++passed.involved;
+        else if (event.inSpan && !event.onWeek)
+            ++passed.offWeek;
+        else if (event.inSpan)
+            continue; // read
+        else if (event.startDay > lastDay)
+            ++passed.later;
+        else if (!event.recurring)
+            ++passed.over;
+        else if (event.offWeekRules)
+            ++passed.offWeek;
+        else
+            ++passed.outside;
+    }
+    return passed;
 }
 
 } // namespace
@@ -515,17 +646,44 @@ CalendarDays Read(std::string_view text, DateValue firstDay, DateValue lastDay, 
     lastDay = std::min(WholeDay(lastDay), MaxDateValue);
     if (firstDay > lastDay || week.none())
         return result;
-    Collected collected(firstDay, lastDay, week, walk, what);
     const MovedInstances moved = MovedFrom(root.get());
-    for (const Pass pass : {Pass::Days, Pass::Rules}) {
-        std::size_t place = 0;
-        ForEachEvent(root.get(),
-                     [&](icalcomponent* event) { ReadEvent(event, place++, pass, moved, collected); });
+    // Read twice only where an event found too involved in its rules had given days of its own before:
+    // read again without it, so that none of its days is taken.
+    std::vector<bool> excluded;
+    for (;;) {
+        Collected collected(firstDay, lastDay, week, walk, what);
+        std::vector<EventSeen> seen;
+        bool again = false;
+        for (const Pass pass : {Pass::Days, Pass::Rules}) {
+            std::size_t place = 0;
+            ForEachEvent(root.get(), [&](icalcomponent* event) {
+                if (pass == Pass::Days)
+                    seen.push_back({.involved = place < excluded.size() && excluded[place]});
+                EventSeen& event_seen = seen[place];
+                if (!event_seen.involved) {
+                    const bool before = event_seen.inSpan;
+                    collected.beginEvent(EventWork);
+                    ReadEvent(event, place, pass, moved, collected, event_seen);
+                    if (!collected.endEvent()) {
+                        event_seen.involved = true;
+                        again = again || before;
+                    }
+                }
+                ++place;
+            });
+        }
+        if (collected.overspent())
+            return {CalendarDays::Status::Unreadable, {}, {}, false, {}};
+        if (again && excluded.empty()) {
+            for (const EventSeen& event_seen : seen)
+                excluded.push_back(event_seen.involved);
+            continue;
+        }
+        result = collected.result();
+        result.passed = Tally(seen, lastDay);
+        result.passed.timed += usable.timed;
+        return result;
     }
-    result = collected.result();
-    if (collected.overspent())
-        result = {CalendarDays::Status::Unreadable, {}, {}, false};
-    return result;
 }
 
 } // namespace

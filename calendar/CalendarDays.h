@@ -7,6 +7,7 @@
 #include "core/WorkWeek.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,23 @@ struct CalendarPeriod {
     bool operator==(const CalendarPeriod&) const = default;
 };
 
+// The events of a file that a reading passed over, by why; a series' moved instances are its own, and not
+// counted apart.
+struct PassedOver {
+    std::uint32_t timed = 0;     // with a time of day: appointments (and recurrences more often than daily)
+    std::uint32_t cancelled = 0; // STATUS:CANCELLED
+    std::uint32_t over = 0;      // single events whose days all lie before the span
+    std::uint32_t later = 0;     // events that begin after the span
+    std::uint32_t offWeek = 0;   // events whose days in the span fall on no day of the work week
+    std::uint32_t outside = 0;   // series none of whose days falls in the span
+    std::uint32_t involved = 0;  // too involved to walk: passed over, the rest of the file read
+
+    std::uint64_t total() const {
+        return std::uint64_t(timed) + cancelled + over + later + offWeek + outside + involved;
+    }
+    bool operator==(const PassedOver&) const = default;
+};
+
 struct CalendarDays {
     enum class Status {
         Read,
@@ -46,6 +64,7 @@ struct CalendarDays {
     // as the days are.
     std::vector<CalendarPeriod> periods;
     bool more = false; // later days (or periods) qualified too but were left out
+    PassedOver passed; // Read: what the days (or periods) leave out
 };
 
 // What of a text libical parses: only what can become a day (the fast way, see CalendarText.h), or all

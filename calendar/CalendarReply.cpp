@@ -7,6 +7,7 @@
 #include "core/FRU_Date.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <iterator>
 #include <utility>
@@ -106,6 +107,35 @@ std::optional<Key> KeyOf(const std::pair<Key, std::string_view> (&words)[N], std
     return found == std::end(words) ? std::nullopt : std::optional(found->first);
 }
 
+constexpr std::string_view PassedLine = "passed";
+// No file holds more events than it has bytes for.
+constexpr std::uint32_t MaxPassed = MaxCalendarFileBytes / 16;
+
+std::array<std::uint32_t, 7> PassedCounts(const PassedOver& passed) {
+    return {passed.timed,   passed.cancelled, passed.over,    passed.later,
+            passed.offWeek, passed.outside,   passed.involved};
+}
+
+// " a b c d e f g" after the line's word: seven counts, none above MaxPassed, not all of them 0.
+std::optional<PassedOver> PassedOf(std::string_view counts) {
+    std::array<std::uint32_t, 7> read{};
+    for (std::uint32_t& count : read) {
+        if (!counts.starts_with(' '))
+            return std::nullopt;
+        counts.remove_prefix(1);
+        const std::size_t blank = std::min(counts.find(' '), counts.size());
+        const std::optional<int> number = Number(counts.substr(0, blank));
+        if (!number || *number < 0 || std::uint32_t(*number) > MaxPassed)
+            return std::nullopt;
+        count = std::uint32_t(*number);
+        counts.remove_prefix(blank);
+    }
+    const PassedOver passed{read[0], read[1], read[2], read[3], read[4], read[5], read[6]};
+    if (!counts.empty() || passed.total() == 0)
+        return std::nullopt;
+    return passed;
+}
+
 std::optional<FileFault> FaultOf(std::string_view words) {
     const std::size_t blank = words.find(' ');
     if (blank == std::string_view::npos)
@@ -131,6 +161,12 @@ std::string ReplyText(const CalendarDays& days) {
             .append(" ")
             .append(period.name)
             .append("\n");
+    if (days.status == CalendarDays::Status::Read && days.passed.total() > 0) {
+        reply.append(PassedLine);
+        for (const std::uint32_t count : PassedCounts(days.passed))
+            reply.append(" ").append(std::to_string(count));
+        reply.append("\n");
+    }
     reply.append(EndLine);
     reply.append(days.status == CalendarDays::Status::Read ? ReadWords[days.more ? 1 : 0]
                                                            : WordOf(StatusWords, days.status));
@@ -190,12 +226,22 @@ std::optional<ReaderReply> ReadReply(std::string_view reply, const CalendarAsk& 
     ReaderReply read;
     CalendarDays& days = read.days;
     const bool periods = ask.kind == CalendarAsk::Kind::Periods;
+    bool passedSeen = false;
     while (!reply.empty()) {
         const std::size_t end = reply.find('\n');
         if (end == std::string_view::npos)
             return std::nullopt; // cut off
         const std::string_view line = reply.substr(0, end);
         reply.remove_prefix(end + 1);
+        if (line.starts_with(PassedLine)) {
+            // Once, and only right before "end read".
+            const std::optional<PassedOver> passed = PassedOf(line.substr(PassedLine.size()));
+            if (!passed || passedSeen || !reply.starts_with(std::string(EndLine) + "read"))
+                return std::nullopt;
+            days.passed = *passed;
+            passedSeen = true;
+            continue;
+        }
         if (line.starts_with(EndLine)) {
             const std::string_view status = line.substr(EndLine.size());
             if (!reply.empty())

@@ -63,9 +63,10 @@ struct CalendarAsk {
 inline constexpr std::string_view PeriodsArgument = "periods";
 
 // The reader's reply: "day yyyymmdd name" for each day (or "period yyyymmdd yyyymmdd name" for each
-// period), then "end read 0" (or 1: more days were left
-// out), "end notcalendar", "end nolibrary", "end unreadable" or "end nosandbox"; for a file it could not
-// take, only "end file STEP ERROR" (missing, read, folder, notregular, toolarge; errno or 0).
+// period), where events were passed over "passed" and the seven counts of PassedOver in its order, then
+// "end read 0" (or 1: more days were left out), "end notcalendar", "end nolibrary", "end unreadable" or
+// "end nosandbox"; for a file it could not take, only "end file STEP ERROR" (missing, read, folder,
+// notregular, toolarge; errno or 0).
 std::string ReplyText(const CalendarDays& days);
 std::string ReplyText(const FileFault& fault);
 

@@ -229,16 +229,6 @@ bool MayBeDate(std::string_view line) {
     return time.find_first_of("Tt") == std::string_view::npos;
 }
 
-// The components a VCALENDAR holds directly (RFC 5545 3.6).
-bool CalendarsOwn(std::string_view name) {
-    for (const std::string_view own :
-         {"vevent", "vtodo", "vjournal", "vfreebusy", "vtimezone", "vavailability"}) {
-        if (EqualsNoCase(name, own))
-            return true;
-    }
-    return false;
-}
-
 // Real calendars nest three deep (VCALENDAR, VEVENT, VALARM); libical frees its tree recursively, so a text
 // nested much deeper would overflow the stack.
 constexpr int MaxNesting = 16;
@@ -254,12 +244,10 @@ public:
                                               ? std::string_view(line).substr(property.size() + 1)
                                               : std::string_view();
             // A component left open (an END:VALARM missing) ends where other calendar programs end it: at
-            // the END of one around it, or at the next BEGIN of an event (or another of a calendar's own
-            // components), which closes all that is open within the calendar.
+            // the END of one around it. (In a text whose every END closes what its BEGIN opened, this
+            // changes nothing.)
             if (const std::optional<int> open = OpenAt(name); open && !begin)
                 closeTo(*open + 1);
-            else if (begin && depth_ > 1 && inCalendar_ && names_.size() > 1 && CalendarsOwn(name))
-                closeTo(1);
             if (!begin) {
                 closeTo(depth_ - 1);
                 return;
@@ -308,7 +296,7 @@ public:
                                     [&](const std::string& uid) { return dayUids_.contains(uid); }))
                 appendEvent(text, event);
         }
-        return {SelectedText::Found::Calendar, text + "END:VCALENDAR\r\n"};
+        return {SelectedText::Found::Calendar, text + "END:VCALENDAR\r\n", timed_};
     }
 
 private:
@@ -355,12 +343,15 @@ private:
                 dayUids_.insert(std::move(uid));
         } else if (event_.moved) {
             moved_.push_back(std::move(event_));
+        } else {
+            ++timed_;
         }
     }
 
     int depth_ = 0;
     std::vector<std::string> names_; // of the open components in lower case, outermost first, to MaxNesting
     bool calendar_ = false, inCalendar_ = false, inEvent_ = false, tooDeep_ = false;
+    std::uint32_t timed_ = 0;
     Event event_;
     std::string kept_;
     std::vector<Event> moved_;

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ std::string WholeCalendarText(std::string_view text);
 struct SelectedText {
     // TooDeep: components nested more than a calendar program nests them (see NestedTooDeep).
     enum class Found { Calendar, NoCalendar, TooDeep } found = Found::NoCalendar;
-    std::string text; // with Found::Calendar
+    std::string text;        // with Found::Calendar
+    std::uint32_t timed = 0; // the events left out for starting at a time of day (moved instances aside)
 };
 
 // What of the text can become a day, in one VCALENDAR, each line as in WholeCalendarText: every VEVENT of

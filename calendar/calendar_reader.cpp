@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         reply = ReplyText(*input.fault);
     } else if (!EnterReaderSandbox()) {
         // No parse outside the sandbox: the program says why the file was not read.
-        reply = ReplyText(CalendarDays{CalendarDays::Status::NoSandbox, {}, {}, false});
+        reply = ReplyText(CalendarDays{CalendarDays::Status::NoSandbox, {}, {}, false, {}});
     } else {
         reply = ReplyText(periods ? ReadCalendarPeriods(input.bytes(), *first, *last)
                                   : ReadCalendarDays(input.bytes(), *first, *last, *week));

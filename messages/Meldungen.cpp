@@ -360,6 +360,41 @@ QString ZeitraeumeEntered(const QString& what, DateValue target, const Zeitraeum
     return text;
 }
 
+QString PassedOverLine(const PassedOver& passed) {
+    const auto kind = [](std::uint32_t count, const char* one, const char* many) {
+        return count == 0 ? QString() : QString::fromUtf8(count == 1 ? one : many).arg(count);
+    };
+    QStringList kinds;
+    for (const QString& text : {kind(passed.timed, "%1 mit Uhrzeit", "%1 mit Uhrzeit"),
+                                kind(passed.cancelled, "%1 abgesagter", "%1 abgesagte"),
+                                kind(passed.over, "%1 vergangener", "%1 vergangene"),
+                                kind(passed.later, "%1 nach dem Ziel-Datum", "%1 nach dem Ziel-Datum"),
+                                kind(passed.offWeek, "%1 an keinem Werktag", "%1 an keinem Werktag"),
+                                kind(passed.outside, "%1 Serie ohne Tag bis zum Ziel-Datum",
+                                     "%1 Serien ohne Tag bis zum Ziel-Datum")}) {
+        if (!text.isEmpty())
+            kinds << text;
+    }
+    const std::uint64_t count = passed.total() - passed.involved;
+    QStringList sentences;
+    if (count > 0) {
+        const QString list = kinds.join(QStringLiteral(", "));
+        sentences
+            << (count == 1
+                    ? QStringLiteral("Übergangen wurde 1 Termin: %1.").arg(list)
+                    : QStringLiteral("Übergangen wurden %1 Termine: %2.").arg(QString::number(count), list));
+    }
+    if (passed.involved > 0)
+        sentences << kind(passed.involved, "%1 Termin war zu verwickelt und wurde übergangen.",
+                          "%1 Termine waren zu verwickelt und wurden übergangen.");
+    return sentences.join(u' ');
+}
+
+QString WithPassedOver(const QString& text, const PassedOver& passed) {
+    const QString line = PassedOverLine(passed);
+    return line.isEmpty() ? text : text + QStringLiteral("\n\n") + line;
+}
+
 QString LandSource(const QString& land) {
     // "im Saarland", as the one Land named with its article; "in Bayern" and the others without.
     return (land == u"Saarland" ? QStringLiteral("Gesetzliche Feiertage im %1")

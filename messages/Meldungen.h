@@ -79,6 +79,10 @@ QString FeiertageEntered(const QString& what, DateValue target, WorkWeek week, c
 // Vacation periods from a calendar file: what was added, and what found no room.
 QString NoPeriodsBefore(DateValue target);
 QString ZeitraeumeEntered(const QString& what, DateValue target, const ZeitraeumeEintragung& result);
+// What the reading of calendar files passed over, and why: a sentence for each kind, empty for nothing;
+// and a box's text with it after a blank line.
+QString PassedOverLine(const PassedOver& passed);
+QString WithPassedOver(const QString& text, const PassedOver& passed);
 QString LandSource(const QString& land);                   // the source "Gesetzliche Feiertage in <Land>"
 QString CalendarFilesSource(const QStringList& fileNames); // the source "Ganztägige Termine aus <file>"
 QString CalendarFileUnreadable(const QString& path, FileRead::Status status, const FileProblem& problem);

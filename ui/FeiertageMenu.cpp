@@ -80,6 +80,11 @@ QStringList CalendarFilePaths(const QMimeData* data) {
     return paths;
 }
 
+PassedOver Sum(const PassedOver& a, const PassedOver& b) {
+    return {a.timed + b.timed,     a.cancelled + b.cancelled, a.over + b.over,        a.later + b.later,
+            a.offWeek + b.offWeek, a.outside + b.outside,     a.involved + b.involved};
+}
+
 bool OpensTheMenu(const QKeyEvent* key) {
     return (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) ||
            (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier);
@@ -198,8 +203,9 @@ void FeiertageMenu::eintragen(const Quelle& quelle, bool chosen) {
     if (target <= today)
         CurrentMessageBoxes().showInformation(editor_, Meldungen::NoDaysBefore(target));
     else if (tage)
-        CurrentMessageBoxes().showInformation(editor_,
-                                              Meldungen::FeiertageEntered(quelle.name, target, week, result));
+        CurrentMessageBoxes().showInformation(
+            editor_, Meldungen::WithPassedOver(Meldungen::FeiertageEntered(quelle.name, target, week, result),
+                                               tage->passed));
 }
 
 // The Land is remembered whether or not a day can be entered: the menu offers it first next time.
@@ -210,7 +216,7 @@ void FeiertageMenu::gesetzlicheFeiertageEintragen(Land land) {
     landEntered_ = {land, shown_.werktage(), shown_.zielDatum()};
     eintragen({Meldungen::LandSource(LandText(land)),
                [land](DateValue first, DateValue last) {
-                   return std::optional<Tage>({GesetzlicheFeiertageBis(land, first - 1, last), false});
+                   return std::optional<Tage>({GesetzlicheFeiertageBis(land, first - 1, last), false, {}});
                }},
               chosen);
 }
@@ -238,6 +244,7 @@ std::optional<FeiertageMenu::Tage> FeiertageMenu::readCalendarFiles(const QStrin
         }
         tage.days.insert(tage.days.end(), days.days.days.begin(), days.days.days.end());
         tage.more = tage.more || days.days.more;
+        tage.passed = Sum(tage.passed, days.days.passed);
     }
     return tage;
 }

@@ -5,6 +5,7 @@
 // enters or deletes changes the holiday table at once, as the editor's own buttons do.
 #pragma once
 
+#include "calendar/CalendarDays.h"
 #include "core/FRU_Decl.h"
 #include "core/GesetzlicheFeiertage.h"
 
@@ -59,6 +60,7 @@ private:
     struct Tage {
         std::vector<FeiertagEntry> days;
         bool more = false; // more days qualified but were left out
+        PassedOver passed; // a calendar file's events passed over
     };
     // A source of holidays: its name in the outcome ("Gesetzliche Feiertage in Bayern"), and its days.
     struct Quelle {

@@ -163,6 +163,8 @@ void TUrlaubszeitraeumeForm::kalenderdateiEintragen(const QString& path) {
              : static_cast<int>(std::ranges::find(periods_, result.entered.front().period) -
                                 periods_.begin()));
     CurrentMessageBoxes().showInformation(
-        this, Meldungen::ZeitraeumeEntered(Meldungen::CalendarFilesSource({QFileInfo(path).fileName()}),
-                                           target_, result));
+        this, Meldungen::WithPassedOver(
+                  Meldungen::ZeitraeumeEntered(Meldungen::CalendarFilesSource({QFileInfo(path).fileName()}),
+                                               target_, result),
+                  read.days.passed));
 }

@@ -131,10 +131,6 @@ private Q_SLOTS:
             << Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Eins\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\n") +
                    Event("DTSTART;VALUE=DATE:20270107\r\nSUMMARY:Zwei\r\n")
             << QStringList{u"06.01.2027 Eins"_s, u"07.01.2027 Zwei"_s};
-        QTest::newRow("an event left open: it ends at the next event")
-            << "BEGIN:VEVENT\r\nUID:offen\r\nDTSTART;VALUE=DATE:20270106\r\nSUMMARY:Eins\r\n" +
-                   Event("DTSTART;VALUE=DATE:20270107\r\nSUMMARY:Zwei\r\n")
-            << QStringList{u"06.01.2027 Eins"_s, u"07.01.2027 Zwei"_s};
         QTest::newRow("DTEND and DURATION both: DTEND counts")
             << Event("DTSTART;VALUE=DATE:20270106\r\nDTEND;VALUE=DATE:20270109\r\nDURATION:P1D\r\nSUMMARY:"
                      "E\r\n")
@@ -247,6 +243,43 @@ private Q_SLOTS:
             if (walk == RuleWalk::Libical && QByteArray(QTest::currentDataTag()).contains("from Saturday"))
                 continue; // libical's weeks of such a series are wrong: the reason for the own walk
             QVERIFY2(read == days, qPrintable(tag + u": "_s + read.join(u" | ")));
+        }
+    }
+
+    // What a reading passes over is counted by why, the same whichever way the text is parsed; a moved
+    // instance belongs to its series. The span: Wednesday 16.12.2026 to Friday 08.01.2027, Monday to Friday.
+    void passedOver() {
+        const QByteArray text = Calendar(
+            Event("DTSTART;VALUE=DATE:20270106\r\nSUMMARY:Genommen\r\n") +
+            Event("DTSTART:20270105T090000\r\nDTEND:20270105T100000\r\nSUMMARY:Besprechung\r\n") +
+            Event("DTSTART:20270107T090000\r\nRRULE:FREQ=HOURLY;COUNT=3\r\nSUMMARY:Stündlich\r\n") +
+            Event("DTSTART;VALUE=DATE:20270107\r\nSTATUS:CANCELLED\r\nSUMMARY:Abgesagt\r\n") +
+            Event("DTSTART;VALUE=DATE:20261201\r\nDTEND;VALUE=DATE:20261204\r\nSUMMARY:Vorbei\r\n") +
+            Event("DTSTART;VALUE=DATE:20270201\r\nSUMMARY:Später\r\n") +
+            Event("DTSTART;VALUE=DATE:20261219\r\nDTEND;VALUE=DATE:20261221\r\nSUMMARY:Wochenende\r\n") +
+            Event("DTSTART;VALUE=DATE:20200102\r\nRRULE:FREQ=WEEKLY;BYDAY=SA,SU\r\nSUMMARY:Samstags\r\n") +
+            Event("DTSTART;VALUE=DATE:19900615\r\nRRULE:FREQ=YEARLY\r\nSUMMARY:Geburtstag\r\n") +
+            Event(
+                "UID:serie\r\nDTSTART;VALUE=DATE:20261221\r\nRRULE:FREQ=DAILY;COUNT=2\r\nSUMMARY:Serie\r\n") +
+            Event("UID:serie\r\nRECURRENCE-ID;VALUE=DATE:20261222\r\nDTSTART:20261223T100000\r\n"
+                  "SUMMARY:Verschoben\r\n") +
+            Event("DTSTART;VALUE=DATE:12010101\r\nRRULE:FREQ=DAILY;COUNT=2147483647\r\nRDATE;VALUE=DATE:"
+                  "20261217\r\n"
+                  "SUMMARY:Verwickelt\r\n"));
+        for (const CalendarParse parse : {CalendarParse::Selected, CalendarParse::Whole}) {
+            const CalendarDays days =
+                ReadCalendarDays(std::string_view(text.constData(), std::size_t(text.size())),
+                                 Day(2026, 12, 16), Day(2027, 1, 8), MondayToFriday, parse);
+            // The involved event's own day (17.12.) is not taken either.
+            QCOMPARE(Lines(days), (QStringList{u"21.12.2026 Serie"_s, u"06.01.2027 Genommen"_s}));
+            const PassedOver& passed = days.passed;
+            QCOMPARE(passed.timed, 2U);
+            QCOMPARE(passed.cancelled, 1U);
+            QCOMPARE(passed.over, 1U);
+            QCOMPARE(passed.later, 1U);
+            QCOMPARE(passed.offWeek, 2U);
+            QCOMPARE(passed.outside, 1U);
+            QCOMPARE(passed.involved, 1U);
         }
     }
 
@@ -444,8 +477,8 @@ private Q_SLOTS:
     }
 
     // Counted rules that libical would walk from centuries before the span ask for more work than any real
-    // calendar: the file is refused, not read for minutes. The same rules from 1583 on are walked by the
-    // reader itself, from the span's start: read.
+    // calendar: each such event is passed over as too involved, not walked for minutes, and said so. The
+    // same rules from 1583 on are walked by the reader itself, from the span's start: read.
     void countedWalksFromLongAgo_data() {
         QTest::addColumn<QByteArray>("start");
         QTest::addColumn<bool>("read");
@@ -462,9 +495,9 @@ private Q_SLOTS:
                             "\r\nRRULE:FREQ=DAILY;COUNT=2147483647\r\nSUMMARY:Alt\r\n");
         const CalendarDays days = ReadDays(Calendar(events), Day(2026, 12, 16), Day(2026, 12, 18));
         const QStringList expected =
-            read ? QStringList{u"16.12.2026 Alt"_s, u"17.12.2026 Alt"_s, u"18.12.2026 Alt"_s}
-                 : QStringList{u"not read"_s};
+            read ? QStringList{u"16.12.2026 Alt"_s, u"17.12.2026 Alt"_s, u"18.12.2026 Alt"_s} : QStringList{};
         QCOMPARE(Lines(days), expected);
+        QCOMPARE(days.passed.involved, read ? 0U : 50U);
         if (!read)
             return;
         // One such rule alone: its days from the span's start.

@@ -78,11 +78,18 @@ private Q_SLOTS:
         days.days = {{"Heiligabend", ToDateValue(2026y / December / 24)},
                      {"Neujahr", ToDateValue(2027y / January / 1)}};
         days.more = true;
-        const std::optional<ReaderReply> read = ReadReply(ReplyText(days), First, Last, MondayToFriday);
+        days.passed = {12, 1, 3, 4, 5, 6, 7};
+        const std::string text = ReplyText(days);
+        QVERIFY2(text.find("\npassed 12 1 3 4 5 6 7\nend read 1\n") != std::string::npos, text.c_str());
+        const std::optional<ReaderReply> read = ReadReply(text, First, Last, MondayToFriday);
         QVERIFY(read && !read->fault);
         QCOMPARE(read->days.status, CalendarDays::Status::Read);
         QVERIFY(read->days.days == days.days);
         QVERIFY(read->days.more);
+        QVERIFY(read->days.passed == days.passed);
+        // Nothing passed over: no line, the reply as before.
+        days.passed = {};
+        QCOMPARE(ReplyText(days).find("passed"), std::string::npos);
     }
 
     void periodsReadBack() {
@@ -197,6 +204,17 @@ private Q_SLOTS:
                                                               "A\nend read 0\n");
         QTest::newRow("no date") << QByteArray("day 2026122 A\nend read 0\n");
         QTest::newRow("days with a failure") << QByteArray("day 20261224 A\nend notcalendar\n");
+        QTest::newRow("passed over twice")
+            << QByteArray("passed 1 0 0 0 0 0 0\npassed 1 0 0 0 0 0 0\nend read 0\n");
+        QTest::newRow("passed over, then a day")
+            << QByteArray("passed 1 0 0 0 0 0 0\nday 20261224 A\nend read 0\n");
+        QTest::newRow("passed over, then a failure") << QByteArray("passed 1 0 0 0 0 0 0\nend notcalendar\n");
+        QTest::newRow("nothing passed over") << QByteArray("passed 0 0 0 0 0 0 0\nend read 0\n");
+        QTest::newRow("six counts") << QByteArray("passed 1 0 0 0 0 0\nend read 0\n");
+        QTest::newRow("eight counts") << QByteArray("passed 1 0 0 0 0 0 0 0\nend read 0\n");
+        QTest::newRow("a count beyond any file") << QByteArray("passed 99999999 0 0 0 0 0 0\nend read 0\n");
+        QTest::newRow("a negative count") << QByteArray("passed -1 0 0 0 0 0 0\nend read 0\n");
+        QTest::newRow("two blanks") << QByteArray("passed  1 0 0 0 0 0 0\nend read 0\n");
         QTest::newRow("an unknown end") << QByteArray("end maybe\n");
         QTest::newRow("an unknown file fault") << QByteArray("end file lost 0\n");
         QTest::newRow("a file fault without its number") << QByteArray("end file read\n");

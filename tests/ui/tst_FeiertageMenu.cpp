@@ -617,13 +617,14 @@ private Q_SLOTS:
             QStringList{
                 u"Info: Ganztägige Termine aus „betrieb.ics“ bis zum 08.01.2027, nur Montag bis Freitag. 3 "
                 u"Feiertage wurden eingetragen:\n28.12.2026 Betriebsferien zwischen d…\n29.12.2026 "
-                u"Betriebsferien zwischen d…\n30.12.2026 Betriebsferien zwischen d…"_s});
+                u"Betriebsferien zwischen d…\n30.12.2026 Betriebsferien zwischen d…\n\n"
+                u"Übergangen wurde 1 Termin: 1 mit Uhrzeit."_s});
         QCOMPARE(storedCount(), u"5"_s);
     }
 
     // The vacation-period dialog takes a calendar file's all-day events as periods, whole, each that reaches
     // into the days after today up to the editor's target day; a box names them, whole (periods keep no
-    // name). Not the timed event, nor the one after the target day.
+    // name). Not the timed event, nor the one after the target day: the box says it passed them over.
     void periodsFromACalendarFile() {
         start();
         const QString path = calendarFile(
@@ -655,11 +656,12 @@ private Q_SLOTS:
             Control<QPushButton>(editor, "UrlaubszeitraeumeButton")->click();
         });
         QCOMPARE(lines, (QStringList{u"14.12.2026 bis 05.01.2027"_s, u"07.01.2027 bis 07.01.2027"_s}));
-        QCOMPARE(
-            fixture_.recorder().events,
-            QStringList{u"Info: Ganztägige Termine aus „ferien.ics“ bis zum 08.01.2027. Eingetragen "
-                        u"wurden 2 Zeiträume:\n14.12.2026 bis 05.01.2027 Weihnachtsferien 2026/2027 Bayern\n"
-                        u"07.01.2027 bis 07.01.2027 Brückentag"_s});
+        QCOMPARE(fixture_.recorder().events,
+                 QStringList{
+                     u"Info: Ganztägige Termine aus „ferien.ics“ bis zum 08.01.2027. Eingetragen "
+                     u"wurden 2 Zeiträume:\n14.12.2026 bis 05.01.2027 Weihnachtsferien 2026/2027 Bayern\n"
+                     u"07.01.2027 bis 07.01.2027 Brückentag\n\nÜbergangen wurden 2 Termine: 1 mit Uhrzeit, "
+                     u"1 nach dem Ziel-Datum."_s});
     }
 
     // A file that is no calendar leaves the periods as they were, with the holiday path's message.
