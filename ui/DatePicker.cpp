@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <memory>
 
-#include <QAccessible>
 #include <QCalendarWidget>
 #include <QContextMenuEvent>
 #include <QCoreApplication>

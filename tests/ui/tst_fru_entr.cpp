@@ -102,7 +102,8 @@ void Act(DatePicker* picker, QPushButton* button, const QString& how) {
         const QString text = button->text();
         const QChar key = text.at(text.indexOf(u'&') + 1).toUpper();
         QTest::keyClick(picker, Qt::Key(key.unicode()), Qt::AltModifier);
-        QTest::qWait(250); // an access key clicks the button after its animation
+        // An access key presses the button down, and clicks it as it comes up again.
+        QVERIFY(QTest::qWaitFor([button] { return !button->isDown(); }));
     } else {
         QTest::mouseClick(button, Qt::LeftButton);
     }
