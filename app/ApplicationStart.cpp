@@ -94,7 +94,8 @@ bool StartInThePanel() {
         QApplication::setQuitOnLastWindowClosed(false); // the window comes and goes, the entry stays
         return true;
     }
-    std::fputs(Meldungen::NoPanelTray().toLocal8Bit().constData(), stderr);
+    const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
+    std::fputs(Meldungen::NoPanelTray(desktop).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);
     return false;
 }

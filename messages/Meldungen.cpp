@@ -326,9 +326,14 @@ QString NoTargetDate() {
     return QStringLiteral("Fristuhr: Es ist noch kein Ziel-Datum gewählt.");
 }
 
-QString NoPanelTray() {
-    return QStringLiteral("fristuhr: Diese Arbeitsfläche hat keinen Platz für Symbole im Panel (weder "
-                          "StatusNotifierItem noch XEmbed); das Fenster wird stattdessen geöffnet.\n");
+QString NoPanelTray(const QString& desktop) {
+    QString line =
+        QStringLiteral("fristuhr: Diese Arbeitsfläche hat keinen Platz für Symbole im Panel (weder "
+                       "StatusNotifierItem noch XEmbed); das Fenster wird stattdessen geöffnet.");
+    if (desktop.split(u':').contains(QStringLiteral("GNOME"), Qt::CaseInsensitive))
+        line += QStringLiteral(" Unter GNOME gibt die Erweiterung AppIndicator (Paket "
+                               "gnome-shell-extension-appindicator) dem Symbol seinen Platz.");
+    return line + u'\n';
 }
 
 QString NoPeriodsBefore(DateValue target) {

@@ -67,8 +67,9 @@ QString UnknownError(); // a failure no handler caught, of no known kind
 // (description: the target day's, empty for none).
 QString CountdownSentence(int restTage, bool nurWerktage, DateValue target, const QString& description);
 QString NoTargetDate(); // the panel's tooltip while no target day is chosen
-// fristuhr PANEL where the desktop has no place for tray icons: one line for standard error.
-QString NoPanelTray();
+// fristuhr PANEL where the desktop has no place for tray icons: one line for standard error; on GNOME
+// (desktop: XDG_CURRENT_DESKTOP) it names the extension that gives one.
+QString NoPanelTray(const QString& desktop = QString());
 
 // --- the holiday menu ---
 

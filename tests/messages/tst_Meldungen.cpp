@@ -39,6 +39,26 @@ private Q_SLOTS:
                  line.isEmpty() ? u"Box."_s : u"Box.\n\n"_s + line);
     }
 
+    // Without a tray, one line; on GNOME it names the extension that gives one.
+    void noPanelTray_data() {
+        QTest::addColumn<QString>("desktop");
+        QTest::addColumn<bool>("names");
+        QTest::newRow("GNOME") << u"GNOME"_s << true;
+        QTest::newRow("Ubuntu's GNOME") << u"ubuntu:GNOME"_s << true;
+        QTest::newRow("GNOME Flashback") << u"GNOME-Flashback:GNOME"_s << true;
+        QTest::newRow("XFCE") << u"XFCE"_s << false;
+        QTest::newRow("none given") << QString() << false;
+    }
+
+    void noPanelTray() {
+        QFETCH(QString, desktop);
+        QFETCH(bool, names);
+        const QString line = Meldungen::NoPanelTray(desktop);
+        QVERIFY(line.startsWith(u"fristuhr: Diese Arbeitsfläche hat keinen Platz für Symbole im Panel"_s));
+        QVERIFY(line.endsWith(u'\n') && line.count(u'\n') == 1);
+        QCOMPARE(line.contains(u"gnome-shell-extension-appindicator"_s), names);
+    }
+
     void noSuchDay_data() {
         QTest::addColumn<int>("day");
         QTest::addColumn<int>("month");

@@ -101,12 +101,14 @@ wait $tray_pid 2>/dev/null
 tray_gone() { [ -z "$(tray_panel)" ]; }
 wait_until tray_gone || fail "trayer did not end"
 
-# 3. No panel at all: one line, and the window instead; closing it ends the program.
-"$run" PANEL >"$work/none.log" 2>&1 &
+# 3. No panel at all: one line, and the window instead; closing it ends the program. On GNOME the line names
+# the extension that would give the icon its place.
+XDG_CURRENT_DESKTOP=GNOME "$run" PANEL >"$work/none.log" 2>&1 &
 pid=$!
 track $pid
 if wait_until has_window; then
     grep -q 'keinen Platz für Symbole im Panel' "$work/none.log" || fail "no tray: no line said so: $(cat "$work/none.log")"
+    grep -q 'gnome-shell-extension-appindicator' "$work/none.log" || fail "no tray on GNOME: the line names no extension: $(cat "$work/none.log")"
     close_window || fail "no tray: the window did not close"
     ended_with_0 $pid || fail "no tray: closing the window did not end the program with 0"
     echo "ok (panel): without a tray, the line and the window"
