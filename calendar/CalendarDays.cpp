@@ -659,13 +659,13 @@ CalendarDays Read(std::string_view text, DateValue firstDay, DateValue lastDay, 
             ForEachEvent(root.get(), [&](icalcomponent* event) {
                 if (pass == Pass::Days)
                     seen.push_back({.involved = place < excluded.size() && excluded[place]});
-                EventSeen& event_seen = seen[place];
-                if (!event_seen.involved) {
-                    const bool before = event_seen.inSpan;
+                EventSeen& eventSeen = seen[place];
+                if (!eventSeen.involved) {
+                    const bool before = eventSeen.inSpan;
                     collected.beginEvent(EventWork);
-                    ReadEvent(event, place, pass, moved, collected, event_seen);
+                    ReadEvent(event, place, pass, moved, collected, eventSeen);
                     if (!collected.endEvent()) {
-                        event_seen.involved = true;
+                        eventSeen.involved = true;
                         again = again || before;
                     }
                 }
@@ -675,8 +675,8 @@ CalendarDays Read(std::string_view text, DateValue firstDay, DateValue lastDay, 
         if (collected.overspent())
             return {CalendarDays::Status::Unreadable, {}, {}, false, {}};
         if (again && excluded.empty()) {
-            for (const EventSeen& event_seen : seen)
-                excluded.push_back(event_seen.involved);
+            for (const EventSeen& eventSeen : seen)
+                excluded.push_back(eventSeen.involved);
             continue;
         }
         result = collected.result();
