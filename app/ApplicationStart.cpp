@@ -90,10 +90,8 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, const Sta
 
 bool StartInThePanel() {
     constexpr int PanelWaitMilliseconds = 5000;
-    if (WaitForPanelTray(PanelWaitMilliseconds)) {
-        QApplication::setQuitOnLastWindowClosed(false); // the window comes and goes, the entry stays
+    if (WaitForPanelTray(PanelWaitMilliseconds))
         return true;
-    }
     const QString desktop = qEnvironmentVariable("XDG_CURRENT_DESKTOP");
     std::fputs(Meldungen::NoPanelTray(desktop).toLocal8Bit().constData(), stderr);
     std::fflush(stderr);

@@ -18,5 +18,5 @@ std::unique_ptr<QApplication> StartApplication(int& argc, char** argv, const Sta
 
 // For fristuhr PANEL: whether the desktop has a place for the panel entry, waited for a few seconds (at
 // login the panel may come after the program). Where it has none, this says so in one line on standard
-// error, and the program opens its window instead.
+// error; the entry then opens its window and watches for a panel that comes later.
 bool StartInThePanel();

@@ -21,8 +21,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(ApplicationTitle());
     SettingsFile settings;
     SystemCloseRequests closeRequests(settings, CountdownState); // before anything can show a box
-    if (options.panel && StartInThePanel()) {
-        PanelEntry panel(settings, CountdownState, closeRequests);
+    if (options.panel) {
+        PanelEntry panel(settings, CountdownState, closeRequests, StartInThePanel());
         QApplication::exec();
         return 0;
     }

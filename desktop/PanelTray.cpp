@@ -77,11 +77,15 @@ bool XEmbedTrayOwned() {
 
 } // namespace
 
+bool PanelTrayThere() {
+    return StatusNotifierHostRegistered() || XEmbedTrayOwned();
+}
+
 bool WaitForPanelTray(int milliseconds) {
     const QDeadlineTimer deadline(milliseconds);
-    while (!StatusNotifierHostRegistered() && !XEmbedTrayOwned() && !deadline.hasExpired()) {
+    while (!PanelTrayThere() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QThread::msleep(200);
     }
-    return QSystemTrayIcon::isSystemTrayAvailable();
+    return PanelTrayThere() && QSystemTrayIcon::isSystemTrayAvailable();
 }

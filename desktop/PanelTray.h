@@ -7,3 +7,6 @@
 // Waits up to milliseconds for either to appear (at login the panel may start after the program), the
 // event loop running; then asks Qt, whose tray icon takes whichever there is.
 bool WaitForPanelTray(int milliseconds);
+// Whether either is there now, without asking Qt (which remembers its first answer): for watching for a
+// panel that comes later.
+bool PanelTrayThere();

@@ -329,11 +329,16 @@ QString NoTargetDate() {
 QString NoPanelTray(const QString& desktop) {
     QString line =
         QStringLiteral("fristuhr: Diese Arbeitsfläche hat keinen Platz für Symbole im Panel (weder "
-                       "StatusNotifierItem noch XEmbed); das Fenster wird stattdessen geöffnet.");
+                       "StatusNotifierItem noch XEmbed); das Fenster wird stattdessen geöffnet. Kommt ein "
+                       "Panel später, erscheint das Symbol dort.");
     if (desktop.split(u':').contains(QStringLiteral("GNOME"), Qt::CaseInsensitive))
         line += QStringLiteral(" Unter GNOME gibt die Erweiterung AppIndicator (Paket "
                                "gnome-shell-extension-appindicator) dem Symbol seinen Platz.");
     return line + u'\n';
+}
+
+QString PanelTrayCame() {
+    return QStringLiteral("fristuhr: Das Panel ist jetzt da; das Symbol wird dort gezeigt.\n");
 }
 
 QString NoPeriodsBefore(DateValue target) {

@@ -70,6 +70,8 @@ QString NoTargetDate(); // the panel's tooltip while no target day is chosen
 // fristuhr PANEL where the desktop has no place for tray icons: one line for standard error; on GNOME
 // (desktop: XDG_CURRENT_DESKTOP) it names the extension that gives one.
 QString NoPanelTray(const QString& desktop = QString());
+// The panel came later: the icon is shown there now (one line for standard error).
+QString PanelTrayCame();
 
 // --- the holiday menu ---
 

@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 #include "core/RestTageCount.h"
 #include "desktop/MessageBoxes.h"
+#include "desktop/PanelTray.h"
 #include "messages/Meldungen.h"
 #include "platform/Utf8.h"
 #include "settings/FRU_Ini.h"
@@ -16,6 +17,8 @@
 #include "ui/FRU_Main.h"
 #include "ui/HandlerGuard.h"
 #include "ui/SystemClose.h"
+
+#include <cstdio>
 
 #include <QApplication>
 #include <QDir>
@@ -27,11 +30,13 @@ namespace {
 
 // How long the file is left alone after a change before it is read: a save renames a new file into place.
 constexpr int SettledMilliseconds = 300;
+// How often a program without a panel looks for one (a panel host on the session bus, a tray's X selection).
+constexpr int PanelWatchMilliseconds = 2000;
 
 } // namespace
 
 PanelEntry::PanelEntry(SettingsFile& settings, CountdownStateRecord& state,
-                       SystemCloseRequests& closeRequests)
+                       SystemCloseRequests& closeRequests, bool trayThere)
     : settings_(settings), state_(state), closeRequests_(closeRequests),
       watcher_(new QFileSystemWatcher(this)) {
     closeRequests_.quitWithoutWindow();
@@ -41,11 +46,6 @@ PanelEntry::PanelEntry(SettingsFile& settings, CountdownStateRecord& state,
     connect(menu_.addAction(QStringLiteral("&Anpassen …")), &QAction::triggered, this, [this] { adjust(); });
     menu_.addSeparator();
     connect(menu_.addAction(QStringLiteral("&Beenden")), &QAction::triggered, this, [this] { end(); });
-    icon_.setContextMenu(&menu_);
-    connect(&icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
-            openWindow();
-    });
 
     changed_.setSingleShot(true);
     changed_.setInterval(SettledMilliseconds);
@@ -56,7 +56,33 @@ PanelEntry::PanelEntry(SettingsFile& settings, CountdownStateRecord& state,
             [this] { showCount(); });
 
     reload();
-    icon_.show();
+    if (trayThere) {
+        showIcon();
+        return;
+    }
+    openWindow();
+    panelWatch_.setInterval(PanelWatchMilliseconds);
+    connect(&panelWatch_, &QTimer::timeout, this, [this] {
+        if (PanelTrayThere() && QSystemTrayIcon::isSystemTrayAvailable()) {
+            panelWatch_.stop();
+            std::fputs(Meldungen::PanelTrayCame().toLocal8Bit().constData(), stderr);
+            showIcon();
+        }
+    });
+    panelWatch_.start();
+}
+
+// The icon in the panel there is now; from then on the window comes and goes, and the entry stays.
+void PanelEntry::showIcon() {
+    icon_ = std::make_unique<QSystemTrayIcon>();
+    icon_->setContextMenu(&menu_);
+    connect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
+            openWindow();
+    });
+    QApplication::setQuitOnLastWindowClosed(false);
+    showCount();
+    icon_->show();
 }
 
 // The window's own destructor hides it: the filter goes first, so no event reaches it half-destroyed.
@@ -86,15 +112,17 @@ void PanelEntry::reload() {
 
 void PanelEntry::showCount() {
     countedDay_ = Clock::Today();
+    if (!icon_)
+        return; // no panel yet: the window shows the count
     const RestTageResult count = CountRestTage(state_, countedDay_);
     if (count.outcome == RestTageOutcome::NoTargetDate) {
-        icon_.setIcon(CountIcon(CountIconText(std::nullopt)));
-        icon_.setToolTip(Meldungen::NoTargetDate());
+        icon_->setIcon(CountIcon(CountIconText(std::nullopt)));
+        icon_->setToolTip(Meldungen::NoTargetDate());
         return;
     }
-    icon_.setIcon(CountIcon(CountIconText(count.restTage)));
-    icon_.setToolTip(Meldungen::CountdownSentence(count.restTage, state_.NurWerktage, state_.ZielDatum,
-                                                  FromUtf8(state_.ZielTagBeschr)));
+    icon_->setIcon(CountIcon(CountIconText(count.restTage)));
+    icon_->setToolTip(Meldungen::CountdownSentence(count.restTage, state_.NurWerktage, state_.ZielDatum,
+                                                   FromUtf8(state_.ZielTagBeschr)));
 }
 
 // The file, and its folder: a save replaces the file, and the folder may come only with the first save.
@@ -135,7 +163,7 @@ void PanelEntry::windowClosed() {
     window_->removeEventFilter(this);
     window_->deleteLater();
     window_ = nullptr;
-    if (endWithWindow_ || EndingForASignal()) {
+    if (endWithWindow_ || EndingForASignal() || !icon_) {
         QCoreApplication::quit();
         return;
     }

@@ -24,11 +24,15 @@ class PanelEntry : public QObject {
 
 public:
     // Loads state through settings and shows its count. The entry only reads the settings file: every
-    // change is made, and saved, by the main window it opens.
-    PanelEntry(SettingsFile& settings, CountdownStateRecord& state, SystemCloseRequests& closeRequests);
+    // change is made, and saved, by the main window it opens. Without a panel tray (trayThere false) it
+    // opens its window at once and watches for a panel for as long as it runs: once one comes, the icon
+    // is shown there and the window's close returns to it; until then the close ends the program.
+    PanelEntry(SettingsFile& settings, CountdownStateRecord& state, SystemCloseRequests& closeRequests,
+               bool trayThere = true);
     ~PanelEntry() override;
 
-    const QSystemTrayIcon& trayIcon() const { return icon_; }
+    // The icon, once there is a panel for it.
+    const QSystemTrayIcon* trayIcon() const { return icon_.get(); }
     QMenu& menu() { return menu_; }
     // The main window, as a click opens it: a normal start's; std::nullptr while none is open.
     TFristuhrMainForm* window() const { return window_; }
@@ -38,6 +42,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void showIcon();
     void reload();
     void showCount();
     void watchTheFile();
@@ -48,8 +53,9 @@ private:
     SettingsFile& settings_;
     CountdownStateRecord& state_;
     SystemCloseRequests& closeRequests_;
-    QSystemTrayIcon icon_;
+    std::unique_ptr<QSystemTrayIcon> icon_; // made once a panel is there: Qt picks its kind of tray then
     QMenu menu_;
+    QTimer panelWatch_; // without a panel: looks for one
     QPointer<TFristuhrMainForm> window_;
     QFileSystemWatcher* watcher_;
     QTimer changed_; // a save is a burst of changes: read once they are over

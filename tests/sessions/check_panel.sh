@@ -116,4 +116,36 @@ else
     fail "no tray: no window opened; it said: $(cat "$work/none.log"); windows: $(xwininfo -root -tree | grep -F "\"$title\""); $(kill -0 $pid 2>/dev/null && echo running || { wait $pid; echo "ended with $?"; })"
 fi
 
+# 4. A panel that comes late (as at a slow login): the window first, then, once the tray is there, the icon
+# in it; closing the window then leaves the entry in the panel.
+"$run" PANEL >"$work/late.log" 2>&1 &
+pid=$!
+track $pid
+if wait_until has_window; then
+    sleep 2 # the program has given up waiting and watches
+    grep -q 'keinen Platz für Symbole im Panel' "$work/late.log" || fail "late panel: no line before it came"
+    trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 32 \
+        >>"$work/trayer.log" 2>&1 &
+    tray_pid=$!
+    track $tray_pid
+    wait_until tray_up || fail "trayer did not start again"
+    if wait_until icon_there; then
+        icon_window=$(icon)
+        grep -q 'Das Panel ist jetzt da' "$work/late.log" || fail "late panel: no line said the icon came"
+        close_window "$(printf '%d' "$icon_window")" || fail "late panel: the window did not close"
+        sleep 0.3
+        kill -0 $pid 2>/dev/null || fail "late panel: the entry ended with its window"
+        icon_there || fail "late panel: the icon went with the window"
+        echo "ok (panel): a tray that came late got the icon, and kept it after the window closed"
+    else
+        fail "late panel: no icon in the tray that came; it said: $(cat "$work/late.log")"
+    fi
+    kill -TERM $pid
+    ended_with_0 $pid || fail "late panel: SIGTERM did not end the entry with 0"
+    kill $tray_pid
+    wait $tray_pid 2>/dev/null
+else
+    fail "late panel: no window opened; it said: $(cat "$work/late.log")"
+fi
+
 [ $failures -eq 0 ] || { cat "$work/program.log" "$work/trayer.log" 2>/dev/null | tail -20; exit 1; }

@@ -48,7 +48,7 @@ class TestPanelEntry : public QObject {
         panel_ = std::make_unique<PanelEntry>(fixture_.settings(), fixture_.state(), *closeRequests_);
     }
 
-    QString toolTip() const { return panel_->trayIcon().toolTip(); }
+    QString toolTip() const { return panel_->trayIcon()->toolTip(); }
 
     // Another instance's save, from a process of its own: a new file renamed into place, or the same file
     // written over (an editor's way).
@@ -87,7 +87,7 @@ private Q_SLOTS:
         QFETCH(QString, toolTip);
         startWith(file);
         QCOMPARE(this->toolTip(), toolTip);
-        QVERIFY(!panel_->trayIcon().icon().isNull());
+        QVERIFY(!panel_->trayIcon()->icon().isNull());
         QVERIFY(!QFileInfo::exists(fixture_.settingsFile() + u".bak"_s));
         QCOMPARE(ReadAll(fixture_.settingsFile()), file); // only read
     }
