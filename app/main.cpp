@@ -6,11 +6,16 @@
 #include "app/ApplicationStart.h"
 #include "app/CommandLine.h"
 #include "desktop/MessageBoxes.h"
+#include "desktop/PanelInstance.h"
+#include "messages/Meldungen.h"
 #include "platform/ProgramPath.h"
 #include "settings/FRU_Ini.h"
+#include "settings/SettingsPlace.h"
 #include "ui/FRU_Main.h"
 #include "ui/PanelEntry.h"
 #include "ui/SystemClose.h"
+
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
     ProgramPath::ResolveAtStart(); // before anything can replace the program file
@@ -22,7 +27,17 @@ int main(int argc, char* argv[]) {
     SettingsFile settings;
     SystemCloseRequests closeRequests(settings, CountdownState); // before anything can show a box
     if (options.panel) {
+        // One entry: a second start asks the first for its window and ends.
+        PanelInstance instance(SettingsFilePath() + QStringLiteral(".panel-lock"));
+        if (const PanelInstance::Claim claim = instance.claim(); claim != PanelInstance::Claim::First) {
+            std::fputs(Meldungen::PanelRunsAlready(claim == PanelInstance::Claim::AskedTheFirst)
+                           .toLocal8Bit()
+                           .constData(),
+                       stderr);
+            return 0;
+        }
         PanelEntry panel(settings, CountdownState, closeRequests, StartInThePanel());
+        QObject::connect(&instance, &PanelInstance::openAsked, &panel, &PanelEntry::openWindow);
         QApplication::exec();
         return 0;
     }

@@ -337,6 +337,11 @@ QString NoPanelTray(const QString& desktop) {
     return line + u'\n';
 }
 
+QString PanelRunsAlready(bool asked) {
+    return asked ? QStringLiteral("fristuhr: Fristuhr ist schon im Panel; sein Fenster wird geöffnet.\n")
+                 : QStringLiteral("fristuhr: Fristuhr ist schon im Panel.\n");
+}
+
 QString PanelTrayCame() {
     return QStringLiteral("fristuhr: Das Panel ist jetzt da; das Symbol wird dort gezeigt.\n");
 }

@@ -72,6 +72,8 @@ QString NoTargetDate(); // the panel's tooltip while no target day is chosen
 QString NoPanelTray(const QString& desktop = QString());
 // The panel came later: the icon is shown there now (one line for standard error).
 QString PanelTrayCame();
+// A second fristuhr PANEL ends: the first runs (and was asked to open its window).
+QString PanelRunsAlready(bool asked);
 
 // --- the holiday menu ---
 

@@ -132,11 +132,30 @@ if wait_until has_window; then
     if wait_until icon_there; then
         icon_window=$(icon)
         grep -q 'Das Panel ist jetzt da' "$work/late.log" || fail "late panel: no line said the icon came"
+        # 5. A second start (the menu's, beside the login's): no second icon; it asks the first for its
+        # window, which is open already, and ends with 0.
+        "$run" PANEL >"$work/second.log" 2>&1 &
+        second=$!
+        track $second
+        ended_with_0 $second || fail "second start: did not end with 0"
+        grep -q 'schon im Panel; sein Fenster wird geöffnet' "$work/second.log" ||
+            fail "second start: no line said so: $(cat "$work/second.log")"
+        icons=$(xwininfo -tree -id "$(tray_panel)" 2>/dev/null | grep -cF "\"$title\"")
+        [ "$icons" -eq 1 ] || fail "second start: $icons icons in the tray"
         close_window "$(printf '%d' "$icon_window")" || fail "late panel: the window did not close"
         sleep 0.3
         kill -0 $pid 2>/dev/null || fail "late panel: the entry ended with its window"
         icon_there || fail "late panel: the icon went with the window"
         echo "ok (panel): a tray that came late got the icon, and kept it after the window closed"
+        # With the window closed, a second start opens the first one's window.
+        "$run" PANEL >"$work/second.log" 2>&1 &
+        second=$!
+        track $second
+        ended_with_0 $second || fail "second start: did not end with 0 (window closed)"
+        wait_until has_window "$(printf '%d' "$icon_window")" ||
+            fail "second start: the first one's window did not open"
+        close_window "$(printf '%d' "$icon_window")" || fail "second start: the window did not close"
+        echo "ok (panel): a second start made no second icon and opened the first one's window"
     else
         fail "late panel: no icon in the tray that came; it said: $(cat "$work/late.log")"
     fi
