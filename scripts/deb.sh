@@ -40,13 +40,17 @@ build_inside() {
     logged lint-tools root_install lintian devscripts
     logged lintian in_root lintian -EvIL +pedantic --fail-on error,warning "/build/fristuhr_${version}_amd64.changes"
     sed 's/^/  /' "$out/lintian.log"
-    # Control-flow protection is the one feature Debian 12 cannot give (see CONTRIBUTING.md); branch
-    # protection is AArch64's, which Debian 13's hardening-check asks of amd64 too.
+    # Control-flow protection is what neither release gives (see CONTRIBUTING.md); branch protection is
+    # AArch64's, which Debian 13's hardening-check asks of amd64 too.
     in_root dpkg-deb -x "/build/$deb" /tmp/unpacked
     local checks=(--nocfprotection) help
     help=$(in_root hardening-check --help 2>&1 || true)
     ! grep -q -- --nobranchprotection <<<"$help" || checks+=(--nobranchprotection)
-    logged hardening-check in_root hardening-check "${checks[@]}" /tmp/unpacked/usr/bin/fristuhr
+    # Every program file the package holds: the program and the calendar reader beside it.
+    local elves
+    elves=$(in_root find /tmp/unpacked -type f -exec sh -c 'test "$(head -c 4 "$1" | tail -c 3)" = ELF' _ {} \; -print)
+    # shellcheck disable=SC2086 # one path a line, none with blanks
+    logged hardening-check in_root hardening-check "${checks[@]}" $elves
     sed 's/^/  /' "$out/hardening-check.log"
     # The fortify level the distribution chose is the only one on the compilers' lines.
     local chosen used

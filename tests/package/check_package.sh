@@ -37,8 +37,8 @@ dpkg -L fristuhr | sort >"$work/files"
 useradd --create-home alice
 useradd --create-home bob
 
-# 1. The administrator's defaults: a target far ahead, so CHECK stays open (the built-in target, long past,
-#    would close it); ended by a signal, the program saves what changed: nothing, so alice gets no file of
+# 1. The administrator's defaults: a target far ahead, so CHECK stays open while days remain (without any
+#    target it stays open too: there is nothing to count); ended by a signal, the program saves what changed: nothing, so alice gets no file of
 #    her own (not even a folder), and the administrator's later change reaches her: with a past target her
 #    next CHECK closes by itself.
 printf '; Vorgabe des Administrators\n[Common]\nZielDatum=24.12.2099\nZielTagBeschr=Vom Administrator\n' >"$defaults"
