@@ -44,6 +44,17 @@ struct PassedOver {
     std::uint64_t total() const {
         return std::uint64_t(timed) + cancelled + over + later + offWeek + outside + involved;
     }
+    // Another reading's counts added (several files read for one outcome).
+    PassedOver& operator+=(const PassedOver& other) {
+        timed += other.timed;
+        cancelled += other.cancelled;
+        over += other.over;
+        later += other.later;
+        offWeek += other.offWeek;
+        outside += other.outside;
+        involved += other.involved;
+        return *this;
+    }
     bool operator==(const PassedOver&) const = default;
 };
 

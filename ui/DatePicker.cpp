@@ -134,15 +134,15 @@ QString DatePicker::refusal() const {
 bool DatePicker::takeTyped() {
     if (!typed_)
         return true;
-    const TypedDate::Taken taken = typed_->take();
-    if (!refusal().isEmpty()) {
+    if (const QString why = refusal(); !why.isEmpty()) {
         if (!refused_) {
             refused_ = true;
-            setAccessibleDescription(refusal());
+            setAccessibleDescription(why);
             update(); // the red frame
         }
         return false;
     }
+    const TypedDate::Taken taken = typed_->take();
     const int part = typed_->part();
     typed_.reset();
     if (refused_) {

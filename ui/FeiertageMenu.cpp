@@ -80,11 +80,6 @@ QStringList CalendarFilePaths(const QMimeData* data) {
     return paths;
 }
 
-PassedOver Sum(const PassedOver& a, const PassedOver& b) {
-    return {a.timed + b.timed,     a.cancelled + b.cancelled, a.over + b.over,        a.later + b.later,
-            a.offWeek + b.offWeek, a.outside + b.outside,     a.involved + b.involved};
-}
-
 bool OpensTheMenu(const QKeyEvent* key) {
     return (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) ||
            (key->key() == Qt::Key_Menu && key->modifiers() == Qt::NoModifier);
@@ -244,7 +239,7 @@ std::optional<FeiertageMenu::Tage> FeiertageMenu::readCalendarFiles(const QStrin
         }
         tage.days.insert(tage.days.end(), days.days.days.begin(), days.days.days.end());
         tage.more = tage.more || days.days.more;
-        tage.passed = Sum(tage.passed, days.days.passed);
+        tage.passed += days.days.passed;
     }
     return tage;
 }

@@ -81,10 +81,3 @@ TypedDate::Taken TypedDate::take() const {
     taken.date = QDate(taken.year, taken.month, taken.day);
     return taken;
 }
-
-QString TypedDate::Taken::text() const {
-    return QStringLiteral("%1.%2.%3")
-        .arg(day, 2, 10, QChar(u'0'))
-        .arg(month, 2, 10, QChar(u'0'))
-        .arg(year, 4, 10, QChar(u'0'));
-}

@@ -33,12 +33,11 @@ public:
     // The part that the character at position of text() belongs to.
     int partAt(int position) const;
 
-    // The day typed, in full ("31.12.27" is 31.12.2027: a year of one or two digits is this century's),
-    // as "dd.MM.yyyy" and its numbers, and whether it exists.
+    // The day typed, in full ("31.12.27" is 31.12.2027: a year of one or two digits is this century's):
+    // its numbers, and whether it exists.
     struct Taken {
         int day = 0, month = 0, year = 0;
         QDate date; // invalid where there is no such day
-        QString text() const;
     };
     Taken take() const;
 
