@@ -2,18 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Panel benchmark: "fristuhr PANEL" started again and again beside a StatusNotifierWatcher of its own on the
 // session bus: the time until its icon is registered and its tooltip can be read, and its memory once it
-// sits in the panel (resident after a second, and peak), beside "fristuhr CHECK"'s whole run.
+// sits in the panel (resident after a second, and peak), beside "fristuhr CHECK"'s whole run; then, in this
+// process, the entry's window opened and closed again and again: the resident size after each close.
 // Usage: bench_panel [RUNS], under a display server with a session bus (make bench starts both).
 #include "bench/Median.h"
+#include "core/FRU_Decl.h"
+#include "settings/FRU_Ini.h"
+#include "settings/SettingsPlace.h"
 #include "tests/support/StatusNotifierWatcher.h"
+#include "ui/FRU_Main.h"
+#include "ui/PanelEntry.h"
+#include "ui/Services.h"
+#include "ui/SystemClose.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <utility>
 #include <vector>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDBusInterface>
 #include <QDBusReply>
 #include <QDeadlineTimer>
@@ -47,11 +56,37 @@ bool WaitFor(const std::function<bool()>& done, int milliseconds) {
     return true;
 }
 
+// The entry's window opened and closed `opens` times, as a click and the window's OK do; the resident size
+// after the first close and after the last.
+std::pair<long, long> ResidentOverOpens(const QString& folder, int opens) {
+    UseServices({std::nullopt, QFile::encodeName(folder + QStringLiteral("/fristuhr")),
+                 SettingsPlace::BesideTheProgram, std::nullopt, nullptr, nullptr});
+    SettingsFile settings;
+    CountdownStateRecord state;
+    SystemCloseRequests closeRequests(settings, state);
+    PanelEntry panel(settings, state, closeRequests);
+    long first = 0;
+    for (int open = 0; open < opens; ++open) {
+        panel.openWindow();
+        WaitFor([&] { return panel.window()->isVisible(); }, 5000);
+        WaitFor([] { return false; }, 20); // drawn
+        panel.window()->close();
+        WaitFor([&] { return panel.window() == nullptr; }, 5000);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (open == 0)
+            first = StatusKilobytes(QCoreApplication::applicationPid(), "VmRSS");
+    }
+    const long last = StatusKilobytes(QCoreApplication::applicationPid(), "VmRSS");
+    UseServices({});
+    return {first, last};
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication application(argc, argv);
+    QApplication application(argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 15;
+    const int opens = argc > 2 ? std::atoi(argv[2]) : 300;
     StatusNotifierWatcher watcher;
     if (!watcher.registerOnTheBus()) {
         std::fputs("bench_panel: no session bus to register on\n", stderr);
@@ -119,5 +154,8 @@ int main(int argc, char** argv) {
                 *std::ranges::min_element(check));
     std::printf("  %-30s %8ld KiB resident %8ld KiB peak (medians)\n", "fristuhr PANEL in the panel",
                 Median(resident), Median(peak));
+    const auto [first, last] = ResidentOverOpens(dir.filePath(QStringLiteral("panel")), opens);
+    std::printf("  %-30s %8ld KiB after the first close %8ld KiB after close %d (%+ld KiB)\n",
+                "its window opened and closed", first, last, opens, last - first);
     return 0;
 }

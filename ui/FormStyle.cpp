@@ -12,6 +12,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // The designed family where it is installed, else its stand-in, asked for by name: a family that is
@@ -80,7 +82,7 @@ QPixmap AtScreenScale(QPixmap pixmap) {
 // Icons made from pixmaps: no icon-theme lookup at start-up. Both sizes: a button on a scaled screen
 // picks the larger one. Decoded when first drawn: CHECK's hidden button never is.
 QIcon Glyph(const QString& name) {
-    return LazyIcon([name] {
+    return SharedLazyIcon(u"glyph-"_s + name, [name] {
         QIcon icon;
         for (const PictureScale& rendering : PictureScales) {
             QPixmap pixmap =
@@ -99,7 +101,7 @@ QPixmap ProgramPicture() {
 // The designed 32 x 32 picture, and the smooth motif in the other sizes window lists and switchers ask
 // for (the larger ones come from the desktop entry's icons); decoded when a platform asks for them.
 QIcon ProgramIcon() {
-    return LazyIcon([] {
+    return SharedLazyIcon(u"program"_s, [] {
         QIcon icon(Png(QStringLiteral(":/fristuhr.png")));
         for (int size : {16, 24, 48, 64})
             icon.addPixmap(Png(QStringLiteral(":/fristuhr-%1.png").arg(size)));

@@ -3,9 +3,11 @@
 // LazyIcon: an icon engine that makes the real icon on first use and hands every question on to it.
 #include "ui/LazyIcon.h"
 
+#include <map>
 #include <optional>
 #include <utility>
 
+#include <QCoreApplication>
 #include <QIconEngine>
 #include <QPainter>
 
@@ -74,4 +76,22 @@ private:
 
 QIcon LazyIcon(std::function<QIcon()> make) {
     return QIcon(new LazyIconEngine(std::move(make)));
+}
+
+QIcon SharedLazyIcon(const QString& key, std::function<QIcon()> make) {
+    // Emptied as the application ends: no pixmap outlives it.
+    static std::map<QString, QIcon>* icons = [] {
+        auto* made = new std::map<QString, QIcon>;
+        qAddPostRoutine([] {
+            delete icons;
+            icons = nullptr;
+        });
+        return made;
+    }();
+    if (!icons)
+        return LazyIcon(std::move(make));
+    auto [place, added] = icons->try_emplace(key);
+    if (added)
+        place->second = LazyIcon(std::move(make));
+    return place->second;
 }

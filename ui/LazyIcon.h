@@ -10,3 +10,7 @@
 
 // The icon `make` returns, made on first use.
 QIcon LazyIcon(std::function<QIcon()> make);
+
+// The one lazy icon made under key, for as long as the application runs: every window that shows it
+// shares its pixmaps, so the pixmap cache keeps one set, not one per window opened.
+QIcon SharedLazyIcon(const QString& key, std::function<QIcon()> make);

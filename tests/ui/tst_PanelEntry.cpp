@@ -139,6 +139,25 @@ private Q_SLOTS:
         QVERIFY(ReadAll(fixture_.settingsFile()).contains("NurWerktage=1"));
     }
 
+    // The window opened again shows the icons of the first: pictures made anew for each opening fill the
+    // pixmap cache, and the entry grows with every click all day.
+    void eachOpeningSharesItsIcons() {
+        startWith(Settings("24.12.2026", false));
+        std::optional<std::pair<qint64, qint64>> first;
+        for (int opening = 0; opening < 3; ++opening) {
+            panel_->openWindow();
+            TFristuhrMainForm* window = panel_->window();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const std::pair keys{window->windowIcon().cacheKey(),
+                                 Control<QPushButton>(window, "OkBitBtn")->icon().cacheKey()};
+            if (first)
+                QCOMPARE(keys, *first);
+            first = keys;
+            window->close();
+            QTRY_VERIFY(!panel_->window());
+        }
+    }
+
     // "Anpassen …" opens the window and its settings editor; "Fristuhr öffnen" only the window, once.
     void menuOpensTheWindowAndTheEditor() {
         startWith(Settings("24.12.2026", false));
