@@ -47,6 +47,16 @@ public:
         return box.clickedButton() == yes;
     }
 
+    bool askEndDroppingChanges(QWidget* parent, const QString& message) override {
+        QMessageBox box(QMessageBox::Question, ApplicationTitle(), message, QMessageBox::NoButton, parent);
+        QPushButton* end = box.addButton(QStringLiteral("&Beenden"), QMessageBox::DestructiveRole);
+        QPushButton* stay = box.addButton(QStringLiteral("&Zurück"), QMessageBox::RejectRole);
+        box.setDefaultButton(stay);
+        box.setEscapeButton(stay);
+        box.exec();
+        return box.clickedButton() == end;
+    }
+
     bool askGoOnWithoutSaving(QWidget* parent, const QString& message) override {
         QMessageBox box(QMessageBox::Warning, ApplicationTitle(),
                         message + QStringLiteral("\n\n") + Meldungen::GoOnWithoutSavingNote(),

@@ -18,6 +18,9 @@ public:
     virtual void showInformation(QWidget* parent, const QString& message) = 0;
     // The settings could not be saved: true when the user chooses to close all the same. The default is no.
     virtual bool askCloseWithoutSaving(QWidget* parent, const QString& message) = 0;
+    // The program is to end while a dialog holds changes: true when the user chooses to end and drop them.
+    // The default is no.
+    virtual bool askEndDroppingChanges(QWidget* parent, const QString& message) = 0;
     // A change made in a dialog could not be saved; it stays in the window. True when the user chooses to
     // go on without saving (the default), false to try the save again.
     virtual bool askGoOnWithoutSaving(QWidget* parent, const QString& message) = 0;

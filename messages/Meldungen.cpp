@@ -199,6 +199,11 @@ QString CloseWithoutSavingQuestion() {
     return QStringLiteral("Ohne Speichern der Einstellungen beenden?");
 }
 
+QString EndDroppingEditorChanges() {
+    return QStringLiteral("Im Tage-Eingabe-Editor ist etwas geändert und noch nicht mit „OK“ übernommen.\n\n"
+                          "Beenden und die Änderungen verwerfen?");
+}
+
 QString GoOnWithoutSavingNote() {
     return QStringLiteral("Die Änderung bleibt im Fenster, aber die Einstellungsdatei kann sie jetzt nicht "
                           "aufnehmen. Beim Beenden werden Sie noch einmal gefragt.");

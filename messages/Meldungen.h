@@ -40,6 +40,8 @@ QString FeiertageUnstored(const QString& file, const QStringList& lines);
 QString EndedUnsaved(const QString& refused);
 // The questions after a refused save, below its message.
 QString CloseWithoutSavingQuestion();
+// "Beenden" from the panel while the settings editor holds changes.
+QString EndDroppingEditorChanges();
 QString GoOnWithoutSavingNote();
 
 // --- the terminal ---

@@ -27,6 +27,8 @@ public:
     // (or nothing was typed), false where the typed date does not exist (31.04.2027). Such a date stays in
     // the field as typed, marked by a red frame, its reason in the tip, until it is mended.
     bool takeTyped();
+    // Digits are typed that are not taken yet.
+    bool typing() const { return typed_.has_value(); }
     // A date is typed that does not exist; what takeTyped refused.
     bool holdsNoDay() const { return refused_; }
     // Why the date typed is none (empty where it is one).

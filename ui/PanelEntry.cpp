@@ -17,6 +17,7 @@
 #include "ui/FRU_Main.h"
 #include "ui/HandlerGuard.h"
 #include "ui/SystemClose.h"
+#include "ui/fru_entr.h"
 
 #include <cstdio>
 
@@ -176,12 +177,18 @@ void PanelEntry::adjust() {
 }
 
 // With the window open, it closes as its OK does (dialogs in it as cancelled); a refused save that the
-// user answers by staying keeps it open, and the program ends when it closes.
+// user answers by staying keeps it open, and the program ends when it closes. Changes in the settings
+// editor that OK has not taken are asked about first: the answer "Zurück" leaves everything open.
 void PanelEntry::end() {
     if (!window_) {
         QCoreApplication::quit();
         return;
     }
+    if (auto* editor = window_->findChild<TTageEingabeForm*>();
+        editor && editor->isVisible() && editor->changed() &&
+        !CurrentMessageBoxes().askEndDroppingChanges(QApplication::activeModalWidget(),
+                                                     Meldungen::EndDroppingEditorChanges()))
+        return;
     endWithWindow_ = true;
     CloseAfterModalWindows(window_);
 }

@@ -198,6 +198,14 @@ void TTageEingabeForm::storeState() {
     state_.Urlaubszeitraeume = urlaubszeitraeume_;
 }
 
+bool TTageEingabeForm::changed() const {
+    return ZielDatum_DateTimePicker->typing() || state_.ZielDatum != zielDatum() ||
+           state_.AnzahlUrlaubstage != urlaubstage() ||
+           state_.NurWerktage != WorkdaysOnlyCheckBox->isChecked() ||
+           state_.ZielTagBeschr != ZielTagBeschreibungsEdit->text().toStdString() ||
+           state_.Werktage != werktage_ || state_.Urlaubszeitraeume != urlaubszeitraeume_;
+}
+
 void TTageEingabeForm::fillFeiertage() {
     const auto entries = ValidFeiertage(state_);
     for (const FeiertagEntry& entry : entries)

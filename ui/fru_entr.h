@@ -34,6 +34,9 @@ public:
     void showState();
     // Hands what the controls hold back to the state: done when the editor was left with "&OK".
     void storeState();
+    // The controls hold something the state does not: what "&OK" would hand back and "&Abbrechen" drops
+    // (a date being typed included).
+    bool changed() const;
 
 Q_SIGNALS:
     // The state changed while the editor is open (a holiday added or deleted, the holiday menu's Land

@@ -16,6 +16,9 @@
 #include <optional>
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTimer>
@@ -173,6 +176,53 @@ private Q_SLOTS:
         QVERIFY(window && window->isVisible());
         actions.at(0)->trigger();
         QCOMPARE(panel_->window(), window);
+    }
+
+    // "Beenden" while the settings editor holds what OK would take asks before dropping it; "Zurück"
+    // leaves the editor as it was. Nothing changed: it ends without a word.
+    void endingAsksForTheEditorsChanges_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<bool>("asked");
+        QTest::addColumn<bool>("ended");
+        QTest::newRow("nothing changed") << u"none"_s << false << false << true;
+        QTest::newRow("workdays ticked, stays") << u"workdays"_s << false << true << false;
+        QTest::newRow("workdays ticked, ends") << u"workdays"_s << true << true << true;
+        QTest::newRow("description typed, stays") << u"description"_s << false << true << false;
+        QTest::newRow("a digit of the target typed, stays") << u"digit"_s << false << true << false;
+    }
+    void endingAsksForTheEditorsChanges() {
+        QFETCH(QString, change);
+        QFETCH(bool, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, ended);
+        startWith(Settings("24.12.2026", false));
+        fixture_.recorder().endDroppingChanges = answer;
+        const QList<QAction*> actions = panel_->menu().actions();
+        bool editorStayed = false, answered = false;
+        WhenModalOpens([&](QWidget* editor) {
+            if (change == u"workdays")
+                Control<QCheckBox>(editor, "WorkdaysOnlyCheckBox")->click();
+            else if (change == u"description")
+                QTest::keyClicks(Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit"), u"Feier"_s);
+            else if (change == u"digit")
+                QTest::keyClick(Control<QWidget>(editor, "ZielDatum_DateTimePicker"), Qt::Key_3);
+            actions.at(3)->trigger(); // Beenden
+            editorStayed = editor->isVisible();
+            if (editorStayed)
+                Control<QPushButton>(editor, "AbbruchBitBtn")->click();
+            answered = true;
+        });
+        actions.at(1)->trigger(); // Anpassen …
+        QTRY_VERIFY(answered);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        const QStringList questions = fixture_.recorder().events.filter(u"end dropping changes?"_s);
+        QCOMPARE(questions.size(), asked ? 1 : 0);
+        QCOMPARE(editorStayed, !ended);
+        if (ended)
+            QTRY_VERIFY(!panel_->window());
+        else
+            QVERIFY(panel_->window() && panel_->window()->isVisible());
     }
 
     // The menu's three entries, each with an access key.

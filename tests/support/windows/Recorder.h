@@ -31,6 +31,11 @@ public:
         return closeWithoutSaving;
     }
 
+    bool askEndDroppingChanges(QWidget*, const QString& message) override {
+        events << QStringLiteral("end dropping changes? ") + message;
+        return endDroppingChanges;
+    }
+
     bool askGoOnWithoutSaving(QWidget*, const QString& message) override {
         events << QStringLiteral("go on without saving? ") + message;
         return retriesLeft-- <= 0;
@@ -38,5 +43,6 @@ public:
 
     QStringList events;
     bool closeWithoutSaving = false; // the answer to the question
+    bool endDroppingChanges = false; // the answer to ending with the editor's changes
     int retriesLeft = 0;             // "Erneut versuchen" so many times, then go on without saving
 };
