@@ -10,14 +10,20 @@ set(FRISTUHR_TEST_LAUNCHER bash ${PROJECT_SOURCE_DIR}/tests/support/isolated.sh)
 set(FRISTUHR_TEST_ENVIRONMENT
     QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1)
 
-# fristuhr_add_test(NAME SOURCES... [LIBS libs...])
+# fristuhr_add_test(NAME SOURCES... [LIBS libs...] [SESSION_BUS]): SESSION_BUS runs it on a session bus of
+# its own that starts no service by itself (skipped where there is no dbus-daemon).
 function(fristuhr_add_test name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;LIBS")
+    cmake_parse_arguments(PARSE_ARGV 1 arg "SESSION_BUS" "" "SOURCES;LIBS")
     add_executable(${name} ${arg_SOURCES} ${arg_UNPARSED_ARGUMENTS})
     target_link_libraries(${name} PRIVATE Fristuhr::options Qt6::Test ${arg_LIBS})
     set_target_properties(${name} PROPERTIES AUTOMOC ON)
-    add_test(NAME ${name} COMMAND ${FRISTUHR_TEST_LAUNCHER} $<TARGET_FILE:${name}>)
-    set_tests_properties(${name} PROPERTIES TIMEOUT 180 ENVIRONMENT "${FRISTUHR_TEST_ENVIRONMENT}")
+    set(bus)
+    if(arg_SESSION_BUS)
+        set(bus bash ${PROJECT_SOURCE_DIR}/tests/support/with_session_bus.sh)
+    endif()
+    add_test(NAME ${name} COMMAND ${FRISTUHR_TEST_LAUNCHER} ${bus} $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES TIMEOUT 180 SKIP_RETURN_CODE 77
+                         ENVIRONMENT "${FRISTUHR_TEST_ENVIRONMENT}")
 endfunction()
 
 # fristuhr_add_unprivileged_run(TEST FUNCTIONS f... [FILES file...]): runs the test functions of an existing

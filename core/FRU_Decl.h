@@ -39,6 +39,15 @@ struct Urlaubszeitraum {
     bool operator==(const Urlaubszeitraum&) const = default;
 };
 
+// The last milestone the panel entry told the desktop of: the target it was for and the days (or
+// workdays) left it marked, 0 for the day itself; Zahl -1 while none was told.
+struct MeilensteinGemeldet {
+    DateValue Ziel = 0;
+    std::int32_t Zahl = -1;
+
+    bool operator==(const MeilensteinGemeldet&) const = default;
+};
+
 struct CountdownStateRecord {
     std::uint8_t AnzahlUrlaubstage = 0;
     std::uint8_t AnzahlFeiertage = 0;                    // entries 1..AnzahlFeiertage of Feiertage are valid
@@ -52,6 +61,9 @@ struct CountdownStateRecord {
     // most MaxUrlaubszeitraeume, earliest first.
     WorkWeek Werktage = MondayToFriday;
     std::vector<Urlaubszeitraum> Urlaubszeitraeume;
+    // The panel entry's milestone notifications: whether they are told, and the last one told.
+    bool MeilensteineMelden = true;
+    MeilensteinGemeldet Meilenstein;
 
     bool operator==(const CountdownStateRecord&) const = default; // every member, the unused entries too
 };

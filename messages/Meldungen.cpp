@@ -327,6 +327,14 @@ QString CountdownSentence(int restTage, bool nurWerktage, DateValue target, cons
     return sentence;
 }
 
+QString TargetDayToday(DateValue target, const QString& description) {
+    return QStringLiteral("Heute: ") + (description.isEmpty() ? Day(target) : description);
+}
+
+QString MilestoneSummary() {
+    return QStringLiteral("Fristuhr");
+}
+
 QString NoTargetDate() {
     return QStringLiteral("Fristuhr: Es ist noch kein Ziel-Datum gewählt.");
 }

@@ -69,6 +69,10 @@ QString UnknownError(); // a failure no handler caught, of no known kind
 // (description: the target day's, empty for none).
 QString CountdownSentence(int restTage, bool nurWerktage, DateValue target, const QString& description);
 QString NoTargetDate(); // the panel's tooltip while no target day is chosen
+// The milestone notification's heading, and its text on the target day: "Heute: Ende der Winterpause"
+// ("Heute: 24.12.2026" without a description); before it the text is the countdown sentence.
+QString MilestoneSummary();
+QString TargetDayToday(DateValue target, const QString& description);
 // fristuhr PANEL where the desktop has no place for tray icons: one line for standard error; on GNOME
 // (desktop: XDG_CURRENT_DESKTOP) it names the extension that gives one.
 QString NoPanelTray(const QString& desktop = QString());

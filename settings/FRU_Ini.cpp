@@ -126,6 +126,18 @@ const SettingKey SettingKeys[] = {
          s.Urlaubszeitraeume = ReadUrlaubszeitraeume(text);
      },
      true},
+    {u"Meilensteine", Common, u"Meilensteine",
+     [](const CountdownStateRecord& s, std::size_t) {
+         return s.MeilensteineMelden ? QStringLiteral("1") : QStringLiteral("0");
+     },
+     [](CountdownStateRecord& s, std::size_t, const QString& text) {
+         s.MeilensteineMelden = ReadWholeNumber(text).value_or(s.MeilensteineMelden ? 1 : 0) != 0;
+     },
+     true},
+    {u"MeilensteinGemeldet", Common, u"MeilensteinGemeldet",
+     [](const CountdownStateRecord& s, std::size_t) { return MeilensteinText(s.Meilenstein); },
+     [](CountdownStateRecord& s, std::size_t, const QString& text) { s.Meilenstein = ReadMeilenstein(text); },
+     true},
 };
 
 bool Numbered(const SettingKey& row) {

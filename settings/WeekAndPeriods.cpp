@@ -5,6 +5,8 @@
 
 #include "core/FRU_Date.h"
 #include "core/WorkWeek.h"
+#include "platform/Utf8.h"
+#include "settings/FRU_Ini.h"
 
 #include <algorithm>
 #include <optional>
@@ -49,6 +51,22 @@ std::optional<Urlaubszeitraum> Period(QStringView text) {
 }
 
 } // namespace
+
+QString MeilensteinText(const MeilensteinGemeldet& told) {
+    if (told.Zahl < 0 || told.Ziel == 0)
+        return {};
+    return FromUtf8(DateToText(told.Ziel)) + u',' + QString::number(told.Zahl);
+}
+
+MeilensteinGemeldet ReadMeilenstein(QStringView text) {
+    const QList<QStringView> parts = text.split(u',');
+    const std::optional<DateValue> target = parts.size() == 2 ? Day(parts.front()) : std::nullopt;
+    const std::optional<std::int32_t> count =
+        parts.size() == 2 ? ReadWholeNumber(parts.back()) : std::nullopt;
+    if (!target || !count || *count < 0)
+        return {};
+    return {*target, *count};
+}
 
 QString WerktageText(WorkWeek week) {
     QStringList days;

@@ -10,6 +10,11 @@
 #include <QString>
 #include <QStringView>
 
+// The last milestone told: "24.12.2026,50" (the target, the count it marked; 0 the day itself); empty
+// while none was. A text that is not so reads as none told.
+QString MeilensteinText(const MeilensteinGemeldet& told);
+MeilensteinGemeldet ReadMeilenstein(QStringView text);
+
 // "Mo,Di,Mi,Do": the week's days in order, by their short German names.
 QString WerktageText(WorkWeek week);
 

@@ -5,7 +5,9 @@
 #include "ui/PanelEntry.h"
 
 #include "core/Clock.h"
+#include "core/Milestones.h"
 #include "core/RestTageCount.h"
+#include "desktop/DesktopNotifications.h"
 #include "desktop/MessageBoxes.h"
 #include "desktop/PanelTray.h"
 #include "messages/Meldungen.h"
@@ -45,6 +47,9 @@ PanelEntry::PanelEntry(SettingsFile& settings, CountdownStateRecord& state,
     connect(menu_.addAction(QStringLiteral("&Fristuhr öffnen")), &QAction::triggered, this,
             [this] { openWindow(); });
     connect(menu_.addAction(QStringLiteral("&Anpassen …")), &QAction::triggered, this, [this] { adjust(); });
+    milestones_ = menu_.addAction(QStringLiteral("&Meilensteine melden"));
+    milestones_->setCheckable(true);
+    connect(milestones_, &QAction::triggered, this, [this](bool on) { setMilestonesTold(on); });
     menu_.addSeparator();
     connect(menu_.addAction(QStringLiteral("&Beenden")), &QAction::triggered, this, [this] { end(); });
 
@@ -113,9 +118,12 @@ void PanelEntry::reload() {
 
 void PanelEntry::showCount() {
     countedDay_ = Clock::Today();
+    milestones_->setChecked(state_.MeilensteineMelden);
+    const RestTageResult count = CountRestTage(state_, countedDay_);
+    if (count.outcome != RestTageOutcome::NoTargetDate)
+        tellMilestone(count.restTage);
     if (!icon_)
         return; // no panel yet: the window shows the count
-    const RestTageResult count = CountRestTage(state_, countedDay_);
     if (count.outcome == RestTageOutcome::NoTargetDate) {
         icon_->setIcon(CountIcon(CountIconText(std::nullopt)));
         icon_->setToolTip(Meldungen::NoTargetDate());
@@ -124,6 +132,50 @@ void PanelEntry::showCount() {
     icon_->setIcon(CountIcon(CountIconText(count.restTage)));
     icon_->setToolTip(Meldungen::CountdownSentence(count.restTage, state_.NurWerktage, state_.ZielDatum,
                                                    FromUtf8(state_.ZielTagBeschr)));
+}
+
+// A milestone reached is told once: the file keeps the last one told, for later starts and other
+// instances, and so does the entry for itself where the file cannot be written. It is kept only once the
+// desktop has taken it; where no notification service runs nothing is told and nothing kept.
+void PanelEntry::tellMilestone(int restTage) {
+    std::optional<int> due = MilestoneDue(state_, countedDay_, restTage);
+    const MeilensteinGemeldet milestone{state_.ZielDatum, due.value_or(-1)};
+    if (!due || (telling_ && *telling_ == milestone) ||
+        (toldHere_ && toldHere_->Ziel == milestone.Ziel && toldHere_->Zahl <= milestone.Zahl))
+        return;
+    const QString description = FromUtf8(state_.ZielTagBeschr);
+    const QString text =
+        *due == 0 ? Meldungen::TargetDayToday(state_.ZielDatum, description)
+                  : Meldungen::CountdownSentence(restTage, state_.NurWerktage, state_.ZielDatum, description);
+    telling_ = milestone;
+    NotifyDesktop(this, Meldungen::MilestoneSummary(), text, [this, milestone](bool told) {
+        telling_.reset();
+        if (!told)
+            return;
+        toldHere_ = milestone;
+        keepSetting([milestone](CountdownStateRecord& state) { state.Meilenstein = milestone; });
+    });
+}
+
+void PanelEntry::setMilestonesTold(bool on) {
+    keepSetting([on](CountdownStateRecord& state) { state.MeilensteineMelden = on; });
+    showCount();
+}
+
+// A setting of the entry's own, saved at once. With the main window open the change goes into the state
+// it works on and is saved with it; else the file is read first, so that the save changes nothing else.
+void PanelEntry::keepSetting(const std::function<void(CountdownStateRecord&)>& change) {
+    if (!window_) {
+        CountdownStateRecord read;
+        if (settings_.LoadSettings(read)) {
+            change(state_); // a file that cannot be read is not written over
+            return;
+        }
+        state_ = std::move(read);
+    }
+    change(state_);
+    if (const std::optional<QString> problem = settings_.SaveSettings(state_))
+        std::fputs((*problem + u'\n').toLocal8Bit().constData(), stderr);
 }
 
 // The file, and its folder: a save replaces the file, and the folder may come only with the first save.

@@ -6,7 +6,9 @@
 
 #include "core/FRU_Decl.h"
 
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <QMenu>
 #include <QObject>
@@ -49,16 +51,22 @@ private:
     void windowClosed();
     void adjust();
     void end();
+    void tellMilestone(int restTage);
+    void setMilestonesTold(bool on);
+    void keepSetting(const std::function<void(CountdownStateRecord&)>& change);
 
     SettingsFile& settings_;
     CountdownStateRecord& state_;
     SystemCloseRequests& closeRequests_;
     std::unique_ptr<QSystemTrayIcon> icon_; // made once a panel is there: Qt picks its kind of tray then
     QMenu menu_;
-    QTimer panelWatch_; // without a panel: looks for one
+    QAction* milestones_; // "Meilensteine melden", checked while they are told
+    QTimer panelWatch_;   // without a panel: looks for one
     QPointer<TFristuhrMainForm> window_;
     QFileSystemWatcher* watcher_;
     QTimer changed_; // a save is a burst of changes: read once they are over
     DateValue countedDay_ = 0;
+    std::optional<MeilensteinGemeldet> telling_;  // asked of the desktop, no answer yet
+    std::optional<MeilensteinGemeldet> toldHere_; // the last one told by this entry
     bool endWithWindow_ = false;
 };

@@ -167,4 +167,40 @@ else
     fail "late panel: no window opened; it said: $(cat "$work/late.log")"
 fi
 
+# 6. A real notification service (dunst): the milestone the count stands at is told once, across a restart.
+if command -v dunst >/dev/null && command -v dunstctl >/dev/null; then
+    target=$(date -d '+50 days' +%d.%m.%Y)
+    printf '[Common]\nZielDatum=%s\nNurWerktage=0\nZielTagBeschr=Ende der Winterpause\n' "$target" >"$ini"
+    dunst >"$work/dunst.log" 2>&1 &
+    dunst_pid=$!
+    track $dunst_pid
+    dunst_up() { dunstctl count history >/dev/null 2>&1; }
+    told() { echo $(($(dunstctl count displayed 2>/dev/null || echo 0) + $(dunstctl count history 2>/dev/null || echo 0) + $(dunstctl count waiting 2>/dev/null || echo 0))); }
+    if wait_until dunst_up; then
+        for start in first second; do
+            "$run" PANEL >"$work/milestone-$start.log" 2>&1 &
+            pid=$!
+            track $pid
+            wait_until has_window || fail "milestone: no window ($start start)"
+            sleep 1
+            close_window || fail "milestone: the window did not close ($start start)"
+            ended_with_0 $pid || fail "milestone: the entry did not end with 0 ($start start)"
+        done
+        dunstctl close-all
+        sleep 0.3
+        count=$(told)
+        [ "$count" -eq 1 ] || fail "milestone: dunst was told $count times, not once"
+        dunstctl history | grep -qF "Noch 50 Tage bis zum $target, Ende der Winterpause" ||
+            fail "milestone: dunst's history has no line: $(dunstctl history | tr -d '\n' | head -c 600)"
+        grep -q "^MeilensteinGemeldet=$target,50" "$ini" || fail "milestone: not kept: $(cat "$ini")"
+        [ $failures -eq 0 ] && echo "ok (panel): dunst was told the milestone once, across a restart"
+    else
+        fail "dunst did not start: $(cat "$work/dunst.log")"
+    fi
+    kill $dunst_pid
+    wait $dunst_pid 2>/dev/null
+else
+    echo "skipped (panel): dunst is not installed"
+fi
+
 [ $failures -eq 0 ] || { cat "$work/program.log" "$work/trayer.log" 2>/dev/null | tail -20; exit 1; }

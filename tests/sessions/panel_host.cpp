@@ -2,8 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A panel of the test's own on the session bus: the StatusNotifierWatcher a desktop's panel registers,
 // and its host's side, reading the item fristuhr PANEL registers as a panel would (ToolTip, IconPixmap,
-// the Menu's layout), clicking it, and choosing "Beenden" from its menu.
+// the Menu's layout), clicking it, and choosing "Beenden" from its menu; and the desktop's notification
+// service, which is told the milestone the count stands at (the tooltip's line).
 // Usage: panel_host PROGRAM TOOLTIP. Exit 0 when everything was as expected.
+#include "tests/support/NotificationServer.h"
 #include "tests/support/StatusNotifierWatcher.h"
 
 #include <cstdio>
@@ -108,6 +110,10 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    NotificationServer notifications;
+    if (!notifications.registerOnTheBus())
+        Fail(QStringLiteral("the notification service could not be registered"));
+
     QProcess fristuhr;
     fristuhr.setProcessChannelMode(QProcess::ForwardedChannels);
     fristuhr.start(program, {QStringLiteral("PANEL")});
@@ -173,8 +179,14 @@ int main(int argc, char** argv) {
             beenden = entry.id;
     }
     if (labels != QStringList{QStringLiteral("Fristuhr öffnen"), QStringLiteral("Anpassen …"),
-                              QStringLiteral("Beenden")})
+                              QStringLiteral("Meilensteine melden"), QStringLiteral("Beenden")})
         Fail(QStringLiteral("menu: %1").arg(labels.join(QStringLiteral(" | "))));
+
+    // The milestone, told once.
+    if (!QTest::qWaitFor([&] { return !notifications.received.isEmpty(); }, 5000))
+        Fail(QStringLiteral("no milestone was told"));
+    else if (notifications.bodies() != QStringList{toolTip})
+        Fail(QStringLiteral("milestones told: %1").arg(notifications.bodies().join(QStringLiteral(" | "))));
 
     // A click opens the main window, a normal start's; closing it leaves the entry.
     QDBusInterface itemCalls(item, QStringLiteral("/StatusNotifierItem"),

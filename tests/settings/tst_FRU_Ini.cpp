@@ -78,6 +78,16 @@ std::span<const SettingChange> SettingChanges() {
          [](CountdownStateRecord& s) {
              s.Urlaubszeitraeume = {{Day(2025y / December / 22), Day(2026y / January / 2)}};
          }},
+        {"Meilensteine", [](CountdownStateRecord& s) { s.MeilensteineMelden = false; }, "NurWerktage=1",
+         "NurWerktage=1\r\nMeilensteine=0", [](CountdownStateRecord& s) { s.MeilensteineMelden = false; }},
+        {"Meilenstein gemeldet",
+         [](CountdownStateRecord& s) {
+             s.Meilenstein = {Day(2025y / December / 24), 5};
+         },
+         "NurWerktage=1", "NurWerktage=1\r\nMeilensteinGemeldet=24.12.2025,10",
+         [](CountdownStateRecord& s) {
+             s.Meilenstein = {Day(2025y / December / 24), 10};
+         }},
     };
     return changes;
 }
@@ -173,6 +183,46 @@ private Q_SLOTS:
         QVERIFY(!settings_.LoadSettings(CountdownState));
         QCOMPARE(CountdownState.Werktage, MondayToFriday);
         QVERIFY(CountdownState.Urlaubszeitraeume.empty());
+    }
+
+    // The milestones' keys: written only once used, read back as written; a text that is none reads as
+    // none told.
+    void milestonesAreWrittenOnceUsed_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("target");
+        QTest::newRow("as written") << QByteArray("MeilensteinGemeldet=24.12.2026,20") << true << 20
+                                    << u"24.12.2026"_s;
+        QTest::newRow("the day itself")
+            << QByteArray("MeilensteinGemeldet=24.12.2026,0") << true << 0 << u"24.12.2026"_s;
+        QTest::newRow("off") << QByteArray("Meilensteine=0") << false << -1 << QString();
+        QTest::newRow("no count") << QByteArray("MeilensteinGemeldet=24.12.2026") << true << -1 << QString();
+        QTest::newRow("a negative count")
+            << QByteArray("MeilensteinGemeldet=24.12.2026,-5") << true << -1 << QString();
+        QTest::newRow("no day") << QByteArray("MeilensteinGemeldet=31.02.2026,5") << true << -1 << QString();
+        QTest::newRow("too many parts")
+            << QByteArray("MeilensteinGemeldet=24.12.2026,5,5") << true << -1 << QString();
+    }
+    void milestonesAreWrittenOnceUsed() {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, on);
+        QFETCH(int, count);
+        QFETCH(QString, target);
+        QVERIFY(!settings_.SaveSettings(CountdownState));
+        const QByteArray unused = ReadAll(ini_);
+        QVERIFY(!unused.contains("Meilenstein"));
+        WriteAll(ini_, unused + line + '\n');
+        CountdownStateRecord read;
+        QVERIFY(!settings_.LoadSettings(read));
+        QCOMPARE(read.MeilensteineMelden, on);
+        QCOMPARE(read.Meilenstein.Zahl, count);
+        if (count >= 0)
+            QCOMPARE(QString::fromStdString(DateToText(read.Meilenstein.Ziel)), target);
+        QVERIFY(!settings_.SaveSettings(read));
+        CountdownStateRecord again;
+        QVERIFY(!settings_.LoadSettings(again));
+        QCOMPARE(again, read);
     }
 
     // Hand edits of the new keys: a clear rule for each oddity, and every other setting still read.

@@ -5,7 +5,10 @@
 
 #include "core/FRU_Decl.h"
 
+#include <tuple>
+
 #include <QString>
+#include <QStringList>
 #include <QTest>
 
 // The holiday table as one text: the count, then each valid entry (" 1:[Neujahr]@46023").
@@ -19,14 +22,27 @@ inline QString FeiertageText(const CountdownStateRecord& s) {
     return text;
 }
 
+// Every member of the record, by a structured binding: a member added to the record stops this from
+// compiling until it is printed too, so that a failing QCOMPARE never shows two equal lines.
 inline QString StateText(const CountdownStateRecord& s) {
-    return QStringLiteral("Urlaub=%1 Ziel=%2 Werktage=%3 Beschr=[%4] Land=[%5] RestTage=%6 Feiertage=%7")
-        .arg(s.AnzahlUrlaubstage)
-        .arg(s.ZielDatum)
-        .arg(s.NurWerktage)
-        .arg(QString::fromStdString(s.ZielTagBeschr), QString::fromStdString(s.FeiertageLand))
-        .arg(s.RestTage)
-        .arg(FeiertageText(s));
+    const auto& [urlaub, anzahlFeiertage, restTage, feiertage, ziel, nurWerktage, beschr, land, werktage,
+                 zeitraeume, meilensteineMelden, meilenstein] = s;
+    std::ignore = anzahlFeiertage; // in FeiertageText with the entries
+    std::ignore = feiertage;
+    QStringList periods;
+    for (const Urlaubszeitraum& period : zeitraeume)
+        periods << QStringLiteral("%1-%2").arg(period.Von).arg(period.Bis);
+    return QStringLiteral("Urlaub=%1 Ziel=%2 NurWerktage=%3 Beschr=[%4] Land=[%5] RestTage=%6 Feiertage=%7 "
+                          "Woche=%8 Zeitraeume=[%9] Meilensteine=%10 Gemeldet=%11@%12")
+        .arg(urlaub)
+        .arg(ziel)
+        .arg(nurWerktage)
+        .arg(QString::fromStdString(beschr), QString::fromStdString(land))
+        .arg(restTage)
+        .arg(FeiertageText(s), QString::fromStdString(werktage.to_string()), periods.join(u' '))
+        .arg(meilensteineMelden)
+        .arg(meilenstein.Zahl)
+        .arg(meilenstein.Ziel);
 }
 
 // Found by QCOMPARE through argument-dependent lookup.

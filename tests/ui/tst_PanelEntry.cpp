@@ -52,6 +52,13 @@ class TestPanelEntry : public QObject {
     }
 
     QString toolTip() const { return panel_->trayIcon()->toolTip(); }
+    QAction* menuAction(const QString& text) const {
+        for (QAction* action : panel_->menu().actions()) {
+            if (action->text() == text)
+                return action;
+        }
+        return nullptr;
+    }
 
     // Another instance's save, from a process of its own: a new file renamed into place, or the same file
     // written over (an editor's way).
@@ -164,17 +171,16 @@ private Q_SLOTS:
     // "Anpassen …" opens the window and its settings editor; "Fristuhr öffnen" only the window, once.
     void menuOpensTheWindowAndTheEditor() {
         startWith(Settings("24.12.2026", false));
-        const QList<QAction*> actions = panel_->menu().actions();
         bool editorOpened = false;
         WhenModalOpens([&](QWidget* editor) {
             editorOpened = editor->objectName() == u"TageEingabeForm"_s;
             Control<QPushButton>(editor, "AbbruchBitBtn")->click();
         });
-        actions.at(1)->trigger();
+        menuAction(u"&Anpassen …"_s)->trigger();
         QTRY_VERIFY(editorOpened);
         TFristuhrMainForm* window = panel_->window();
         QVERIFY(window && window->isVisible());
-        actions.at(0)->trigger();
+        menuAction(u"&Fristuhr öffnen"_s)->trigger();
         QCOMPARE(panel_->window(), window);
     }
 
@@ -198,7 +204,6 @@ private Q_SLOTS:
         QFETCH(bool, ended);
         startWith(Settings("24.12.2026", false));
         fixture_.recorder().endDroppingChanges = answer;
-        const QList<QAction*> actions = panel_->menu().actions();
         bool editorStayed = false, answered = false;
         WhenModalOpens([&](QWidget* editor) {
             if (change == u"workdays")
@@ -207,13 +212,13 @@ private Q_SLOTS:
                 QTest::keyClicks(Control<QLineEdit>(editor, "ZielTagBeschreibungsEdit"), u"Feier"_s);
             else if (change == u"digit")
                 QTest::keyClick(Control<QWidget>(editor, "ZielDatum_DateTimePicker"), Qt::Key_3);
-            actions.at(3)->trigger(); // Beenden
+            menuAction(u"&Beenden"_s)->trigger();
             editorStayed = editor->isVisible();
             if (editorStayed)
                 Control<QPushButton>(editor, "AbbruchBitBtn")->click();
             answered = true;
         });
-        actions.at(1)->trigger(); // Anpassen …
+        menuAction(u"&Anpassen …"_s)->trigger();
         QTRY_VERIFY(answered);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         const QStringList questions = fixture_.recorder().events.filter(u"end dropping changes?"_s);
@@ -225,7 +230,7 @@ private Q_SLOTS:
             QVERIFY(panel_->window() && panel_->window()->isVisible());
     }
 
-    // The menu's three entries, each with an access key.
+    // The menu's four entries, each with an access key.
     void menu() {
         startWith(Settings("24.12.2026", false));
         QStringList texts;
@@ -233,7 +238,8 @@ private Q_SLOTS:
             if (!action->isSeparator())
                 texts << action->text();
         }
-        QCOMPARE(texts, (QStringList{u"&Fristuhr öffnen"_s, u"&Anpassen …"_s, u"&Beenden"_s}));
+        QCOMPARE(texts, (QStringList{u"&Fristuhr öffnen"_s, u"&Anpassen …"_s, u"&Meilensteine melden"_s,
+                                     u"&Beenden"_s}));
     }
 };
 
