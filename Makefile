@@ -3,12 +3,15 @@
 # The two commands every user starts with: `make run` and `make test`.
 SETUP := scripts/setup.sh
 
-.PHONY: run test cleanroom first-run deb asan bench fuzz install uninstall autostart no-autostart pictures format clean
+.PHONY: run test dist cleanroom first-run deb asan bench fuzz install uninstall autostart no-autostart pictures format clean
 
 # make install PREFIX=/some/where installs elsewhere than ~/.local.
 PREFIX ?=
 
 FUZZ_SECONDS ?= 60
+
+# make dist TAG=v1.0.3.2 makes the tarball of that tag.
+TAG ?=
 
 # make cleanroom CLEANROOM_PACKAGES=dbus-x11 adds packages to the fresh root before the run.
 CLEANROOM_PACKAGES ?=
@@ -28,6 +31,11 @@ run:
 test:
 	@$(SETUP) default
 	ctest --preset default
+
+# The release tarball build/dist/fristuhr-<version>.tar.xz, from the tag v<version> where there is one, else
+# the last commit (make dist TAG=... for another); the same bytes from any clone.
+dist:
+	@TAG=$(TAG) scripts/dist.sh
 
 # `make test` from a fresh clone in a minimal Debian root, as a new user runs it (needs root or sudo).
 cleanroom:
