@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Fristuhr developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the Debian package from the checkout's last commit as a Debian build machine would: in a fresh
-# Debian root (SUITE: bookworm, the default, or trixie) holding only the Build-Depends (a missing one fails the build), as an ordinary user, the
-# suite run without a display. Then lintian and hardening-check on the result, and in a second fresh root
+# Builds the Debian package from the checkout's last commit as a Debian build machine would: from the
+# release tarball of that commit (make dist) as the orig tarball of a 3.0 (quilt) source, in a fresh Debian
+# root (SUITE: bookworm, the default, or trixie) holding only the Build-Depends (a missing one fails the
+# build), as an ordinary user, the suite run without a display. Each release gets its own version and
+# distribution: VERSION-1 for trixie, VERSION-1~deb12u1 (lower) for bookworm, as Debian orders its own
+# point releases and backports. Then lintian and hardening-check on the result, and in a second fresh root
 # the package installed with apt, its autopkgtest (the display tests, on Xvfb) and tests/package/check_package.sh.
 # Everything made goes to build/deb/SUITE/. Usage: [SUITE=trixie] scripts/deb.sh      (needs root or sudo)
 #
@@ -14,7 +17,12 @@ cd "$(dirname "$0")/.."
 checkout=$PWD
 source scripts/fresh_root.sh
 out=$checkout/build/deb/$suite
-version=$(sed -n '1s/^fristuhr (\([^)]*\)).*/\1/p' debian/changelog)
+revision=$(sed -n '1s/^fristuhr (\([^)]*\)).*/\1/p' debian/changelog) # 1.0.3.2-1
+upstream=${revision%-*}
+case $suite in
+bookworm) version=$revision~deb12u1 ;;
+*) version=$revision ;;
+esac
 deb=fristuhr_${version}_amd64.deb
 
 # logged NAME COMMAND...: runs COMMAND with its output in build/deb/SUITE/NAME.log, shown at its end on failure.
@@ -25,17 +33,32 @@ logged() {
     "$@" >"$out/$name.log" 2>&1 || { tail -n 60 "$out/$name.log"; echo "deb: $name failed (build/deb/$suite/$name.log)"; return 1; }
 }
 
+# for_the_release SOURCE: the release's version and distribution at the top of the changelog, and the
+# lintian overrides that only the release's lintian needs.
+for_the_release() {
+    local changelog=$1/debian/changelog
+    sed -i "1s/^fristuhr ([^)]*) [a-z-]*;/fristuhr ($version) $suite;/" "$changelog"
+    if [ "$suite" != bookworm ]; then
+        # Only Debian 12's lintian knows an older Standards-Version as the newest.
+        sed -i '/newer-standards-version/d; /^# Standards-Version follows/,/^# Debian 12/d' "$1/debian/source/lintian-overrides"
+        [ -n "$(grep -v '^#' "$1/debian/source/lintian-overrides")" ] || rm "$1/debian/source/lintian-overrides"
+    fi
+}
+
 build_inside() {
     fresh_root_mount "$1" "$2"
-    local source=/build/fristuhr-$version
+    local source=/build/fristuhr-$upstream tarball
     mkdir -p "$root/build"
-    git clone --quiet --no-hardlinks "$checkout" "$root$source"
+    tarball=$(cd "$checkout" && TAG=HEAD scripts/dist.sh)
+    cp "$checkout/$tarball" "$root/build/fristuhr_$upstream.orig.tar.xz"
+    tar -xJf "$root/build/fristuhr_$upstream.orig.tar.xz" -C "$root/build"
+    for_the_release "$root$source"
     in_root useradd --create-home builder
     in_root chown -R builder: /build
     logged build-depends in_root bash -c "apt-get update -qq &&
         DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -qq $source"
     logged build in_root runuser -u builder -- bash -c "cd $source && dpkg-buildpackage -us -uc"
-    cp "$root"/build/fristuhr*_"$version"* "$out/"
+    cp "$root"/build/fristuhr*_"$version"* "$root/build/fristuhr_$upstream.orig.tar.xz" "$out/"
 
     logged lint-tools root_install lintian devscripts
     logged lintian in_root lintian -EvIL +pedantic --fail-on error,warning "/build/fristuhr_${version}_amd64.changes"
@@ -66,6 +89,17 @@ test_inside() {
     cp "$out/$deb" "$root/tmp/"
     git clone --quiet --no-hardlinks "$checkout" "$root/root/fristuhr"
     logged install root_install "/tmp/$deb" autopkgtest
+    # Every package the package names is one this release has under that name (not only a name another
+    # package provides, which the next rename breaks silently), and none an empty transitional one.
+    logged real-packages in_root bash -c "dpkg-deb -f /tmp/$deb Pre-Depends Depends Recommends Suggests |
+        sed 's/^[A-Za-z-]*: //' | tr ',|' '\n\n' | sed 's/(.*//; s/:any//; s/ //g' | sed '/^\$/d' | sort -u |
+        while read -r name; do
+            record=\$(apt-cache show --no-all-versions \"\$name\" 2>/dev/null | grep -E '^(Package|Version|Description):') ||
+                { echo \"\$name: no package of this name in $suite\"; exit 1; }
+            ! grep -qi '^Description:.*transitional' <<<\"\$record\" || { echo \"\$name: transitional in $suite\"; exit 1; }
+            echo \"\$name \$(sed -n 's/^Version: //p' <<<\"\$record\")\"
+        done"
+    sed 's/^/  /' "$out/real-packages.log"
     logged autopkgtest in_root autopkgtest --output-dir /tmp/autopkgtest -B "/tmp/$deb" /root/fristuhr -- null
     grep -E '^[a-z0-9-]+ +(PASS|FAIL|SKIP|FLAKY)' "$out/autopkgtest.log" | sed 's/^/  autopkgtest: /' || true
     in_root bash /root/fristuhr/tests/package/check_package.sh
