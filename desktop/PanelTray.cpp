@@ -16,10 +16,12 @@
 #include <QDBusConnectionInterface>
 #include <QDBusInterface>
 #include <QDBusReply>
+#include <QDBusServiceWatcher>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
 #include <QThread>
+#include <QTimer>
 
 namespace {
 
@@ -79,6 +81,29 @@ bool XEmbedTrayOwned() {
 
 bool PanelTrayThere() {
     return StatusNotifierHostRegistered() || XEmbedTrayOwned();
+}
+
+bool XEmbedTrayThere() {
+    return XEmbedTrayOwned();
+}
+
+PanelBusWatch::PanelBusWatch(QObject* parent)
+    : QObject(parent), hadBus_(QDBusConnection::sessionBus().isConnected()) {
+    if (!hadBus_)
+        return;
+    // The watcher's name going is the first sign; the bus itself is looked at a moment later, when a
+    // panel that restarts would be back.
+    auto* watcher = new QDBusServiceWatcher(Watcher, QDBusConnection::sessionBus(),
+                                            QDBusServiceWatcher::WatchForUnregistration, this);
+    connect(watcher, &QDBusServiceWatcher::serviceUnregistered, this,
+            [this] { QTimer::singleShot(3000, this, [this] { check(); }); });
+}
+
+void PanelBusWatch::check() {
+    if (!hadBus_ || lost_ || QDBusConnection::sessionBus().isConnected())
+        return;
+    lost_ = true;
+    Q_EMIT lost();
 }
 
 bool WaitForPanelTray(int milliseconds) {

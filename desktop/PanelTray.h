@@ -4,9 +4,31 @@
 // (KDE, XFCE, Cinnamon, MATE, LXQt, GNOME with its AppIndicator extension), or an XEmbed tray under X11.
 #pragma once
 
+#include <QObject>
+
 // Waits up to milliseconds for either to appear (at login the panel may start after the program), the
 // event loop running; then asks Qt, whose tray icon takes whichever there is.
 bool WaitForPanelTray(int milliseconds);
 // Whether either is there now, without asking Qt (which remembers its first answer): for watching for a
 // panel that comes later.
 bool PanelTrayThere();
+// Whether an XEmbed tray is there now.
+bool XEmbedTrayThere();
+
+// The session bus an icon in a StatusNotifierItem panel lives on: lost() once the bus that was there has gone
+// (its daemon ended with the session or crashed), found when the panel's watcher leaves the bus and at each
+// check(). Never where there was no bus to begin with.
+class PanelBusWatch : public QObject {
+    Q_OBJECT
+
+public:
+    explicit PanelBusWatch(QObject* parent);
+    void check();
+
+Q_SIGNALS:
+    void lost();
+
+private:
+    bool hadBus_;
+    bool lost_ = false;
+};

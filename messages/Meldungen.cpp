@@ -359,6 +359,13 @@ QString PanelTrayCame() {
     return QStringLiteral("fristuhr: Das Panel ist jetzt da; das Symbol wird dort gezeigt.\n");
 }
 
+QString PanelBusLost(bool toXEmbed) {
+    return toXEmbed ? QStringLiteral("fristuhr: Die Sitzung hat keinen D-Bus mehr; das Symbol zieht in die "
+                                     "XEmbed-Leiste um.\n")
+                    : QStringLiteral("fristuhr: Die Sitzung hat keinen D-Bus mehr und kein anderes Panel; "
+                                     "fristuhr PANEL endet.\n");
+}
+
 QString NoPeriodsBefore(DateValue target) {
     return QStringLiteral("Das Ziel-Datum %1 liegt nicht in der Zukunft: Zeiträume werden nur eingetragen, "
                           "soweit sie vor "

@@ -78,6 +78,8 @@ QString TargetDayToday(DateValue target, const QString& description);
 QString NoPanelTray(const QString& desktop = QString());
 // The panel came later: the icon is shown there now (one line for standard error).
 QString PanelTrayCame();
+// The session bus the panel's icon lived on has gone: the icon moves to an XEmbed tray, or the entry ends.
+QString PanelBusLost(bool toXEmbed);
 // A second fristuhr PANEL ends: the first runs (and was asked to open its window).
 QString PanelRunsAlready(bool asked);
 

@@ -18,6 +18,7 @@ DayWatch::DayWatch(QObject* parent, std::function<DateValue()> counted)
     connect(timer_, &QTimer::timeout, this, [this] {
         if (Clock::Today() != counted_())
             Q_EMIT dayChanged();
+        Q_EMIT checked();
         const QDateTime now = QDateTime::currentDateTime();
         const qint64 toMidnight = now.msecsTo(now.date().addDays(1).startOfDay()) + 100;
         timer_->start(static_cast<int>(std::clamp<qint64>(toMidnight, 100, 60'000)));

@@ -23,6 +23,8 @@ public:
 Q_SIGNALS:
     // Clock::Today() is not the day counted: at each check until the count is made again.
     void dayChanged();
+    // Each check, changed or not: for what else an entry that runs all day looks at now and then.
+    void checked();
 
 private:
     QTimer* timer_;

@@ -11,6 +11,7 @@
 #include "desktop/MessageBoxes.h"
 #include "desktop/PanelTray.h"
 #include "messages/Meldungen.h"
+#include "platform/ProgramPath.h"
 #include "platform/Utf8.h"
 #include "settings/FRU_Ini.h"
 #include "settings/SettingsPlace.h"
@@ -22,6 +23,8 @@
 #include "ui/fru_entr.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QDir>
@@ -58,8 +61,11 @@ PanelEntry::PanelEntry(SettingsFile& settings, CountdownStateRecord& state,
     connect(&changed_, &QTimer::timeout, this, [this] { reload(); });
     connect(watcher_, &QFileSystemWatcher::fileChanged, &changed_, qOverload<>(&QTimer::start));
     connect(watcher_, &QFileSystemWatcher::directoryChanged, &changed_, qOverload<>(&QTimer::start));
-    connect(new DayWatch(this, [this] { return countedDay_; }), &DayWatch::dayChanged, this,
-            [this] { showCount(); });
+    auto* dayWatch = new DayWatch(this, [this] { return countedDay_; });
+    connect(dayWatch, &DayWatch::dayChanged, this, [this] { showCount(); });
+    auto* busWatch = new PanelBusWatch(this);
+    connect(dayWatch, &DayWatch::checked, busWatch, &PanelBusWatch::check);
+    connect(busWatch, &PanelBusWatch::lost, this, [this] { busLost(); });
 
     reload();
     if (trayThere) {
@@ -217,10 +223,40 @@ void PanelEntry::windowClosed() {
     window_->deleteLater();
     window_ = nullptr;
     if (endWithWindow_ || EndingForASignal() || !icon_) {
-        QCoreApplication::quit();
+        leave();
         return;
     }
     reload();
+}
+
+// The icon lived on the session bus, which has gone, and Qt keeps to the kind of tray it chose: where an
+// XEmbed tray is there the program starts again without the bus (its file, as it is now, after an
+// upgrade too), and Qt then takes that tray; else it ends. An open window is left to its user first.
+void PanelEntry::busLost() {
+    if (!icon_)
+        return; // the window is all there is; the watch for a panel goes on
+    const bool toXEmbed = XEmbedTrayThere();
+    std::fputs(Meldungen::PanelBusLost(toXEmbed).toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    restartWithoutBus_ = toXEmbed;
+    if (window_) {
+        endWithWindow_ = true;
+        return;
+    }
+    leave();
+}
+
+// The program ends, or starts again without the session bus where that was decided.
+void PanelEntry::leave() {
+    if (restartWithoutBus_ && !EndingForASignal()) {
+        const QByteArray program = ProgramPath::ProgramFile();
+        char panel[] = "PANEL";
+        char* arguments[] = {const_cast<char*>(program.constData()), panel, nullptr};
+        ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        ::execv(program.constData(), arguments);
+        std::fputs("fristuhr: Neustart fehlgeschlagen.\n", stderr); // the file is gone: end as without a tray
+    }
+    QCoreApplication::quit();
 }
 
 void PanelEntry::adjust() {

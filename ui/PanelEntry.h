@@ -51,6 +51,8 @@ private:
     void windowClosed();
     void adjust();
     void end();
+    void busLost();
+    void leave();
     void tellMilestone(int restTage);
     void setMilestonesTold(bool on);
     void keepSetting(const std::function<void(CountdownStateRecord&)>& change);
@@ -69,4 +71,5 @@ private:
     std::optional<MeilensteinGemeldet> telling_;  // asked of the desktop, no answer yet
     std::optional<MeilensteinGemeldet> toldHere_; // the last one told by this entry
     bool endWithWindow_ = false;
+    bool restartWithoutBus_ = false; // the bus has gone, an XEmbed tray is there
 };

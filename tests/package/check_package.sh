@@ -87,7 +87,9 @@ touch "$work/stamp"
 sleep 1
 fristuhr --help >"$work/help" || fail "--help exited with $?"
 grep -qF '.config/fristuhr/Fristuhr.INI' "$work/help" || fail "--help names no per-user settings file: $(cat "$work/help")"
-fristuhr --version | grep -qF "$(dpkg-query --showformat='${Version}' --show fristuhr)" || fail "--version"
+# The program's version is the upstream one, the package's less its Debian revision (1.0.3.2-1~deb12u1).
+packaged=$(dpkg-query --showformat='${Version}' --show fristuhr)
+fristuhr --version | grep -qxF "Quindal's Fristuhr ${packaged%-*}" || fail "--version: $(fristuhr --version), package $packaged"
 (cd / && env -i HOME=/root PATH=/usr/bin:/bin LANG=C.UTF-8 QT_QPA_PLATFORM=offscreen timeout 60 fristuhr CHECK) \
     >"$work/root.log" 2>&1 || fail "root's CHECK: exit $? ($(cat "$work/root.log"))"
 grep -qx 'NurWerktage=0' /root/.config/fristuhr/Fristuhr.INI || fail "root's CHECK saved nothing in /root/.config/fristuhr"

@@ -203,4 +203,64 @@ else
     echo "skipped (panel): dunst is not installed"
 fi
 
+# 7. The session bus goes (its daemon killed) under an icon in a StatusNotifierItem panel: with an XEmbed
+# tray there the entry moves its icon to it; without one it ends with a line, never left invisible.
+# bus_and_watcher: a bus of this step's own ($bus, $bus_pid) with a panel's watcher on it ($watcher_pid).
+bus_and_watcher() {
+    exec {fd}<> <(:)
+    dbus-daemon --session --nofork --nopidfile --print-address="$fd" >>"$work/bus2.log" 2>&1 &
+    bus_pid=$!
+    track $bus_pid
+    read -r -t 20 -u "$fd" bus || { fail "bus loss: no second bus"; return 1; }
+    DBUS_SESSION_BUS_ADDRESS=$bus "$host" --watcher &
+    watcher_pid=$!
+    track $watcher_pid
+    sleep 0.5
+}
+printf '[Common]\nZielDatum=%s\nNurWerktage=0\nMeilensteine=0\n' "$(date -d '+300 days' +%d.%m.%Y)" >"$ini"
+if bus_and_watcher; then
+    trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 32 \
+        >>"$work/trayer.log" 2>&1 &
+    tray_pid=$!
+    track $tray_pid
+    wait_until tray_up || fail "trayer did not start for the bus loss"
+    DBUS_SESSION_BUS_ADDRESS=$bus "$run" PANEL >"$work/bus-loss.log" 2>&1 &
+    pid=$!
+    track $pid
+    sleep 3
+    icon_there && fail "bus loss: the icon went to the XEmbed tray while a StatusNotifierItem panel was there"
+    kill -KILL $bus_pid
+    if wait_until icon_there || wait_until icon_there || wait_until icon_there; then # up to a minute and a half
+        grep -q 'XEmbed-Leiste' "$work/bus-loss.log" || fail "bus loss: no line said the icon moved"
+        kill -0 $pid 2>/dev/null || fail "bus loss: the entry is gone"
+        echo "ok (panel): the bus went, the icon moved to the XEmbed tray"
+    else
+        fail "bus loss: no icon in the XEmbed tray; it said: $(cat "$work/bus-loss.log")"
+    fi
+    kill -TERM $pid
+    ended_with_0 $pid || fail "bus loss: SIGTERM did not end the moved entry with 0"
+    kill $tray_pid $watcher_pid 2>/dev/null
+    wait $tray_pid 2>/dev/null
+    wait_until tray_gone || fail "trayer did not end"
+fi
+if bus_and_watcher; then
+    DBUS_SESSION_BUS_ADDRESS=$bus "$run" PANEL >"$work/bus-loss.log" 2>&1 &
+    pid=$!
+    track $pid
+    sleep 3
+    kill -KILL $bus_pid
+    # The bus is looked at with the count, once a minute.
+    for _ in $(seq 1500); do
+        kill -0 $pid 2>/dev/null || break
+        sleep 0.05
+    done
+    if ended_with_0 $pid; then
+        grep -q 'kein anderes Panel' "$work/bus-loss.log" || fail "bus loss, no tray: no line: $(cat "$work/bus-loss.log")"
+        echo "ok (panel): the bus went with no other tray: the entry ended with a line"
+    else
+        fail "bus loss, no tray: the entry did not end with 0; it said: $(cat "$work/bus-loss.log")"
+    fi
+    kill $watcher_pid 2>/dev/null
+fi
+
 [ $failures -eq 0 ] || { cat "$work/program.log" "$work/trayer.log" 2>/dev/null | tail -20; exit 1; }

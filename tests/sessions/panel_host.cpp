@@ -5,6 +5,7 @@
 // the Menu's layout), clicking it, and choosing "Beenden" from its menu; and the desktop's notification
 // service, which is told the milestone the count stands at (the tooltip's line).
 // Usage: panel_host PROGRAM TOOLTIP. Exit 0 when everything was as expected.
+//        panel_host --watcher: only the watcher, until the bus or a signal ends it.
 #include "tests/support/NotificationServer.h"
 #include "tests/support/StatusNotifierWatcher.h"
 
@@ -22,6 +23,7 @@
 #include <QSet>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -100,6 +102,18 @@ QStringList Windows(const QString& title) {
 
 int main(int argc, char** argv) {
     QCoreApplication application(argc, argv);
+    if (argc == 2 && argv[1] == QByteArrayView("--watcher")) {
+        StatusNotifierWatcher watcher;
+        if (!watcher.registerOnTheBus())
+            return 1;
+        QTimer ends;
+        QObject::connect(&ends, &QTimer::timeout, &application, [] {
+            if (!QDBusConnection::sessionBus().isConnected())
+                QCoreApplication::exit(0);
+        });
+        ends.start(200);
+        return QCoreApplication::exec();
+    }
     if (argc != 3)
         return 64;
     const QString program = QString::fromLocal8Bit(argv[1]), toolTip = QString::fromUtf8(argv[2]);
