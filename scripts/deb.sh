@@ -33,12 +33,14 @@ logged() {
     "$@" >"$out/$name.log" 2>&1 || { tail -n 60 "$out/$name.log"; echo "deb: $name failed (build/deb/$suite/$name.log)"; return 1; }
 }
 
-# for_the_release SOURCE: the release's version and distribution at the top of the changelog, and the
-# lintian overrides that only the release's lintian needs.
+# for_the_release SOURCE: the release's version and distribution at the top of the changelog, and only
+# the lintian overrides that the release's lintian needs.
 for_the_release() {
     local changelog=$1/debian/changelog
     sed -i "1s/^fristuhr ([^)]*) [a-z-]*;/fristuhr ($version) $suite;/" "$changelog"
-    if [ "$suite" != bookworm ]; then
+    if [ "$suite" = bookworm ]; then
+        sed -i '/^# No ITP bug yet/,/initial-upload-closes-no-bugs/d' "$1/debian/fristuhr.lintian-overrides"
+    else
         # Only Debian 12's lintian knows an older Standards-Version as the newest.
         sed -i '/newer-standards-version/d; /^# Standards-Version follows/,/^# Debian 12/d' "$1/debian/source/lintian-overrides"
         [ -n "$(grep -v '^#' "$1/debian/source/lintian-overrides")" ] || rm "$1/debian/source/lintian-overrides"
