@@ -68,7 +68,8 @@ struct CountdownStateRecord {
     bool operator==(const CountdownStateRecord&) const = default; // every member, the unused entries too
 };
 
-// The one state record of the process; every part of the program reads and writes it directly.
+// The one state record of the process. Only the program's entry (app/main.cpp) names it: the windows, the
+// settings file and the panel entry are handed it.
 extern CountdownStateRecord CountdownState;
 
 // Entries 1 to AnzahlFeiertage, never more than the table holds, whatever the count says.

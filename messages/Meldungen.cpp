@@ -317,11 +317,15 @@ QString FeiertageEntered(const QString& what, DateValue target, WorkWeek week, c
     return text;
 }
 
+QString CountdownWords(int restTage, bool nurWerktage) {
+    return (nurWerktage ? QStringLiteral("Arbeitstag") : QStringLiteral("Tag")) +
+           (restTage == 1 ? QString() : QStringLiteral("e")) + QStringLiteral(" bis zum");
+}
+
 QString CountdownSentence(int restTage, bool nurWerktage, DateValue target, const QString& description) {
-    QString sentence = QStringLiteral("Noch %1 %2%3 bis zum %4")
-                           .arg(QString::number(restTage),
-                                nurWerktage ? QStringLiteral("Arbeitstag") : QStringLiteral("Tag"),
-                                restTage == 1 ? QString() : QStringLiteral("e"), Day(target));
+    QString sentence =
+        QStringLiteral("Noch %1 %2 %3")
+            .arg(QString::number(restTage), CountdownWords(restTage, nurWerktage), Day(target));
     if (!description.isEmpty())
         sentence += QStringLiteral(", ") + description;
     return sentence;

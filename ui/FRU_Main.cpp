@@ -117,7 +117,7 @@ void TFristuhrMainForm::createControls() {
 }
 
 void TFristuhrMainForm::FormCreate() {
-    WorkdayShift = false;
+    workdayShifted_ = false;
     if (startedWithCheck_) {
         AnpassenBitBtn->hide();
         AnpassenBitBtn->setEnabled(false);
@@ -131,8 +131,8 @@ void TFristuhrMainForm::FormCreate() {
         return;
     showZielDatum();
     UpdateCountdownDisplay();
-    CheckMode = startedWithCheck_;
-    if (CheckMode && state_.RestTage > 0)
+    checkMode_ = startedWithCheck_;
+    if (checkMode_ && state_.RestTage > 0)
         CurrentSounds().warningSound();
 }
 
@@ -165,7 +165,7 @@ void TFristuhrMainForm::FormActivate() {
     if (selfCloseTried_)
         return;
     selfCloseTried_ = true;
-    if (CheckMode && state_.RestTage <= 0)
+    if (checkMode_ && state_.RestTage <= 0)
         QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -299,18 +299,15 @@ void TFristuhrMainForm::UpdateCountdownDisplay() {
     ComputeRestTage();
     SetRightAlignedText(TageLabel, QString::number(state_.RestTage));
 
-    QString unit;
     if (state_.NurWerktage) {
-        unit = QStringLiteral("Arbeitstag");
-        if (!WorkdayShift) {
+        if (!workdayShifted_) {
             ZielTagMaskEdit->move(ZielTagMaskEdit->x() + WorkdayShiftPixels, ZielTagMaskEdit->y());
-            WorkdayShift = true;
+            workdayShifted_ = true;
         }
     } else {
-        unit = QStringLiteral("Tag");
-        if (WorkdayShift) {
+        if (workdayShifted_) {
             ZielTagMaskEdit->move(ZielTagMaskEdit->x() - WorkdayShiftPixels, ZielTagMaskEdit->y());
-            WorkdayShift = false;
+            workdayShifted_ = false;
         }
     }
     // The number stands in the blanks after "Noch": ten as designed, more for a count too wide for them
@@ -324,8 +321,7 @@ void TFristuhrMainForm::UpdateCountdownDisplay() {
         room += u' ';
         numberRight += blank;
     }
-    const QString plural = state_.RestTage == 1 ? QString() : QStringLiteral("e");
-    const QString caption = room + unit + plural + QStringLiteral(" bis zum");
+    const QString caption = room + Meldungen::CountdownWords(state_.RestTage, state_.NurWerktage);
     SetAutoSizedText(StaticTageLabel, caption);
     // The line in pieces (labels, a field, a comma) read as one sentence by a screen reader.
     setAccessibleDescription(Meldungen::CountdownSentence(state_.RestTage, state_.NurWerktage,

@@ -28,7 +28,7 @@ public:
     // Recomputes RestTage and rebuilds and lays out the countdown line.
     void UpdateCountdownDisplay();
 
-    bool inCheckMode() const { return CheckMode; }
+    bool inCheckMode() const { return checkMode_; }
 
     // Opens the settings editor as "Anpassen" does (the panel's "Anpassen …"); not while a dialog is open.
     void openEditor();
@@ -62,9 +62,9 @@ private:
 
     SettingsFile& settings_;
     CountdownStateRecord& state_;
-    bool WorkdayShift = false;
+    bool workdayShifted_ = false;  // the target field moved right for the longer "Arbeitstage"
     int widenedBy_ = 0;            // how much wider than designed the window is for a long line
-    bool CheckMode = false;        // started with CHECK, and a target date was set after loading
+    bool checkMode_ = false;       // started with CHECK, and a target date was set after loading
     const bool startedWithCheck_;  // the command line was CHECK
     bool selfCloseTried_ = false;  // the check-mode self-close is tried at the first activation only
     bool closeUnsaved_ = false;    // the user chose to end without saving after a refused save

@@ -46,6 +46,8 @@ namespace {
 
 // Tuesday, 15.12.2026.
 const DateValue Today = ToDateValue(2026y / December / 15);
+// The real-display sessions' target: decades ahead.
+const DateValue FarTarget = ToDateValue(2099y / December / 24);
 
 QByteArray DateText(DateValue day) {
     return QByteArray::fromStdString(DateToText(day));
@@ -156,6 +158,38 @@ private Q_SLOTS:
             << true << Today << false << CheckOkLeft << true << QStringList{} << true;
         QTest::newRow("check, target past")
             << true << Today - 5 << false << CheckOkLeft << true << QStringList{} << true;
+        // Decades ahead, as the real-display sessions count: a box that this opens fails here, in seconds.
+        QTest::newRow("normal, target decades ahead")
+            << false << FarTarget << true << DesignedOkLeft << false << QStringList{} << false;
+        QTest::newRow("check, target decades ahead")
+            << true << FarTarget << false << CheckOkLeft << true << QStringList{u"warning"_s} << false;
+    }
+
+    // The steps a user takes, with a target decades ahead: the editor opened and left with OK, then the
+    // window's OK. A box any of them opens shows in the events, or, shown past the recorder, fails the test
+    // naming it (the fixture closes it at once).
+    void farTargetThroughTheEditor_data() {
+        QTest::addColumn<bool>("workdays");
+        QTest::newRow("days") << false;
+        QTest::newRow("workdays") << true;
+    }
+    void farTargetThroughTheEditor() {
+        QFETCH(bool, workdays);
+        writeSettings(Settings(FarTarget, workdays));
+        TFristuhrMainForm form(fixture_.settings(), fixture_.state(), false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        bool edited = false;
+        WhenModalOpens([&](QWidget* editor) {
+            Control<QPushButton>(editor, "BitBtn1")->click();
+            edited = true;
+        });
+        Control<QPushButton>(&form, "AnpassenBitBtn")->click();
+        QTRY_VERIFY(edited);
+        Control<QPushButton>(&form, "OkBitBtn")->click();
+        QTRY_VERIFY(!form.isVisible());
+        QCOMPARE(fixture_.recorder().events, QStringList{});
+        QVERIFY(ReadAll(fixture_.settingsFile()).contains("ZielDatum=24.12.2099"));
     }
 
     void startUpModes() {

@@ -9,12 +9,39 @@
 #include "tests/support/windows/Recorder.h"
 #include "ui/Services.h"
 
+#include <cstdio>
 #include <optional>
 
+#include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
+#include <QMessageBox>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+// Message boxes shown past the recorder (a QMessageBox made by a window itself): each would block the window
+// behind it until a person answers, and a test step would wait for its timeout. Each is closed at once and
+// named, so that the test fails within seconds saying which box it was.
+class UnexpectedBoxes final : public QObject {
+public:
+    UnexpectedBoxes() { qApp->installEventFilter(this); }
+    ~UnexpectedBoxes() override { qApp->removeEventFilter(this); }
+    QStringList texts;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+                texts << box->text();
+                std::fprintf(stderr, "a box is open: %s\n", qPrintable(box->text()));
+                QTimer::singleShot(0, box, [box] { box->done(0); });
+            }
+        }
+        return false;
+    }
+};
 
 // A temporary folder as the program's folder, with no settings file in it; today fixed; the built calendar
 // reader; a recorder in place of sounds and message boxes; the state fresh and a settings file object of its
@@ -32,12 +59,18 @@ public:
                      QStringLiteral(FRISTUHR_CALENDAR_READER), &*recorder_, &*recorder_});
         state_ = {};
         settings_.emplace();
+        boxes_.emplace();
     }
 
+    // Fails the test where a box was shown past the recorder, with its text.
     void stop() {
         UseServices({});
         recorder_.reset();
         settings_.reset();
+        const QStringList boxes = boxes_ ? boxes_->texts : QStringList{};
+        boxes_.reset();
+        QVERIFY2(boxes.isEmpty(),
+                 qPrintable(QStringLiteral("a box is open: ") + boxes.join(QStringLiteral(" | "))));
     }
 
     QString folder() const { return dir_.path(); }
@@ -52,6 +85,7 @@ public:
 private:
     QTemporaryDir dir_;
     std::optional<Recorder> recorder_;
+    std::optional<UnexpectedBoxes> boxes_;
     std::optional<SettingsFile> settings_;
     CountdownStateRecord state_;
 };
