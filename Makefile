@@ -3,7 +3,7 @@
 # The two commands every user starts with: `make run` and `make test`.
 SETUP := scripts/setup.sh
 
-.PHONY: run test dist cleanroom first-run deb asan bench fuzz install uninstall autostart no-autostart pictures format clean
+.PHONY: run test dist cleanroom first-run deb deb-upgrade asan bench fuzz install uninstall autostart no-autostart pictures format clean
 
 # make install PREFIX=/some/where installs elsewhere than ~/.local.
 PREFIX ?=
@@ -50,6 +50,11 @@ first-run:
 # (build/deb/<suite>/fristuhr_<version>_amd64.deb; needs root or sudo).
 deb:
 	@SUITE=$(SUITE) scripts/deb.sh
+
+# A user's upgrade from Debian 12 to 13 through apt, with both packages built by make deb (needs root or
+# sudo).
+deb-upgrade:
+	@scripts/deb_upgrade.sh
 
 asan:
 	@$(SETUP) asan

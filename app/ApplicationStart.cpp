@@ -6,7 +6,7 @@
 #include "desktop/PanelTray.h"
 #include "desktop/WaylandDecorations.h"
 #include "messages/Meldungen.h"
-#include "ui/DesignStyle.h"
+#include "ui/looks/DesignStyle.h"
 
 #include <cstdio>
 #include <cstdlib>

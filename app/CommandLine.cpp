@@ -6,7 +6,7 @@
 
 #include "desktop/MessageBoxes.h"
 #include "messages/Meldungen.h"
-#include "settings/FRU_Ini.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsPlace.h"
 
 #include <algorithm>

@@ -9,11 +9,11 @@
 #include "desktop/PanelInstance.h"
 #include "messages/Meldungen.h"
 #include "platform/ProgramPath.h"
-#include "settings/FRU_Ini.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsPlace.h"
-#include "ui/FRU_Main.h"
-#include "ui/PanelEntry.h"
-#include "ui/SystemClose.h"
+#include "ui/panel/PanelEntry.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/SystemClose.h"
 
 #include <cstdio>
 

@@ -6,7 +6,7 @@
 // processor time, as a multiple of a floor measured in the same run (a plain read of the same bytes that
 // counts their BEGIN:VEVENT lines), and its peak memory.
 #include "bench/Median.h"
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "desktop/CalendarFile.h"
 #include "tests/support/HostileCalendars.h"
 

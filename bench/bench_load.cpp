@@ -4,7 +4,7 @@
 // empty lines, the program's own settings at the end, each in a fresh process; medians of time and peak
 // memory.
 #include "platform/ProgramPath.h"
-#include "settings/FRU_Ini.h"
+#include "settings/SettingsFile.h"
 
 #include <algorithm>
 #include <chrono>

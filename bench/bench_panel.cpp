@@ -6,14 +6,14 @@
 // process, the entry's window opened and closed again and again: the resident size after each close.
 // Usage: bench_panel [RUNS], under a display server with a session bus (make bench starts both).
 #include "bench/Median.h"
-#include "core/FRU_Decl.h"
-#include "settings/FRU_Ini.h"
+#include "core/CountdownState.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsPlace.h"
 #include "tests/support/StatusNotifierWatcher.h"
-#include "ui/FRU_Main.h"
-#include "ui/PanelEntry.h"
-#include "ui/Services.h"
-#include "ui/SystemClose.h"
+#include "ui/panel/PanelEntry.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/Services.h"
+#include "ui/windows/SystemClose.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The closed-form count against the day-by-day walk, for a short, a one-year and the longest span; with
 // the holiday table alone, and with a work week of one's own and a dozen vacation periods beside it.
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "core/RestTageCount.h"
 #include "tests/oracle/DayByDayCount.h"
 

@@ -8,7 +8,7 @@
 #include "calendar/EventNames.h"
 #include "calendar/RuleScreen.h"
 #include "calendar/SimpleRules.h"
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "platform/LoadedLibrary.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // CalendarDays: the days of an iCalendar text's all-day events as holiday candidates, read with libical.
 #pragma once
 
-#include "core/FRU_Decl.h"
+#include "core/CountdownState.h"
 #include "core/WorkWeek.h"
 
 #include <cstddef>

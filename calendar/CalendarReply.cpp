@@ -4,7 +4,7 @@
 #include "calendar/CalendarReply.h"
 
 #include "calendar/EventNames.h"
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 
 #include <algorithm>
 #include <array>

@@ -4,7 +4,7 @@
 // descriptions, attendees and appointments of a large export cost no more than being looked at.
 #include "calendar/CalendarText.h"
 
-#include "core/FRU_Decl.h"
+#include "core/CountdownState.h"
 
 #include <algorithm>
 #include <array>

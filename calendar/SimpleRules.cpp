@@ -4,7 +4,7 @@
 // DTSTART.
 #include "calendar/SimpleRules.h"
 
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "core/WorkWeek.h"
 
 #include <algorithm>

@@ -5,7 +5,7 @@
 // microseconds a step, which made the rules most of the time a large export takes.
 #pragma once
 
-#include "core/FRU_Decl.h"
+#include "core/CountdownState.h"
 
 #include <libical/ical.h>
 #include <optional>

@@ -4,7 +4,7 @@
 add_library(fristuhr_options INTERFACE)
 add_library(Fristuhr::options ALIAS fristuhr_options)
 target_compile_features(fristuhr_options INTERFACE cxx_std_20)
-# One include root: every include names the folder, and so the library, it comes from ("core/FRU_Date.h").
+# One include root: every include names the folder, and so the library, it comes from ("core/DateText.h").
 target_include_directories(fristuhr_options INTERFACE ${PROJECT_SOURCE_DIR})
 set(CMAKE_CXX_EXTENSIONS OFF)
 target_compile_options(fristuhr_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)

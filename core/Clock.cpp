@@ -3,7 +3,7 @@
 // Clock: today's local date from localtime_r, or the day a test fixed.
 #include "core/Clock.h"
 
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 
 #include <ctime>
 

@@ -3,7 +3,7 @@
 // Clock: today's local date, with a seam that tests set to a fixed day.
 #pragma once
 
-#include "core/FRU_Decl.h"
+#include "core/CountdownState.h"
 
 #include <optional>
 

@@ -3,7 +3,7 @@
 // FeiertageEintragen: the candidates sorted by day, filtered, and appended while the table has room.
 #include "core/FeiertageEintragen.h"
 
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "core/WorkWeek.h"
 
 #include <algorithm>

@@ -4,7 +4,7 @@
 // calendar file's all-day events) and clearing it of past entries.
 #pragma once
 
-#include "core/FRU_Decl.h"
+#include "core/CountdownState.h"
 #include "core/GesetzlicheFeiertage.h"
 
 #include <set>

@@ -3,7 +3,7 @@
 // Milestones: the counts on the way to the target that the panel entry tells the desktop of, each once.
 #pragma once
 
-#include "core/FRU_Decl.h"
+#include "core/CountdownState.h"
 
 #include <array>
 #include <optional>

@@ -4,7 +4,7 @@
 // (merged, so that no day goes twice), less the distinct holidays on workdays outside them.
 #include "core/RestTageCount.h"
 
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "core/WorkWeek.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // RestTageCount: how many calendar days or workdays remain until the target day, in closed form.
 #pragma once
 
-#include "core/FRU_Decl.h"
+#include "core/CountdownState.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // WorkWeek: the days of a work week, how many of them a span of days holds, and the week in words.
 #pragma once
 
-#include "core/FRU_Decl.h"
+#include "core/CountdownState.h"
 
 #include <bit>
 #include <cstdint>

@@ -4,7 +4,7 @@
 // list of vacation periods.
 #pragma once
 
-#include "core/FRU_Decl.h"
+#include "core/CountdownState.h"
 
 #include <string>
 #include <vector>

@@ -5,7 +5,7 @@
 #include "desktop/CalendarFile.h"
 
 #include "calendar/CalendarReply.h"
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "platform/ProgramPath.h"
 #include "platform/Utf8.h"
 

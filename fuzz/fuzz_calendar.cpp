@@ -3,7 +3,7 @@
 // Fuzz target: any bytes as a calendar file, through the reading the calendar reader does and its reply as
 // the program checks it, for a span and work week chosen by the first bytes.
 #include "calendar/CalendarReply.h"
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any bytes as a settings file, through the profile reader, LoadSettings' reading, a write,
 // and a real save to a file that is read back.
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "platform/FileAccess.h"
 #include "platform/ProfileFile.h"
 #include "platform/ProgramPath.h"
-#include "settings/FRU_Ini.h"
+#include "settings/SettingsFile.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: any text through TextToDate, under any current year.
 #include "core/Clock.h"
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 
 #include <cstdlib>
 #include <string_view>

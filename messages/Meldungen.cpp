@@ -3,7 +3,7 @@
 // Meldungen: the sentences, in German.
 #include "messages/Meldungen.h"
 
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "core/WorkWeek.h"
 #include "platform/ProgramPath.h"
 #include "platform/Utf8.h"

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "calendar/CalendarReply.h"
-#include "core/FRU_Decl.h"
+#include "core/CountdownState.h"
 #include "core/FeiertageEintragen.h"
 #include "core/ZeitraeumeEintragen.h"
 #include "platform/FileAccess.h"

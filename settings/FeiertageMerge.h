@@ -3,7 +3,7 @@
 // FeiertageMerge: one instance's changes to the holiday table applied to the table another one saved.
 #pragma once
 
-#include "core/FRU_Decl.h"
+#include "core/CountdownState.h"
 
 #include <vector>
 

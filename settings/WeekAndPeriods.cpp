@@ -3,10 +3,10 @@
 // WeekAndPeriods: written in one form, read with the tolerance hand edits need.
 #include "settings/WeekAndPeriods.h"
 
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "core/WorkWeek.h"
 #include "platform/Utf8.h"
-#include "settings/FRU_Ini.h"
+#include "settings/SettingsFile.h"
 
 #include <algorithm>
 #include <optional>

@@ -3,7 +3,7 @@
 // WeekAndPeriods: the work week and the vacation periods as the settings file writes them.
 #pragma once
 
-#include "core/FRU_Decl.h"
+#include "core/CountdownState.h"
 
 #include <vector>
 

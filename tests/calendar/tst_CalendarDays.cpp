@@ -3,7 +3,7 @@
 // Tests of reading holidays from iCalendar texts: the days a calendar program shows for the all-day events,
 // within the span and the work week, and the bounds of what one file yields.
 #include "calendar/CalendarDays.h"
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 
 #include <ctime>
 

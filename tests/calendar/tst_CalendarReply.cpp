@@ -3,7 +3,7 @@
 // Tests of what passes between the program and the calendar reader: the arguments, and the reply that the
 // program takes only when every line is what it asked for.
 #include "calendar/CalendarReply.h"
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 
 #include <cerrno>
 

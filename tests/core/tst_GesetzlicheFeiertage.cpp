@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the Länder's public holidays against known calendars, and of filling the holiday table.
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "core/FeiertageEintragen.h"
 #include "core/GesetzlicheFeiertage.h"
 

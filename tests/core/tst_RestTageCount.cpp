@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Fristuhr developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the remaining-days count: the cases that matter, and the closed form against the day-by-day walk.
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "core/RestTageCount.h"
 #include "tests/oracle/DayByDayCount.h"
 

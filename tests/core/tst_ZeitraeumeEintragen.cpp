@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of adding the periods of a calendar file to the vacation periods: new ones only, earliest first,
 // while the list has room, and what found none.
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "core/ZeitraeumeEintragen.h"
 
 #include <QTest>

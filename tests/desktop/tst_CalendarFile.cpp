@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of reading a calendar file in the reader process: hostile files get an answer and cost only
 // themselves, and a reader that crashes, runs away, hangs or lies is ended and believed in nothing.
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "desktop/CalendarFile.h"
 #include "tests/support/CalendarTextFile.h"
 #include "tests/support/HostileCalendars.h"

@@ -118,7 +118,7 @@ private Q_SLOTS:
         file.write("; kept by hand\n[Common]\nZielDatum=01.01.2001\n");
     }
 
-    // Which arguments mean CHECK is tst_FRU_Main::checkArgument's table; here, only that the program hands
+    // Which arguments mean CHECK is tst_MainWindow::checkArgument's table; here, only that the program hands
     // its command line over as it came, Qt's own options included.
     void start_data() {
         QTest::addColumn<QStringList>("arguments");

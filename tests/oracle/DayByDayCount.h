@@ -3,8 +3,8 @@
 // DayByDayCount: the remaining-days count walked one day at a time, the reference the closed form must match.
 #pragma once
 
-#include "core/FRU_Date.h"
-#include "core/FRU_Decl.h"
+#include "core/CountdownState.h"
+#include "core/DateText.h"
 #include "core/RestTageCount.h"
 
 #include <chrono>

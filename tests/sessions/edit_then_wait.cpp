@@ -5,10 +5,10 @@
 // stdout and stays open until the display goes.
 #include "app/ApplicationStart.h"
 #include "platform/ProgramPath.h"
-#include "settings/FRU_Ini.h"
+#include "settings/SettingsFile.h"
 #include "tests/support/windows/ModalDriver.h"
-#include "ui/FRU_Main.h"
-#include "ui/SystemClose.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/SystemClose.h"
 
 #include <cstdio>
 

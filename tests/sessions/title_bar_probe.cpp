@@ -4,8 +4,8 @@
 // the window by the program itself (Qt's title bar under Wayland): "wayland 0 0 0 0" where it draws none.
 #include "app/ApplicationStart.h"
 #include "platform/ProgramPath.h"
-#include "settings/FRU_Ini.h"
-#include "ui/FRU_Main.h"
+#include "settings/SettingsFile.h"
+#include "ui/windows/MainWindow.h"
 
 #include <cstdio>
 

@@ -3,7 +3,7 @@
 // A second instance for the tests: loads the settings in FOLDER, adds the holiday NAME (none when empty),
 // waits for the instant START (CLOCK_REALTIME nanoseconds) and saves. Exit 0 when saved.
 #include "platform/ProgramPath.h"
-#include "settings/FRU_Ini.h"
+#include "settings/SettingsFile.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the settings per user: the user's file in XDG_CONFIG_HOME, the administrator's defaults in
 // XDG_CONFIG_DIRS, the first save from the defaults' bytes.
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "platform/ProgramPath.h"
-#include "settings/FRU_Ini.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsPlace.h"
 #include "tests/support/TestFiles.h"
 

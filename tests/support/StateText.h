@@ -3,7 +3,7 @@
 // StateText: the countdown state as one line of text, so that QCOMPARE on two states shows what differs.
 #pragma once
 
-#include "core/FRU_Decl.h"
+#include "core/CountdownState.h"
 
 #include <tuple>
 

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the panel icon: what it shows of a count, and its pixels at every size and scale a panel asks
 // for: the text inside the badge, large enough to read, in a colour that stands out from it.
-#include "ui/Contrast.h"
-#include "ui/CountIcon.h"
+#include "ui/looks/Contrast.h"
+#include "ui/looks/CountIcon.h"
 
 #include <cmath>
 

@@ -4,9 +4,9 @@
 // weekend days and their headers at least 4.5:1 (WCAG AA) against the calendar's cells and header row, and
 // the focus on every kind of control at least 3:1 against the same pixels without it.
 #include "tests/support/windows/KeyboardFocus.h"
-#include "ui/DatePicker.h"
-#include "ui/DesignStyle.h"
-#include "ui/MaskedEdit.h"
+#include "ui/controls/DatePicker.h"
+#include "ui/controls/MaskedEdit.h"
+#include "ui/looks/DesignStyle.h"
 
 #include <cmath>
 #include <map>

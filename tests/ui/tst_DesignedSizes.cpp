@@ -3,12 +3,12 @@
 // Every control of the windows shows its whole text and glyph inside its designed rectangle, measured with
 // the metrics of the style the program uses (Fusion), lies inside its window and over no other but where
 // the design has it so; no access key stands twice in one window.
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "tests/support/windows/Controls.h"
 #include "tests/support/windows/ModalDriver.h"
 #include "tests/support/windows/WindowFixture.h"
-#include "ui/DesignStyle.h"
-#include "ui/FRU_Main.h"
+#include "ui/looks/DesignStyle.h"
+#include "ui/windows/MainWindow.h"
 
 #include <functional>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the settings editor's holiday-list menu: the Länder's public holidays, calendar files (chosen
 // or dropped), deleting past entries; driven from the main window's Anpassen button.
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "desktop/CalendarFile.h"
 #include "platform/ProfileFile.h"
 #include "tests/support/TestFiles.h"
@@ -10,11 +10,11 @@
 #include "tests/support/windows/ModalDriver.h"
 #include "tests/support/windows/QtWords.h"
 #include "tests/support/windows/WindowFixture.h"
-#include "ui/DatePicker.h"
-#include "ui/DesignStyle.h"
-#include "ui/FRU_Main.h"
-#include "ui/FeiertageMenu.h"
-#include "ui/fru_entr.h"
+#include "ui/controls/DatePicker.h"
+#include "ui/looks/DesignStyle.h"
+#include "ui/windows/FeiertageMenu.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/SettingsEditor.h"
 
 #include <csignal>
 #include <memory>

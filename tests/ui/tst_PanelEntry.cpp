@@ -3,14 +3,14 @@
 // Tests of the panel entry: its tooltip is the countdown line, made again at midnight, when another
 // instance saves, and when the main window it opened closes; the file is only read.
 #include "core/Clock.h"
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/windows/Controls.h"
 #include "tests/support/windows/ModalDriver.h"
 #include "tests/support/windows/WindowFixture.h"
-#include "ui/FRU_Main.h"
-#include "ui/PanelEntry.h"
-#include "ui/SystemClose.h"
+#include "ui/panel/PanelEntry.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/SystemClose.h"
 
 #include <memory>
 #include <optional>

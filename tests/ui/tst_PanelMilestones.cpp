@@ -4,13 +4,13 @@
 // of its own, each once per target, across a restart, at midnight, on the day itself; kept in the file only
 // once told; never while turned off or where no service takes them.
 #include "core/Clock.h"
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "tests/support/NotificationServer.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/windows/WindowFixture.h"
-#include "ui/FRU_Main.h"
-#include "ui/PanelEntry.h"
-#include "ui/SystemClose.h"
+#include "ui/panel/PanelEntry.h"
+#include "ui/windows/MainWindow.h"
+#include "ui/windows/SystemClose.h"
 
 #include <memory>
 #include <optional>

@@ -3,8 +3,8 @@
 // Tests that the texts Qt draws for the program are German whatever the locale: an edit's menu, the file
 // dialog, the date picker and its calendar. (The file dialog the holiday menu opens: tst_FeiertageMenu.)
 #include "tests/support/windows/QtWords.h"
-#include "ui/DatePicker.h"
-#include "ui/DesignStyle.h"
+#include "ui/controls/DatePicker.h"
+#include "ui/looks/DesignStyle.h"
 
 #include <memory>
 

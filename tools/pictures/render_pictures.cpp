@@ -5,14 +5,14 @@
 // settings editor's holiday menu with its Länder open.
 // Usage: fristuhr_pictures OUTPUT_DIR   (run on the offscreen platform; the same state gives the same files)
 #include "core/Clock.h"
-#include "core/FRU_Date.h"
+#include "core/DateText.h"
 #include "platform/ProgramPath.h"
-#include "settings/FRU_Ini.h"
+#include "settings/SettingsFile.h"
 #include "settings/SettingsPlace.h"
 #include "tests/support/windows/Controls.h"
 #include "tests/support/windows/ModalDriver.h"
-#include "ui/DatePicker.h"
-#include "ui/FRU_Main.h"
+#include "ui/controls/DatePicker.h"
+#include "ui/windows/MainWindow.h"
 
 #include <cstdio>
 

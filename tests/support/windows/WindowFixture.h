@@ -3,11 +3,11 @@
 // WindowFixture: what every window test starts from.
 #pragma once
 
-#include "core/FRU_Decl.h"
-#include "settings/FRU_Ini.h"
+#include "core/CountdownState.h"
+#include "settings/SettingsFile.h"
 #include "tests/support/TestFiles.h"
 #include "tests/support/windows/Recorder.h"
-#include "ui/Services.h"
+#include "ui/windows/Services.h"
 
 #include <cstdio>
 #include <optional>
