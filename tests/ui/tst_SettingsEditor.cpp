@@ -110,7 +110,7 @@ void Act(DatePicker* picker, QPushButton* button, const QString& how) {
 }
 } // namespace
 
-class TestFru_entr : public QObject {
+class TestSettingsEditor : public QObject {
     Q_OBJECT
 
     WindowFixture fixture_;
@@ -1269,5 +1269,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFru_entr)
+QTEST_MAIN(TestSettingsEditor)
 #include "tst_SettingsEditor.moc"

@@ -17,6 +17,7 @@
 #include "ui/windows/FeiertageMenu.h"
 #include "ui/windows/HandlerGuard.h"
 #include "ui/windows/NewHolidayDialog.h"
+#include "ui/windows/SettingBindings.h"
 #include "ui/windows/VacationPeriodsDialog.h"
 #include "ui/windows/WorkWeekDialog.h"
 
@@ -29,6 +30,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+
+namespace {
+
+// The periods the editor shows: the first MaxUrlaubszeitraeume.
+std::vector<Urlaubszeitraum> ValidPeriods(const CountdownStateRecord& state) {
+    const auto periods = ValidUrlaubszeitraeume(state);
+    return {periods.begin(), periods.end()};
+}
+
+} // namespace
 
 QString FeiertagZeile(const FeiertagEntry& entry) {
     QString date;
@@ -82,20 +93,35 @@ TTageEingabeForm::TTageEingabeForm(QWidget* owner, CountdownStateRecord& state)
                                       "FeiertagHinzufuegenButton", 55, 149, 116, 22);
     FeiertagLoeschenButton = Place(new QPushButton(QStringLiteral("Feiertag &löschen"), panel),
                                    "FeiertagLoeschenButton", 191, 149, 98, 22);
-    // Every push button is auto-default: Enter presses the focused one, elsewhere OK.
-    const std::pair<QWidget*, const char*> labelled[] = {{ZielDatum_DateTimePicker, "Label1"},
-                                                         {ZielTagBeschreibungsEdit, "Label4"},
-                                                         {UrlaubMaskEdit, "Label2"},
-                                                         {FeiertageComboBox, "Label3"}};
-    for (const auto& [field, name] : labelled) {
-        auto* label = panel->findChild<QLabel*>(QLatin1StringView(name));
-        label->setBuddy(field); // screen readers: this label labels that field
-        field->setAccessibleName(AccessibleLabel(label->text()));
+    // Every control in its tab order, with the label that names it and the setting it is bound to: the
+    // order, the accessible names, what showState shows and storeState hands back follow from this list.
+    using S = CountdownStateRecord;
+    controls_ = {
+        {BitBtn1},
+        {WorkdaysOnlyCheckBox, nullptr, Bind(WorkdaysOnlyCheckBox, &S::NurWerktage)},
+        {WerktageButton, nullptr, BindHeld<WorkWeek>(werktage_, &S::Werktage, CountedWorkWeek)},
+        {UrlaubMaskEdit, "Label2", Bind(UrlaubMaskEdit, &S::AnzahlUrlaubstage)},
+        {UrlaubszeitraeumeButton, nullptr,
+         BindHeld<std::vector<Urlaubszeitraum>>(urlaubszeitraeume_, &S::Urlaubszeitraeume, ValidPeriods)},
+        {FeiertagHinzufuegenButton},
+        {FeiertagLoeschenButton},
+        {FeiertageComboBox, "Label3"},
+        {ZielDatum_DateTimePicker, "Label1", Bind(ZielDatum_DateTimePicker, &S::ZielDatum)},
+        {ZielTagBeschreibungsEdit, "Label4", Bind(ZielTagBeschreibungsEdit, &S::ZielTagBeschr)},
+        {AbbruchBitBtn},
+    };
+    QWidget* before = nullptr;
+    for (const EditorControl& control : controls_) {
+        if (before)
+            setTabOrder(before, control.widget);
+        before = control.widget;
+        if (control.label) {
+            auto* label = panel->findChild<QLabel*>(QLatin1StringView(control.label));
+            label->setBuddy(control.widget); // screen readers: this label labels that field
+            control.widget->setAccessibleName(AccessibleLabel(label->text()));
+        }
     }
-
-    tabOrder({BitBtn1, WorkdaysOnlyCheckBox, WerktageButton, UrlaubMaskEdit, UrlaubszeitraeumeButton,
-              FeiertagHinzufuegenButton, FeiertagLoeschenButton, FeiertageComboBox, ZielDatum_DateTimePicker,
-              ZielTagBeschreibungsEdit, AbbruchBitBtn});
+    // Every push button is auto-default: Enter presses the focused one, elsewhere OK.
     BitBtn1->setFocus();
 
     handleChange(WorkdaysOnlyCheckBox, &QCheckBox::toggled, [this] { WorkdaysOnlyCheckBoxClick(); });
@@ -174,36 +200,27 @@ void TTageEingabeForm::UrlaubszeitraeumeButtonClick() {
 }
 
 void TTageEingabeForm::showState() {
-    if (state_.ZielDatum != 0)
-        ZielDatum_DateTimePicker->setDay(state_.ZielDatum);
-    UrlaubMaskEdit->setMaskedText(QString::number(state_.AnzahlUrlaubstage).rightJustified(3, u' '));
-    WorkdaysOnlyCheckBox->setChecked(state_.NurWerktage);
-    ZielTagBeschreibungsEdit->setText(FromUtf8(state_.ZielTagBeschr));
-    ZielTagBeschreibungsEdit->setCursorPosition(0); // a long description shows its beginning
-    werktage_ = CountedWorkWeek(state_);
+    for (const EditorControl& control : controls_) {
+        if (control.setting)
+            control.setting->show(state_);
+    }
     openedWeek_ = werktage_;
     openedTarget_ = state_.ZielDatum;
-    const auto periods = ValidUrlaubszeitraeume(state_);
-    urlaubszeitraeume_.assign(periods.begin(), periods.end());
     showWeekAndPeriods();
     fillFeiertage();
 }
 
 void TTageEingabeForm::storeState() {
-    state_.ZielDatum = zielDatum();
-    state_.AnzahlUrlaubstage = static_cast<std::uint8_t>(urlaubstage());
-    state_.NurWerktage = WorkdaysOnlyCheckBox->isChecked();
-    state_.ZielTagBeschr = ZielTagBeschreibungsEdit->text().toStdString();
-    state_.Werktage = werktage_;
-    state_.Urlaubszeitraeume = urlaubszeitraeume_;
+    for (const EditorControl& control : controls_) {
+        if (control.setting)
+            control.setting->store(state_);
+    }
 }
 
 bool TTageEingabeForm::changed() const {
-    return ZielDatum_DateTimePicker->typing() || state_.ZielDatum != zielDatum() ||
-           state_.AnzahlUrlaubstage != urlaubstage() ||
-           state_.NurWerktage != WorkdaysOnlyCheckBox->isChecked() ||
-           state_.ZielTagBeschr != ZielTagBeschreibungsEdit->text().toStdString() ||
-           state_.Werktage != werktage_ || state_.Urlaubszeitraeume != urlaubszeitraeume_;
+    return std::ranges::any_of(controls_, [this](const EditorControl& control) {
+        return control.setting && control.setting->differs(state_);
+    });
 }
 
 void TTageEingabeForm::fillFeiertage() {
@@ -233,8 +250,7 @@ DateValue TTageEingabeForm::zielDatum() const {
 }
 
 int TTageEingabeForm::urlaubstage() const {
-    const std::string digits = StripBlanks(UrlaubMaskEdit->maskedText().toStdString(), 'A');
-    return QString::fromStdString(digits).toInt(); // 0 when there is no digit
+    return MaskedNumber(UrlaubMaskEdit);
 }
 
 bool TTageEingabeForm::urlaubstageStorable() const {

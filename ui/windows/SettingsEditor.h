@@ -5,7 +5,9 @@
 
 #include "core/CountdownState.h"
 #include "ui/windows/ProgramForm.h"
+#include "ui/windows/SettingBindings.h"
 
+#include <optional>
 #include <vector>
 
 #include <QStringList>
@@ -81,6 +83,14 @@ private:
     std::vector<Urlaubszeitraum> urlaubszeitraeume_;
     QPushButton* BitBtn1;
     QPushButton* AbbruchBitBtn;
+
+    // A control in the tab order: the label naming it, the setting it shows and hands back.
+    struct EditorControl {
+        QWidget* widget;
+        const char* label = nullptr;
+        std::optional<SettingBinding> setting = std::nullopt;
+    };
+    std::vector<EditorControl> controls_;
 
     CountdownStateRecord& state_;
     FeiertageMenu* menu_;
