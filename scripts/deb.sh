@@ -133,5 +133,10 @@ for step in build_inside test_inside; do
     rm -rf "$run"
     [ $status -eq 0 ] || break
 done
+# piuparts: installed into a copy of the base root, purged, nothing left.
+if [ $status -eq 0 ]; then
+    echo "deb: piuparts"
+    fresh_root_piuparts "$out/piuparts.log" -d "$suite" --no-upgrade-test "$out/$deb" || status=1
+fi
 echo "deb: $([ $status -eq 0 ] && echo "built and checked build/deb/$suite/$deb" || echo FAILED) in $(($(date +%s) - start)) s"
 exit $status

@@ -69,4 +69,18 @@ run_inside() {
     return $status
 }
 
+# piuparts' own upgrade test beside it: the bookworm build from a local repository, the release upgraded to
+# trixie, then the trixie build installed and purged.
+if [ "${1:-}" != --inside ]; then
+    [ "$(id -u)" -eq 0 ] || exec sudo --preserve-env=CLEANROOM_CACHE "$0" "$@"
+    fresh_root_base
+    repo=$(mktemp -d /tmp/fristuhr-repo.XXXXXX)
+    trap 'rm -rf "$repo"' EXIT
+    repository "$repo" "$old"
+    echo "deb upgrade: piuparts from bookworm to trixie"
+    fresh_root_piuparts "$checkout/build/deb/piuparts-upgrade.log" -d bookworm -d trixie \
+        --extra-repo="deb [trusted=yes] file://$repo ./" --bindmount="$repo" "$new" || exit 1
+    trap - EXIT
+    rm -rf "$repo"
+fi
 fresh_root_main "$0" "deb upgrade" "$@"

@@ -23,6 +23,24 @@ fresh_root_sources() {
     sed "s/\b$host\b/$suite/g" "$sources"
 }
 
+# fresh_root_mirror: the first Debian mirror of this machine's sources, as piuparts asks for it.
+fresh_root_mirror() {
+    fresh_root_sources | sed -n 's/^URIs: *\([^ ]*\).*/\1/p; s/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) .*/\2/p' | head -1
+}
+
+# fresh_root_piuparts LOG PIUPARTS_ARGUMENTS...: piuparts on a copy of the base root (installed here where
+# it is missing), from this machine's mirror; debconf's own cache folder, which Debian 13's debconf leaves
+# after any install, is no file of the package.
+fresh_root_piuparts() {
+    local log=$1
+    shift
+    command -v piuparts >/dev/null ||
+        DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends piuparts </dev/null >/dev/null
+    piuparts --existing-chroot="$base" --mirror="$(fresh_root_mirror) main" \
+        --ignore=/var/cache/debconf/tmp.ci/ "$@" >"$log" 2>&1 || { grep -E 'ERROR|FAIL' "$log" | head -20; return 1; }
+    grep -E 'PASS' "$log" | sed 's/^[0-9ms.]* INFO: /  piuparts: /'
+}
+
 # fresh_root_base: makes the base root where it is missing; its folder in $base.
 fresh_root_base() {
     if ! command -v mmdebstrap >/dev/null; then
