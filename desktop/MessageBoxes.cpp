@@ -35,6 +35,10 @@ public:
         ShowBox(parent, ApplicationTitle(), message, QMessageBox::Information);
     }
 
+    void showWarning(QWidget* parent, const QString& message) override {
+        ShowBox(parent, ApplicationTitle(), message, QMessageBox::Warning);
+    }
+
     bool askCloseWithoutSaving(QWidget* parent, const QString& message) override {
         QMessageBox box(QMessageBox::Critical, ApplicationTitle(),
                         message + QStringLiteral("\n\n") + Meldungen::CloseWithoutSavingQuestion(),
@@ -85,4 +89,11 @@ void SetMessageBoxes(MessageBoxes* boxes) {
 
 QString ApplicationTitle() {
     return QStringLiteral("Quindal's Fristuhr");
+}
+
+void ShowOutcome(QWidget* parent, bool incomplete, const QString& message) {
+    if (incomplete)
+        CurrentMessageBoxes().showWarning(parent, message);
+    else
+        CurrentMessageBoxes().showInformation(parent, message);
 }

@@ -16,6 +16,8 @@ public:
     virtual void showGeneralError(QWidget* parent, const QString& message) = 0;
     // Information icon, the application title, the message, one button "OK".
     virtual void showInformation(QWidget* parent, const QString& message) = 0;
+    // Warning icon, the application title, the message, one button "OK": done, but not all of it.
+    virtual void showWarning(QWidget* parent, const QString& message) = 0;
     // The settings could not be saved: true when the user chooses to close all the same. The default is no.
     virtual bool askCloseWithoutSaving(QWidget* parent, const QString& message) = 0;
     // The program is to end while a dialog holds changes: true when the user chooses to end and drop them.
@@ -28,6 +30,9 @@ public:
 
 // The boxes in use: real modal boxes unless a test installed others.
 MessageBoxes& CurrentMessageBoxes();
+
+// What an action did: a warning where not all of it could be done (incomplete), else information.
+void ShowOutcome(QWidget* parent, bool incomplete, const QString& message);
 
 // Installs boxes (not owned) in place of the real ones; nullptr returns to them.
 void SetMessageBoxes(MessageBoxes* boxes);

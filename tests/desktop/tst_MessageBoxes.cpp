@@ -69,6 +69,8 @@ private Q_SLOTS:
                 << u"general"_s << int(key) << u"Quindal's Fristuhr"_s << int(QMessageBox::Critical);
             QTest::addRow("information, %s", name)
                 << u"information"_s << int(key) << u"Quindal's Fristuhr"_s << int(QMessageBox::Information);
+            QTest::addRow("warning, %s", name)
+                << u"warning"_s << int(key) << u"Quindal's Fristuhr"_s << int(QMessageBox::Warning);
         }
     }
 
@@ -87,6 +89,8 @@ private Q_SLOTS:
                     CurrentMessageBoxes().showGeneralError(&parent, message);
                 else if (kind == u"information")
                     CurrentMessageBoxes().showInformation(&parent, message);
+                else if (kind == u"warning")
+                    CurrentMessageBoxes().showWarning(&parent, message);
                 else
                     CurrentMessageBoxes().showError(&parent, message);
             },
@@ -127,6 +131,40 @@ private Q_SLOTS:
         QCOMPARE(seen.defaultButton, u"&Nein"_s);
         QCOMPARE(seen.escapeButton, u"&Nein"_s);
         QCOMPARE(answer, closes);
+    }
+
+    // "Beenden" from the panel with the editor's changes: ending drops them, so staying is the default.
+    void endDroppingChangesQuestion_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("ends");
+        QTest::newRow("Return takes the default") << int(Qt::Key_Return) << 0 << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << false;
+        QTest::newRow("Alt+B for Beenden") << int(Qt::Key_B) << int(Qt::AltModifier) << true;
+        QTest::newRow("Alt+Z for Zurück") << int(Qt::Key_Z) << int(Qt::AltModifier) << false;
+    }
+
+    void endDroppingChangesQuestion() {
+        SKIP_WITHOUT_KEYBOARD_FOCUS();
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, ends);
+        QWidget parent;
+        parent.show();
+        bool answer = !ends;
+        const Seen seen =
+            Drive([&] { answer = CurrentMessageBoxes().askEndDroppingChanges(&parent, u"Geändert."_s); },
+                  Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QVERIFY(seen.endedByKey);
+        QCOMPARE(seen.title, u"Quindal's Fristuhr"_s);
+        QCOMPARE(seen.icon, QMessageBox::Question);
+        QCOMPARE(seen.text, u"Geändert."_s);
+        QStringList buttons = seen.buttons; // laid out in the platform's order of their roles
+        buttons.sort();
+        QCOMPARE(buttons, (QStringList{u"&Beenden"_s, u"&Zurück"_s}));
+        QCOMPARE(seen.defaultButton, u"&Zurück"_s);
+        QCOMPARE(seen.escapeButton, u"&Zurück"_s);
+        QCOMPARE(answer, ends);
     }
 
     // Inside a dialog: go on without saving (the default, and Escape) or try again; nothing ends.

@@ -474,7 +474,7 @@ private Q_SLOTS:
         Control<QPushButton>(form_.get(), "AnpassenBitBtn")->click();
         QCOMPARE(fixture_.recorder().events,
                  QStringList{
-                     u"Info: Gesetzliche Feiertage in Bayern bis zum 08.01.2027, nur Montag bis Freitag. "
+                     u"Warnung: Gesetzliche Feiertage in Bayern bis zum 08.01.2027, nur Montag bis Freitag. "
                      u"Es wurde kein neuer Feiertag eingetragen.\n\n2 weitere haben keinen Platz mehr; die "
                      u"Liste fasst höchstens 30 Einträge:\n25.12.2026 1. Weihnachtstag\n01.01.2027 "
                      u"Neujahr"_s});

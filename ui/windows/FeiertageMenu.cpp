@@ -198,9 +198,9 @@ void FeiertageMenu::eintragen(const Quelle& quelle, bool chosen) {
     if (target <= today)
         CurrentMessageBoxes().showInformation(editor_, Meldungen::NoDaysBefore(target));
     else if (tage)
-        CurrentMessageBoxes().showInformation(
-            editor_, Meldungen::WithPassedOver(Meldungen::FeiertageEntered(quelle.name, target, week, result),
-                                               tage->passed));
+        ShowOutcome(editor_, !result.withoutRoom.empty() || tage->passed.involved > 0,
+                    Meldungen::WithPassedOver(Meldungen::FeiertageEntered(quelle.name, target, week, result),
+                                              tage->passed));
 }
 
 // The Land is remembered whether or not a day can be entered: the menu offers it first next time.
@@ -264,8 +264,8 @@ void FeiertageMenu::followWeekAndTarget(WorkWeek week, DateValue target, WorkWee
     const Eintragung result = FeiertageEintragen(state_, std::move(days), today, target, week);
     if (!result.entered.empty())
         Q_EMIT stateChanged();
-    if (!result.withoutRoom.empty())
-        CurrentMessageBoxes().showInformation(
+    if (!result.withoutRoom.empty()) // some of the Land's holidays found no room
+        CurrentMessageBoxes().showWarning(
             editor_, Meldungen::FeiertageEntered(Meldungen::LandSource(LandText(covered->land)), target, week,
                                                  result));
 }

@@ -162,9 +162,9 @@ void TUrlaubszeitraeumeForm::kalenderdateiEintragen(const QString& path) {
              ? -1
              : static_cast<int>(std::ranges::find(periods_, result.entered.front().period) -
                                 periods_.begin()));
-    CurrentMessageBoxes().showInformation(
-        this, Meldungen::WithPassedOver(
-                  Meldungen::ZeitraeumeEntered(Meldungen::CalendarFilesSource({QFileInfo(path).fileName()}),
-                                               target_, result),
-                  read.days.passed));
+    ShowOutcome(this, !result.withoutRoom.empty() || read.days.passed.involved > 0,
+                Meldungen::WithPassedOver(
+                    Meldungen::ZeitraeumeEntered(Meldungen::CalendarFilesSource({QFileInfo(path).fileName()}),
+                                                 target_, result),
+                    read.days.passed));
 }

@@ -26,6 +26,9 @@ public:
     void showInformation(QWidget*, const QString& message) override {
         events << QStringLiteral("Info: ") + message;
     }
+    void showWarning(QWidget*, const QString& message) override {
+        events << QStringLiteral("Warnung: ") + message;
+    }
     bool askCloseWithoutSaving(QWidget*, const QString& message) override {
         events << QStringLiteral("close without saving? ") + message;
         return closeWithoutSaving;
