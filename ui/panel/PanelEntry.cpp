@@ -169,7 +169,8 @@ void PanelEntry::setMilestonesTold(bool on) {
 }
 
 // A setting of the entry's own, saved at once. With the main window open the change goes into the state
-// it works on and is saved with it; else the file is read first, so that the save changes nothing else.
+// the window works on (which holds its own changes saved); else the file is read first, so that the save
+// changes nothing else.
 void PanelEntry::keepSetting(const std::function<void(CountdownStateRecord&)>& change) {
     if (!window_) {
         CountdownStateRecord read;
