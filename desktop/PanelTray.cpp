@@ -87,6 +87,10 @@ bool XEmbedTrayThere() {
     return XEmbedTrayOwned();
 }
 
+bool StatusNotifierHostThere() {
+    return StatusNotifierHostRegistered();
+}
+
 PanelBusWatch::PanelBusWatch(QObject* parent)
     : QObject(parent), hadBus_(QDBusConnection::sessionBus().isConnected()) {
     if (!hadBus_)

@@ -14,6 +14,8 @@ bool WaitForPanelTray(int milliseconds);
 bool PanelTrayThere();
 // Whether an XEmbed tray is there now.
 bool XEmbedTrayThere();
+// Whether a StatusNotifierItem panel is there now (a watcher on the session bus with a host).
+bool StatusNotifierHostThere();
 
 // The session bus an icon in a StatusNotifierItem panel lives on: lost() once the bus that was there has gone
 // (its daemon ended with the session or crashed), found when the panel's watcher leaves the bus and at each

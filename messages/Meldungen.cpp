@@ -317,9 +317,19 @@ QString FeiertageEntered(const QString& what, DateValue target, WorkWeek week, c
     return text;
 }
 
-QString CountdownWords(int restTage, bool nurWerktage) {
+QString CountedUnit(int restTage, bool nurWerktage) {
     return (nurWerktage ? QStringLiteral("Arbeitstag") : QStringLiteral("Tag")) +
-           (restTage == 1 ? QString() : QStringLiteral("e")) + QStringLiteral(" bis zum");
+           (restTage == 1 ? QString() : QStringLiteral("e"));
+}
+
+QString CountdownWords(int restTage, bool nurWerktage) {
+    return CountedUnit(restTage, nurWerktage) + QStringLiteral(" bis zum");
+}
+
+QString PanelTitle(std::optional<int> restTage, bool nurWerktage) {
+    if (!restTage)
+        return QStringLiteral("Fristuhr: kein Ziel-Datum");
+    return QStringLiteral("Fristuhr: noch %1 %2").arg(*restTage).arg(CountedUnit(*restTage, nurWerktage));
 }
 
 QString CountdownSentence(int restTage, bool nurWerktage, DateValue target, const QString& description) {

@@ -11,6 +11,7 @@
 #include "core/ZeitraeumeEintragen.h"
 #include "platform/FileAccess.h"
 
+#include <optional>
 #include <vector>
 
 #include <QString>
@@ -68,6 +69,11 @@ QString UnknownError(); // a failure no handler caught, of no known kind
 // The countdown line's words between the number and the date: "Arbeitstage bis zum", "Tag bis zum". The
 // main window's caption, the sentence below (spoken and the panel's tooltip) and the milestones use them.
 QString CountdownWords(int restTage, bool nurWerktage);
+// "Arbeitstage", "Tag": the unit counted.
+QString CountedUnit(int restTage, bool nurWerktage);
+// The panel icon's name, what a screen reader reads: "Fristuhr: noch 127 Arbeitstage"; without a target
+// "Fristuhr: kein Ziel-Datum".
+QString PanelTitle(std::optional<int> restTage, bool nurWerktage);
 // The countdown line as one sentence: "Noch 108 Arbeitstage bis zum 30.06.2027, Ende der Winterpause"
 // (description: the target day's, empty for none).
 QString CountdownSentence(int restTage, bool nurWerktage, DateValue target, const QString& description);

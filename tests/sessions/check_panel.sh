@@ -61,7 +61,7 @@ close_window() {
 }
 
 # 1. A StatusNotifierItem host: the item's tooltip, icons and menu, a click, "Beenden".
-"$host" "$run" "$line" || fail "StatusNotifierItem (above)"
+"$host" "$run" "$line" "Fristuhr: noch 100 Tage" || fail "StatusNotifierItem (above)"
 
 # 2. An XEmbed tray: the icon in it; a click opens the window, closing it (as OK) leaves the entry; a
 # termination signal ends it.

@@ -4,7 +4,7 @@
 // and its host's side, reading the item fristuhr PANEL registers as a panel would (ToolTip, IconPixmap,
 // the Menu's layout), clicking it, and choosing "Beenden" from its menu; and the desktop's notification
 // service, which is told the milestone the count stands at (the tooltip's line).
-// Usage: panel_host PROGRAM TOOLTIP. Exit 0 when everything was as expected.
+// Usage: panel_host PROGRAM TOOLTIP TITLE. Exit 0 when everything was as expected.
 //        panel_host --watcher: only the watcher, until the bus or a signal ends it.
 #include "tests/support/NotificationServer.h"
 #include "tests/support/StatusNotifierWatcher.h"
@@ -114,9 +114,10 @@ int main(int argc, char** argv) {
         ends.start(200);
         return QCoreApplication::exec();
     }
-    if (argc != 3)
+    if (argc != 4)
         return 64;
-    const QString program = QString::fromLocal8Bit(argv[1]), toolTip = QString::fromUtf8(argv[2]);
+    const QString program = QString::fromLocal8Bit(argv[1]), toolTip = QString::fromUtf8(argv[2]),
+                  expectedTitle = QString::fromUtf8(argv[3]);
     QDBusConnection bus = QDBusConnection::sessionBus();
     StatusNotifierWatcher watcher;
     if (!watcher.registerOnTheBus()) {
@@ -147,6 +148,10 @@ int main(int argc, char** argv) {
     tip.endStructure();
     if (title != toolTip)
         Fail(QStringLiteral("tooltip \"%1\", not \"%2\"").arg(title, toolTip));
+    // The item's own name, what a screen reader reads: the count.
+    const QString itemTitle = Property(bus, item, QStringLiteral("Title")).toString();
+    if (itemTitle != expectedTitle)
+        Fail(QStringLiteral("Title \"%1\", not \"%2\"").arg(itemTitle, expectedTitle));
 
     // The icon's pixmaps: ARGB32 in network byte order, every size a panel asks for; red at the middle
     // edge of the badge.

@@ -10,6 +10,7 @@
 #include "desktop/DesktopNotifications.h"
 #include "desktop/MessageBoxes.h"
 #include "desktop/PanelTray.h"
+#include "desktop/StatusNotifierItem.h"
 #include "messages/Meldungen.h"
 #include "platform/ProgramPath.h"
 #include "platform/Utf8.h"
@@ -84,15 +85,25 @@ PanelEntry::PanelEntry(SettingsFile& settings, CountdownStateRecord& state,
     panelWatch_.start();
 }
 
-// The icon in the panel there is now; from then on the window comes and goes, and the entry stays.
+// The icon in the panel there is now; from then on the window comes and goes, and the entry stays. A
+// StatusNotifierItem panel gets the program's own item (its Title carries the count), an XEmbed tray
+// Qt's tray icon.
 void PanelEntry::showIcon() {
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (StatusNotifierHostThere()) {
+        item_ = std::make_unique<StatusNotifierItem>(&menu_, this);
+        connect(item_.get(), &StatusNotifierItem::activated, this, [this] { openWindow(); });
+        showCount();
+        if (item_->show())
+            return;
+        item_.reset();
+    }
     icon_ = std::make_unique<QSystemTrayIcon>();
     icon_->setContextMenu(&menu_);
     connect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
             openWindow();
     });
-    QApplication::setQuitOnLastWindowClosed(false);
     showCount();
     icon_->show();
 }
@@ -128,16 +139,23 @@ void PanelEntry::showCount() {
     const RestTageResult count = CountRestTage(state_, countedDay_);
     if (count.outcome != RestTageOutcome::NoTargetDate)
         tellMilestone(count.restTage);
-    if (!icon_)
+    if (!icon_ && !item_)
         return; // no panel yet: the window shows the count
-    if (count.outcome == RestTageOutcome::NoTargetDate) {
-        icon_->setIcon(CountIcon(CountIconText(std::nullopt)));
-        icon_->setToolTip(Meldungen::NoTargetDate());
+    const bool counted = count.outcome != RestTageOutcome::NoTargetDate;
+    const QIcon icon = CountIcon(CountIconText(counted ? std::optional(count.restTage) : std::nullopt));
+    const QString tip = counted
+                            ? Meldungen::CountdownSentence(count.restTage, state_.NurWerktage,
+                                                           state_.ZielDatum, FromUtf8(state_.ZielTagBeschr))
+                            : Meldungen::NoTargetDate();
+    if (item_) {
+        item_->setIcon(icon);
+        item_->setToolTip(tip);
+        item_->setTitle(Meldungen::PanelTitle(counted ? std::optional(count.restTage) : std::nullopt,
+                                              state_.NurWerktage));
         return;
     }
-    icon_->setIcon(CountIcon(CountIconText(count.restTage)));
-    icon_->setToolTip(Meldungen::CountdownSentence(count.restTage, state_.NurWerktage, state_.ZielDatum,
-                                                   FromUtf8(state_.ZielTagBeschr)));
+    icon_->setIcon(icon);
+    icon_->setToolTip(tip);
 }
 
 // A milestone reached is told once: the file keeps the last one told, for later starts and other
@@ -223,7 +241,7 @@ void PanelEntry::windowClosed() {
     window_->removeEventFilter(this);
     window_->deleteLater();
     window_ = nullptr;
-    if (endWithWindow_ || EndingForASignal() || !icon_) {
+    if (endWithWindow_ || EndingForASignal() || (!icon_ && !item_)) {
         leave();
         return;
     }
@@ -234,7 +252,7 @@ void PanelEntry::windowClosed() {
 // XEmbed tray is there the program starts again without the bus (its file, as it is now, after an
 // upgrade too), and Qt then takes that tray; else it ends. An open window is left to its user first.
 void PanelEntry::busLost() {
-    if (!icon_)
+    if (!icon_ && !item_)
         return; // the window is all there is; the watch for a panel goes on
     const bool toXEmbed = XEmbedTrayThere();
     std::fputs(Meldungen::PanelBusLost(toXEmbed).toLocal8Bit().constData(), stderr);

@@ -18,6 +18,7 @@
 #include <QTimer>
 
 class QFileSystemWatcher;
+class StatusNotifierItem;
 class SettingsFile;
 class SystemCloseRequests;
 
@@ -33,8 +34,10 @@ public:
                bool trayThere = true);
     ~PanelEntry() override;
 
-    // The icon, once there is a panel for it.
+    // The icon, once there is a panel for it: Qt's in an XEmbed tray, the program's own item in a
+    // StatusNotifierItem panel.
     const QSystemTrayIcon* trayIcon() const { return icon_.get(); }
+    const StatusNotifierItem* notifierItem() const { return item_.get(); }
     QMenu& menu() { return menu_; }
     // The main window, as a click opens it: a normal start's; std::nullptr while none is open.
     TFristuhrMainForm* window() const { return window_; }
@@ -60,7 +63,8 @@ private:
     SettingsFile& settings_;
     CountdownStateRecord& state_;
     SystemCloseRequests& closeRequests_;
-    std::unique_ptr<QSystemTrayIcon> icon_; // made once a panel is there: Qt picks its kind of tray then
+    std::unique_ptr<QSystemTrayIcon> icon_;    // made once an XEmbed tray is there
+    std::unique_ptr<StatusNotifierItem> item_; // made once a StatusNotifierItem panel is there
     QMenu menu_;
     QAction* milestones_; // "Meilensteine melden", checked while they are told
     QTimer panelWatch_;   // without a panel: looks for one
