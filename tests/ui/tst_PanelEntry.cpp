@@ -166,6 +166,13 @@ private Q_SLOTS:
             window->close();
             QTRY_VERIFY(!panel_->window());
         }
+        // The panel's own picture too, while its number stays: the close's recount makes none anew.
+        const qint64 shown = panel_->trayIcon()->icon().cacheKey();
+        panel_->openWindow();
+        panel_->window()->close();
+        QTRY_VERIFY(!panel_->window());
+        QTest::qWait(400); // the file's watch has settled
+        QCOMPARE(panel_->trayIcon()->icon().cacheKey(), shown);
     }
 
     // "Anpassen …" opens the window and its settings editor; "Fristuhr öffnen" only the window, once.

@@ -92,6 +92,7 @@ void PanelEntry::showIcon() {
     QApplication::setQuitOnLastWindowClosed(false);
     if (StatusNotifierHostThere()) {
         item_ = std::make_unique<StatusNotifierItem>(&menu_, this);
+        shownIconText_.clear();
         connect(item_.get(), &StatusNotifierItem::activated, this, [this] { openWindow(); });
         showCount();
         if (item_->show())
@@ -99,6 +100,7 @@ void PanelEntry::showIcon() {
         item_.reset();
     }
     icon_ = std::make_unique<QSystemTrayIcon>();
+    shownIconText_.clear();
     icon_->setContextMenu(&menu_);
     connect(icon_.get(), &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
@@ -142,19 +144,24 @@ void PanelEntry::showCount() {
     if (!icon_ && !item_)
         return; // no panel yet: the window shows the count
     const bool counted = count.outcome != RestTageOutcome::NoTargetDate;
-    const QIcon icon = CountIcon(CountIconText(counted ? std::optional(count.restTage) : std::nullopt));
+    // The picture only when its number changes: each new picture's sizes go into Qt's pixmap cache.
+    const QString iconText = CountIconText(counted ? std::optional(count.restTage) : std::nullopt);
+    const bool newIcon = iconText != shownIconText_;
+    shownIconText_ = iconText;
     const QString tip = counted
                             ? Meldungen::CountdownSentence(count.restTage, state_.NurWerktage,
                                                            state_.ZielDatum, FromUtf8(state_.ZielTagBeschr))
                             : Meldungen::NoTargetDate();
     if (item_) {
-        item_->setIcon(icon);
+        if (newIcon)
+            item_->setIcon(CountIcon(iconText));
         item_->setToolTip(tip);
         item_->setTitle(Meldungen::PanelTitle(counted ? std::optional(count.restTage) : std::nullopt,
                                               state_.NurWerktage));
         return;
     }
-    icon_->setIcon(icon);
+    if (newIcon)
+        icon_->setIcon(CountIcon(iconText));
     icon_->setToolTip(tip);
 }
 
