@@ -208,7 +208,8 @@ fi
 # bus_and_watcher: a bus of this step's own ($bus, $bus_pid) with a panel's watcher on it ($watcher_pid).
 bus_and_watcher() {
     exec {fd}<> <(:)
-    dbus-daemon --session --nofork --nopidfile --print-address="$fd" >>"$work/bus2.log" 2>&1 &
+    dbus-daemon --session --nofork --nopidfile --address="unix:tmpdir=$work" --print-address="$fd" \
+        >>"$work/bus2.log" 2>&1 &
     bus_pid=$!
     track $bus_pid
     read -r -t 20 -u "$fd" bus || { fail "bus loss: no second bus"; return 1; }
