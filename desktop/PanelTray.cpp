@@ -27,7 +27,9 @@ namespace {
 
 const QString Watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
 
-bool StatusNotifierHostRegistered() {
+} // namespace
+
+bool StatusNotifierHostThere() {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected() || !bus.interface() || !bus.interface()->isServiceRegistered(Watcher))
         return false;
@@ -38,6 +40,8 @@ bool StatusNotifierHostRegistered() {
         properties.call(QStringLiteral("Get"), Watcher, QStringLiteral("IsStatusNotifierHostRegistered"));
     return registered.isValid() && registered.value().variant().toBool();
 }
+
+namespace {
 
 struct Xcb {
     LoadedLibrary library{FRISTUHR_LIBXCB};
@@ -52,8 +56,10 @@ struct Xcb {
     }
 };
 
+} // namespace
+
 // The XEmbed tray of the first screen (the one desktops have): the owner of _NET_SYSTEM_TRAY_S0.
-bool XEmbedTrayOwned() {
+bool XEmbedTrayThere() {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     if (!x11 || !x11->connection())
         return false;
@@ -77,18 +83,8 @@ bool XEmbedTrayOwned() {
     return owned;
 }
 
-} // namespace
-
 bool PanelTrayThere() {
-    return StatusNotifierHostRegistered() || XEmbedTrayOwned();
-}
-
-bool XEmbedTrayThere() {
-    return XEmbedTrayOwned();
-}
-
-bool StatusNotifierHostThere() {
-    return StatusNotifierHostRegistered();
+    return StatusNotifierHostThere() || XEmbedTrayThere();
 }
 
 PanelBusWatch::PanelBusWatch(QObject* parent)

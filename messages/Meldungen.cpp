@@ -380,6 +380,10 @@ QString PanelBusLost(bool toXEmbed) {
                                      "fristuhr PANEL endet.\n");
 }
 
+QString PanelRestartFailed() {
+    return QStringLiteral("fristuhr: Neustart fehlgeschlagen.\n");
+}
+
 QString NoPeriodsBefore(DateValue target) {
     return QStringLiteral("Das Ziel-Datum %1 liegt nicht in der Zukunft: Zeiträume werden nur eingetragen, "
                           "soweit sie vor "

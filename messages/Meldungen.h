@@ -89,6 +89,8 @@ QString NoPanelTray(const QString& desktop = QString());
 QString PanelTrayCame();
 // The session bus the panel's icon lived on has gone: the icon moves to an XEmbed tray, or the entry ends.
 QString PanelBusLost(bool toXEmbed);
+// The start again without the bus failed (the program file is gone): the entry ends.
+QString PanelRestartFailed();
 // A second fristuhr PANEL ends: the first runs (and was asked to open its window).
 QString PanelRunsAlready(bool asked);
 

@@ -280,7 +280,8 @@ void PanelEntry::leave() {
         char* arguments[] = {const_cast<char*>(program.constData()), panel, nullptr};
         ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
         ::execv(program.constData(), arguments);
-        std::fputs("fristuhr: Neustart fehlgeschlagen.\n", stderr); // the file is gone: end as without a tray
+        // The file is gone: end as without a tray.
+        std::fputs(Meldungen::PanelRestartFailed().toLocal8Bit().constData(), stderr);
     }
     QCoreApplication::quit();
 }
