@@ -76,7 +76,14 @@ wait_until tray_up || fail "trayer did not start"
 "$run" PANEL >>"$work/program.log" 2>&1 &
 pid=$!
 track $pid
-icon() { xwininfo -tree -id "$(tray_panel)" 2>/dev/null | grep -F "\"$title\"" | awk '{print $1}' | head -1; }
+# The icon's window in the tray; nothing while the tray has no panel window (xwininfo without a window id
+# would wait for one to be clicked).
+icon() {
+    local panel
+    panel=$(tray_panel)
+    [ -n "$panel" ] || return 0
+    xwininfo -tree -id "$panel" </dev/null 2>/dev/null | grep -F "\"$title\"" | awk '{print $1}' | head -1
+}
 icon_there() { [ -n "$(icon)" ]; }
 if wait_until icon_there; then
     echo "ok (panel): the icon is in the XEmbed tray"
@@ -140,7 +147,7 @@ if wait_until has_window; then
         ended_with_0 $second || fail "second start: did not end with 0"
         grep -q 'schon im Panel; sein Fenster wird geöffnet' "$work/second.log" ||
             fail "second start: no line said so: $(cat "$work/second.log")"
-        icons=$(xwininfo -tree -id "$(tray_panel)" 2>/dev/null | grep -cF "\"$title\"")
+        icons=$(xwininfo -tree -id "$(tray_panel)" </dev/null 2>/dev/null | grep -cF "\"$title\"")
         [ "$icons" -eq 1 ] || fail "second start: $icons icons in the tray"
         close_window "$(printf '%d' "$icon_window")" || fail "late panel: the window did not close"
         sleep 0.3
