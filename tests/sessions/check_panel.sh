@@ -182,6 +182,10 @@ if command -v dunst >/dev/null && command -v dunstctl >/dev/null; then
     dunst_pid=$!
     track $dunst_pid
     dunst_up() { dunstctl count history >/dev/null 2>&1; }
+    # dunst's history through dbus-send, as its counts: dunstctl's own history needs busctl, which a session
+    # bus from dbus-x11 (no systemd) does not bring.
+    history() { dbus-send --session --print-reply --dest=org.freedesktop.Notifications /org/freedesktop/Notifications \
+        org.dunstproject.cmd0.NotificationListHistory; }
     told() { echo $(($(dunstctl count displayed 2>/dev/null || echo 0) + $(dunstctl count history 2>/dev/null || echo 0) + $(dunstctl count waiting 2>/dev/null || echo 0))); }
     if wait_until dunst_up; then
         for start in first second; do
@@ -197,8 +201,8 @@ if command -v dunst >/dev/null && command -v dunstctl >/dev/null; then
         sleep 0.3
         count=$(told)
         [ "$count" -eq 1 ] || fail "milestone: dunst was told $count times, not once"
-        dunstctl history | grep -qF "Noch 50 Tage bis zum $target, Ende der Winterpause" ||
-            fail "milestone: dunst's history has no line: $(dunstctl history | tr -d '\n' | head -c 600)"
+        history | grep -qF "string \"Noch 50 Tage bis zum $target, Ende der Winterpause\"" ||
+            fail "milestone: dunst's history has no line: $(history 2>&1 | tr -s ' \n' ' ' | head -c 600)"
         grep -q "^MeilensteinGemeldet=$target,50" "$ini" || fail "milestone: not kept: $(cat "$ini")"
         [ $failures -eq 0 ] && echo "ok (panel): dunst was told the milestone once, across a restart"
     else
