@@ -11,6 +11,7 @@
 #include <cstring>
 #include <xcb/xcb.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -22,6 +23,7 @@
 #include <QSystemTrayIcon>
 #include <QThread>
 #include <QTimer>
+#include <QWidget>
 
 namespace {
 
@@ -104,6 +106,13 @@ void PanelBusWatch::check() {
         return;
     lost_ = true;
     Q_EMIT lost();
+}
+
+void NameTrayIconWindow(const QString& name) {
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->inherits("QSystemTrayIconSys"))
+            window->setWindowTitle(name);
+    }
 }
 
 bool WaitForPanelTray(int milliseconds) {

@@ -16,6 +16,10 @@ bool PanelTrayThere();
 bool XEmbedTrayThere();
 // Whether a StatusNotifierItem panel is there now (a watcher on the session bus with a host).
 bool StatusNotifierHostThere();
+// Names the window of Qt's XEmbed tray icon, as trays and screen readers read it ("Fristuhr: noch 5 Tage"):
+// Qt names it after the program alone and has no call for it, so the name goes to the top-level widget Qt
+// made for the icon. Nothing where there is none (no icon shown, no XEmbed tray).
+void NameTrayIconWindow(const QString& name);
 
 // The session bus an icon in a StatusNotifierItem panel lives on: lost() once the bus that was there has gone
 // (its daemon ended with the session or crashed), found when the panel's watcher leaves the bus and at each

@@ -76,17 +76,25 @@ wait_until tray_up || fail "trayer did not start"
 "$run" PANEL >>"$work/program.log" 2>&1 &
 pid=$!
 track $pid
-# The icon's window in the tray; nothing while the tray has no panel window (xwininfo without a window id
-# would wait for one to be clicked).
-icon() {
+# The icon windows in the tray, named after the count as screen readers read them; nothing while the tray
+# has no panel window (xwininfo without a window id would wait for one to be clicked).
+icons() {
     local panel
     panel=$(tray_panel)
     [ -n "$panel" ] || return 0
-    xwininfo -tree -id "$panel" </dev/null 2>/dev/null | grep -F "\"$title\"" | awk '{print $1}' | head -1
+    xwininfo -tree -id "$panel" </dev/null 2>/dev/null | grep -E "\"Fristuhr: noch [0-9]+ Tage\"" | awk '{print $1}'
 }
+icon() { icons | head -1; }
 icon_there() { [ -n "$(icon)" ]; }
 if wait_until icon_there; then
     echo "ok (panel): the icon is in the XEmbed tray"
+    named() { xwininfo -tree -id "$(tray_panel)" </dev/null | grep -qF "\"Fristuhr: noch $1 Tage\""; }
+    named 100 || fail "XEmbed: the icon's window is not named after the count: $(xwininfo -tree -id "$(tray_panel)" </dev/null)"
+    # A new target saved by hand: the name follows the count.
+    sed "s/^ZielDatum=.*/ZielDatum=$(date -d '+99 days' +%d.%m.%Y)/" "$ini" >"$ini.new" && mv "$ini.new" "$ini"
+    wait_until named 99 || fail "XEmbed: the icon's name did not follow a new count"
+    printf '[Common]\nZielDatum=%s\nNurWerktage=0\nZielTagBeschr=Ende der Winterpause\n' "$target" >"$ini"
+    wait_until named 100 || fail "XEmbed: the icon's name did not follow the count back"
     icon_window=$(icon)
     xdotool mousemove --window "$icon_window" 8 8 click 1
     if wait_until has_window "$(printf '%d' "$icon_window")"; then
@@ -147,8 +155,7 @@ if wait_until has_window; then
         ended_with_0 $second || fail "second start: did not end with 0"
         grep -q 'schon im Panel; sein Fenster wird geöffnet' "$work/second.log" ||
             fail "second start: no line said so: $(cat "$work/second.log")"
-        icons=$(xwininfo -tree -id "$(tray_panel)" </dev/null 2>/dev/null | grep -cF "\"$title\"")
-        [ "$icons" -eq 1 ] || fail "second start: $icons icons in the tray"
+        [ "$(icons | wc -l)" -eq 1 ] || fail "second start: $(icons | wc -l) icons in the tray"
         close_window "$(printf '%d' "$icon_window")" || fail "late panel: the window did not close"
         sleep 0.3
         kill -0 $pid 2>/dev/null || fail "late panel: the entry ended with its window"

@@ -108,6 +108,7 @@ void PanelEntry::showIcon() {
     });
     showCount();
     icon_->show();
+    NameTrayIconWindow(shownTitle_); // Qt makes the icon's window as it shows it
 }
 
 // The window's own destructor hides it: the filter goes first, so no event reaches it half-destroyed.
@@ -152,17 +153,19 @@ void PanelEntry::showCount() {
                             ? Meldungen::CountdownSentence(count.restTage, state_.NurWerktage,
                                                            state_.ZielDatum, FromUtf8(state_.ZielTagBeschr))
                             : Meldungen::NoTargetDate();
+    shownTitle_ =
+        Meldungen::PanelTitle(counted ? std::optional(count.restTage) : std::nullopt, state_.NurWerktage);
     if (item_) {
         if (newIcon)
             item_->setIcon(CountIcon(iconText));
         item_->setToolTip(tip);
-        item_->setTitle(Meldungen::PanelTitle(counted ? std::optional(count.restTage) : std::nullopt,
-                                              state_.NurWerktage));
+        item_->setTitle(shownTitle_);
         return;
     }
     if (newIcon)
         icon_->setIcon(CountIcon(iconText));
     icon_->setToolTip(tip);
+    NameTrayIconWindow(shownTitle_);
 }
 
 // A milestone reached is told once: the file keeps the last one told, for later starts and other

@@ -73,6 +73,7 @@ private:
     QTimer changed_; // a save is a burst of changes: read once they are over
     DateValue countedDay_ = 0;
     QString shownIconText_;                       // the number the icon shows
+    QString shownTitle_;                          // its name, as screen readers read it
     std::optional<MeilensteinGemeldet> telling_;  // asked of the desktop, no answer yet
     std::optional<MeilensteinGemeldet> toldHere_; // the last one told by this entry
     bool endWithWindow_ = false;
