@@ -248,7 +248,7 @@ if bus_and_watcher; then
     track $pid
     sleep 3
     icon_there && fail "bus loss: the icon went to the XEmbed tray while a StatusNotifierItem panel was there"
-    kill -KILL $bus_pid
+    { kill -KILL $bus_pid; wait $bus_pid; } 2>/dev/null # the shell says nothing of the kill
     if wait_until icon_there || wait_until icon_there || wait_until icon_there; then # up to a minute and a half
         grep -q 'XEmbed-Leiste' "$work/bus-loss.log" || fail "bus loss: no line said the icon moved"
         kill -0 $pid 2>/dev/null || fail "bus loss: the entry is gone"
@@ -267,7 +267,7 @@ if bus_and_watcher; then
     pid=$!
     track $pid
     sleep 3
-    kill -KILL $bus_pid
+    { kill -KILL $bus_pid; wait $bus_pid; } 2>/dev/null # the shell says nothing of the kill
     # The bus is looked at with the count, once a minute.
     for _ in $(seq 1500); do
         kill -0 $pid 2>/dev/null || break
