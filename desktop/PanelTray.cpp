@@ -19,6 +19,7 @@
 #include <QDBusReply>
 #include <QDBusServiceWatcher>
 #include <QDeadlineTimer>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -108,11 +109,30 @@ void PanelBusWatch::check() {
     Q_EMIT lost();
 }
 
-void NameTrayIconWindow(const QString& name) {
+namespace {
+
+bool IsTrayIconWindow(const QObject* object) {
+    return object->isWidgetType() && object->inherits("QSystemTrayIconSys");
+}
+
+} // namespace
+
+TrayIconWindowName::TrayIconWindowName(QObject* parent) : QObject(parent) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+void TrayIconWindowName::set(const QString& name) {
+    name_ = name;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window->inherits("QSystemTrayIconSys"))
-            window->setWindowTitle(name);
+        if (IsTrayIconWindow(window))
+            window->setWindowTitle(name_);
     }
+}
+
+bool TrayIconWindowName::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && IsTrayIconWindow(watched))
+        static_cast<QWidget*>(watched)->setWindowTitle(name_);
+    return false;
 }
 
 bool WaitForPanelTray(int milliseconds) {

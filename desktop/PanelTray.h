@@ -16,10 +16,6 @@ bool PanelTrayThere();
 bool XEmbedTrayThere();
 // Whether a StatusNotifierItem panel is there now (a watcher on the session bus with a host).
 bool StatusNotifierHostThere();
-// Names the window of Qt's XEmbed tray icon, as trays and screen readers read it ("Fristuhr: noch 5 Tage"):
-// Qt names it after the program alone and has no call for it, so the name goes to the top-level widget Qt
-// made for the icon. Nothing where there is none (no icon shown, no XEmbed tray).
-void NameTrayIconWindow(const QString& name);
 
 // The session bus an icon in a StatusNotifierItem panel lives on: lost() once the bus that was there has gone
 // (its daemon ended with the session or crashed), found when the panel's watcher leaves the bus and at each
@@ -37,4 +33,22 @@ Q_SIGNALS:
 private:
     bool hadBus_;
     bool lost_ = false;
+};
+
+// The name of Qt's XEmbed tray icon's window, as trays and screen readers read it ("Fristuhr: noch 5 Tage"):
+// Qt names it after the program alone and has no call for it, so the name goes to the top-level widget Qt
+// makes for the icon. Qt makes that widget anew whenever the tray changes (a tray that comes late, a panel
+// that restarts), so each one is named as Qt shows it. Nothing where there is none.
+class TrayIconWindowName : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TrayIconWindowName(QObject* parent);
+    void set(const QString& name);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QString name_;
 };

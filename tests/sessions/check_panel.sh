@@ -63,8 +63,8 @@ close_window() {
 # 1. A StatusNotifierItem host: the item's tooltip, icons and menu, a click, "Beenden".
 "$host" "$run" "$line" "Fristuhr: noch 100 Tage" || fail "StatusNotifierItem (above)"
 
-# 2. An XEmbed tray: the icon in it; a click opens the window, closing it (as OK) leaves the entry; a
-# termination signal ends it.
+# 2. An XEmbed tray: the icon in it, its window named after the count, also once the tray has restarted; a
+# click opens the window, closing it (as OK) leaves the entry; a termination signal ends it.
 trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 32 \
     >>"$work/trayer.log" 2>&1 &
 tray_pid=$!
@@ -72,6 +72,7 @@ track $tray_pid
 tray_panel() { xdotool search --class '^trayer$' 2>/dev/null | while read -r id; do
     xwininfo -id "$id" 2>/dev/null | grep -q '"panel"' && echo "$id"; done | head -1; }
 tray_up() { [ -n "$(tray_panel)" ]; }
+tray_gone() { [ -z "$(tray_panel)" ]; }
 wait_until tray_up || fail "trayer did not start"
 "$run" PANEL >>"$work/program.log" 2>&1 &
 pid=$!
@@ -95,6 +96,16 @@ if wait_until icon_there; then
     wait_until named 99 || fail "XEmbed: the icon's name did not follow a new count"
     printf '[Common]\nZielDatum=%s\nNurWerktage=0\nZielTagBeschr=Ende der Winterpause\n' "$target" >"$ini"
     wait_until named 100 || fail "XEmbed: the icon's name did not follow the count back"
+    # The tray restarts (as a panel does): the icon comes back, Qt makes its window anew, named as before.
+    kill $tray_pid
+    wait $tray_pid 2>/dev/null
+    wait_until tray_gone || fail "trayer did not end for its restart"
+    trayer --edge top --align right --widthtype pixel --width 120 --heighttype pixel --height 32 \
+        >>"$work/trayer.log" 2>&1 &
+    tray_pid=$!
+    track $tray_pid
+    wait_until tray_up || fail "trayer did not start again"
+    wait_until named 100 || fail "XEmbed: after the tray's restart the icon is not back, or not named: $(xwininfo -tree -id "$(tray_panel)" </dev/null)"
     icon_window=$(icon)
     xdotool mousemove --window "$icon_window" 8 8 click 1
     if wait_until has_window "$(printf '%d' "$icon_window")"; then
@@ -113,7 +124,6 @@ fi
 # The tray gone, its process ended: the X server has given up its selection.
 kill $tray_pid
 wait $tray_pid 2>/dev/null
-tray_gone() { [ -z "$(tray_panel)" ]; }
 wait_until tray_gone || fail "trayer did not end"
 
 # 3. No panel at all: one line, and the window instead; closing it ends the program. On GNOME the line names

@@ -106,9 +106,10 @@ void PanelEntry::showIcon() {
         if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::DoubleClick)
             openWindow();
     });
+    if (!iconWindowName_)
+        iconWindowName_ = new TrayIconWindowName(this);
     showCount();
     icon_->show();
-    NameTrayIconWindow(shownTitle_); // Qt makes the icon's window as it shows it
 }
 
 // The window's own destructor hides it: the filter goes first, so no event reaches it half-destroyed.
@@ -165,7 +166,7 @@ void PanelEntry::showCount() {
     if (newIcon)
         icon_->setIcon(CountIcon(iconText));
     icon_->setToolTip(tip);
-    NameTrayIconWindow(shownTitle_);
+    iconWindowName_->set(shownTitle_);
 }
 
 // A milestone reached is told once: the file keeps the last one told, for later starts and other

@@ -21,6 +21,7 @@ class QFileSystemWatcher;
 class StatusNotifierItem;
 class SettingsFile;
 class SystemCloseRequests;
+class TrayIconWindowName;
 
 class PanelEntry : public QObject {
     Q_OBJECT
@@ -72,10 +73,11 @@ private:
     QFileSystemWatcher* watcher_;
     QTimer changed_; // a save is a burst of changes: read once they are over
     DateValue countedDay_ = 0;
-    QString shownIconText_;                       // the number the icon shows
-    QString shownTitle_;                          // its name, as screen readers read it
-    std::optional<MeilensteinGemeldet> telling_;  // asked of the desktop, no answer yet
-    std::optional<MeilensteinGemeldet> toldHere_; // the last one told by this entry
+    QString shownIconText_;                        // the number the icon shows
+    QString shownTitle_;                           // its name, as screen readers read it
+    TrayIconWindowName* iconWindowName_ = nullptr; // with the XEmbed icon: its window's name
+    std::optional<MeilensteinGemeldet> telling_;   // asked of the desktop, no answer yet
+    std::optional<MeilensteinGemeldet> toldHere_;  // the last one told by this entry
     bool endWithWindow_ = false;
     bool restartWithoutBus_ = false; // the bus has gone, an XEmbed tray is there
 };
