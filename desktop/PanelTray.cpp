@@ -30,6 +30,11 @@ namespace {
 
 const QString Watcher = QStringLiteral("org.kde.StatusNotifierWatcher");
 
+// Qt's XEmbed tray icon's own widget.
+bool IsTrayIconWindow(const QObject* object) {
+    return object->isWidgetType() && object->inherits("QSystemTrayIconSys");
+}
+
 } // namespace
 
 bool StatusNotifierHostThere() {
@@ -108,14 +113,6 @@ void PanelBusWatch::check() {
     lost_ = true;
     Q_EMIT lost();
 }
-
-namespace {
-
-bool IsTrayIconWindow(const QObject* object) {
-    return object->isWidgetType() && object->inherits("QSystemTrayIconSys");
-}
-
-} // namespace
 
 TrayIconWindowName::TrayIconWindowName(QObject* parent) : QObject(parent) {
     QCoreApplication::instance()->installEventFilter(this);

@@ -154,19 +154,19 @@ void PanelEntry::showCount() {
                             ? Meldungen::CountdownSentence(count.restTage, state_.NurWerktage,
                                                            state_.ZielDatum, FromUtf8(state_.ZielTagBeschr))
                             : Meldungen::NoTargetDate();
-    shownTitle_ =
+    const QString title =
         Meldungen::PanelTitle(counted ? std::optional(count.restTage) : std::nullopt, state_.NurWerktage);
     if (item_) {
         if (newIcon)
             item_->setIcon(CountIcon(iconText));
         item_->setToolTip(tip);
-        item_->setTitle(shownTitle_);
+        item_->setTitle(title);
         return;
     }
     if (newIcon)
         icon_->setIcon(CountIcon(iconText));
     icon_->setToolTip(tip);
-    iconWindowName_->set(shownTitle_);
+    iconWindowName_->set(title);
 }
 
 // A milestone reached is told once: the file keeps the last one told, for later starts and other

@@ -64,8 +64,9 @@ private:
     SettingsFile& settings_;
     CountdownStateRecord& state_;
     SystemCloseRequests& closeRequests_;
-    std::unique_ptr<QSystemTrayIcon> icon_;    // made once an XEmbed tray is there
-    std::unique_ptr<StatusNotifierItem> item_; // made once a StatusNotifierItem panel is there
+    std::unique_ptr<QSystemTrayIcon> icon_;        // made once an XEmbed tray is there
+    TrayIconWindowName* iconWindowName_ = nullptr; // with it: its window's name
+    std::unique_ptr<StatusNotifierItem> item_;     // made once a StatusNotifierItem panel is there
     QMenu menu_;
     QAction* milestones_; // "Meilensteine melden", checked while they are told
     QTimer panelWatch_;   // without a panel: looks for one
@@ -73,11 +74,9 @@ private:
     QFileSystemWatcher* watcher_;
     QTimer changed_; // a save is a burst of changes: read once they are over
     DateValue countedDay_ = 0;
-    QString shownIconText_;                        // the number the icon shows
-    QString shownTitle_;                           // its name, as screen readers read it
-    TrayIconWindowName* iconWindowName_ = nullptr; // with the XEmbed icon: its window's name
-    std::optional<MeilensteinGemeldet> telling_;   // asked of the desktop, no answer yet
-    std::optional<MeilensteinGemeldet> toldHere_;  // the last one told by this entry
+    QString shownIconText_;                       // the number the icon shows
+    std::optional<MeilensteinGemeldet> telling_;  // asked of the desktop, no answer yet
+    std::optional<MeilensteinGemeldet> toldHere_; // the last one told by this entry
     bool endWithWindow_ = false;
     bool restartWithoutBus_ = false; // the bus has gone, an XEmbed tray is there
 };
