@@ -57,6 +57,27 @@ QIcon RedIcon() {
     return QIcon(pixmap);
 }
 
+// An icon's pictures as the item sends them, a(iiay): width, height, bytes.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    QByteArray bytes;
+};
+
+QList<Picture> Pictures(const QDBusArgument& array) {
+    QList<Picture> pictures;
+    array.beginArray();
+    while (!array.atEnd()) {
+        Picture picture;
+        array.beginStructure();
+        array >> picture.width >> picture.height >> picture.bytes;
+        array.endStructure();
+        pictures << picture;
+    }
+    array.endArray();
+    return pictures;
+}
+
 // The menu's entries below the root: (label, toggle-state or -1, type).
 struct Entry {
     int id;
@@ -165,15 +186,7 @@ private Q_SLOTS:
         QString iconName, title, text;
         tip.beginStructure();
         tip >> iconName;
-        tip.beginArray();
-        while (!tip.atEnd()) {
-            int w = 0, h = 0;
-            QByteArray bytes;
-            tip.beginStructure();
-            tip >> w >> h >> bytes;
-            tip.endStructure();
-        }
-        tip.endArray();
+        std::ignore = Pictures(tip);
         tip >> title >> text;
         tip.endStructure();
         QCOMPARE(title, u"Noch 127 Arbeitstage bis zum 30.06.2027"_s);
@@ -181,18 +194,11 @@ private Q_SLOTS:
         // The pictures: each size a panel draws, ARGB32 in network byte order (red: 0xffff0000).
         const auto pixmaps = qvariant_cast<QDBusArgument>(Property(service, path, sni, u"IconPixmap"_s));
         QList<int> sizes;
-        pixmaps.beginArray();
-        while (!pixmaps.atEnd()) {
-            int w = 0, h = 0;
-            QByteArray bytes;
-            pixmaps.beginStructure();
-            pixmaps >> w >> h >> bytes;
-            pixmaps.endStructure();
-            QCOMPARE(bytes.size(), qsizetype(w) * h * 4);
-            QCOMPARE(bytes.left(4), QByteArray("\xff\xff\x00\x00", 4));
-            sizes << w;
+        for (const Picture& picture : Pictures(pixmaps)) {
+            QCOMPARE(picture.bytes.size(), qsizetype(picture.width) * picture.height * 4);
+            QCOMPARE(picture.bytes.left(4), QByteArray("\xff\xff\x00\x00", 4));
+            sizes << picture.width;
         }
-        pixmaps.endArray();
         for (const int size : {16, 22, 24, 32})
             QVERIFY2(sizes.contains(size), qPrintable(u"no %1 px picture"_s.arg(size)));
     }
